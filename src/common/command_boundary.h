@@ -1,0 +1,34 @@
+#pragma once
+#include <exception>
+#include <new>
+#include <string>
+
+#include "common/user_dialogue.h"
+
+namespace quarvel {
+
+constexpr const char* kApplicationTitle = "Quarvel";
+
+// The application's standard error message for a run-time error that ends a command.
+inline Message StandardErrorMessage(const std::string& what) {
+    return Message{what.empty() ? std::string("An unexpected error occurred.") : what, kApplicationTitle,
+                   MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+// Runs one command; an exception that escapes it ends the command with the standard error
+// message. The command's own guards have put the cursor, wait text, progress and files right
+// by then. Returns whether the command ran to its end.
+template <typename Command>
+bool RunCommand(UserDialogue& ui, Command&& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::bad_alloc&) {
+        ui.showMessage(StandardErrorMessage("Out of memory."));
+    } catch (const std::exception& error) {
+        ui.showMessage(StandardErrorMessage(error.what()));
+    }
+    return false;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quarvel {
+
+// How a job ended; the window looks at none of it, the command-line tool turns it into its exit status.
+enum class JobOutcome {
+    Done,     // the result passed its checks and success was reported
+    Failed,   // the job ran and its result failed the checks (reported)
+    Refused,  // stopped before writing anything, after saying why (or after a No)
+};
+
+}  // namespace quarvel

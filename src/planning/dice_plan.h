@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "common/job_state.h"
+#include "common/path_text.h"
+
+namespace quarvel {
+
+// The free space a dice job needs: the whole number nearest to 1.2 x size.
+int64_t RequiredSpace(int32_t size);
+
+// How many diced files a source needs, and how many source bytes the last one carries
+// (0 standing for a full one).
+struct DiceCount {
+    int32_t count = 0;
+    int32_t lastSize = 0;
+};
+DiceCount CountDicedFiles(int32_t sourceSize, int32_t diceSize);
+
+// A refusal, worded for a message box with the information icon and OK.
+struct PlanRefusal {
+    std::string text;
+    std::string caption;
+};
+
+// Texts the plans share.
+std::string LimitMessage(int32_t maxDicedFiles);
+extern const char* const kCantCopyCaption;       // "Can't copy diced files."
+extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
+extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
+extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."
+extern const char* const kDriveTooFullText;
+
+// What the plan asks of the platform; tests replace it.
+struct PlanEnvironment {
+    std::function<int64_t(const std::string& path)> freeSpace;  // -1, 0 read-only, else bytes
+    std::function<int64_t(const std::string& path)> fileSize;   // -1 when it cannot be opened
+    std::function<std::string()> tempFolder;
+    PathRules rules;
+};
+PlanEnvironment NativePlanEnvironment();
+
+struct DicePlan {
+    std::string sourceFile;
+    int32_t sourceSize = 0;
+    std::string targetFolder;
+    bool usesTempFolder = false;
+    DiceCount dice;
+};
+
+// The tests of a dice plan for path, in order; the first that fails gives its refusal.
+std::variant<DicePlan, PlanRefusal> MakeDicePlan(const std::string& path, const JobState& state,
+                                                 const PlanEnvironment& env);
+// Puts an accepted plan into the job state.
+void CommitDicePlan(const DicePlan& plan, JobState& state);
+
+// A new dice size with a dice plan on show: the plan for it, or the refusal.
+std::variant<DiceCount, PlanRefusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize);
+
+}  // namespace quarvel

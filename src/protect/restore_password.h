@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "common/user_dialogue.h"
+
+namespace quarvel {
+
+struct RestorePassword {
+    bool accepted = false;
+    std::string password;  // the trimmed bytes typed
+};
+
+// Asks for the password of a sealed set and checks it against the stored value, saying why when
+// it refuses ("No Password.", "Bad Password."). Diced file 1 is only read.
+RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck);
+
+}  // namespace quarvel

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+// The two passes, on bytes in memory. A region is the part of a file from the start offset on;
+// regionOffset is where data lies within that region.
+
+// data[i] ^= key[(regionOffset + i) mod key length].
+void XorBytes(const std::vector<unsigned char>& key, uint8_t* data, size_t length, uint64_t regionOffset);
+
+// How the swap pass cuts a region of regionLength bytes: pairs of blocks of blockLength bytes.
+struct SwapLayout {
+    uint32_t blockLength = 2;
+    uint64_t pairCount = 0;
+};
+SwapLayout SwapLayoutFor(uint64_t regionLength);
+// Exchanges the blocks of each pair of a whole region held in memory.
+void SwapBytes(uint8_t* region, size_t regionLength);
+
+// The same passes on a file in place, from startOffset (when above 0) to its end, under an
+// exclusive lock. A file that cannot be opened and locked for reading and writing is left as it is.
+void XorPass(const std::string& password, const std::string& file, int32_t startOffset);
+void SwapPass(const std::string& file, int32_t startOffset);
+
+}  // namespace quarvel

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protect/scrambler.h"
+
+namespace quarvel {
+
+constexpr int32_t kFirstFileStart = 271;  // diced file 1 keeps its header in clear
+
+// The password with its i-th character (from 1) raised by i, modulo 256.
+std::string RaisedCopy(const std::string& password);
+
+// In place, on a file. With firstFile, work starts at byte 271 and the result is the CRC-32 of
+// that payload in clear (taken before sealing, after unsealing); without it the result means nothing.
+uint32_t SealFile(const std::string& file, const std::string& password, bool firstFile);
+uint32_t UnsealFile(const std::string& file, const std::string& password, bool firstFile);
+// Unseals diced file 1 in place; a wrong password seals it again, leaving it as it was.
+bool CheckPassword(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck);
+
+// Seals or unseals one region (a payload) in memory, chunk by chunk, with results identical to
+// the passes on a file. A chunk starts at a multiple of alignment() within the region, and its
+// length is a multiple of alignment() unless it runs to the region's end.
+class PayloadScrambler {
+public:
+    PayloadScrambler(const std::string& password, uint64_t regionLength);
+    size_t alignment() const;
+    void seal(uint8_t* chunk, size_t length, uint64_t regionOffset) const;
+    void unseal(uint8_t* chunk, size_t length, uint64_t regionOffset) const;
+
+private:
+    std::vector<unsigned char> key_;
+    std::vector<unsigned char> raisedKey_;
+    uint64_t regionLength_;
+    SwapLayout layout_;
+};
+
+// Whether the password unseals diced file 1 to its stored check value, worked out on the bytes
+// read, so that the file is never written.
+bool PasswordFits(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck);
+
+}  // namespace quarvel
