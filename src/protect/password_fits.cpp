@@ -1,0 +1,49 @@
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "protect/crc32.h"
+#include "protect/file_descriptor.h"
+#include "protect/positioned_io.h"
+#include "protect/seal.h"
+
+namespace quarvel {
+
+namespace {
+constexpr size_t kReadBlock = 4 * 1024 * 1024;
+}
+
+// Unseals a copy of the payload as it is read, so that a sealed set is never written by a check
+// (it may lie on read-only media, and a crash must not leave it half unsealed).
+bool PasswordFits(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck) {
+    const FileDescriptor file(::open(dicedFileOne.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) return false;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return false;
+
+    const uint64_t regionLength =
+        status.st_size > kFirstFileStart ? static_cast<uint64_t>(status.st_size - kFirstFileStart) : 0;
+    const PayloadScrambler scrambler(password, regionLength);
+    const size_t chunkLength = std::max(scrambler.alignment(), kReadBlock / scrambler.alignment() * scrambler.alignment());
+    std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(chunkLength, regionLength)));
+
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint64_t offset = 0; offset < regionLength;) {
+        const size_t wanted = static_cast<size_t>(std::min<uint64_t>(chunk.size(), regionLength - offset));
+        const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kFirstFileStart + static_cast<int64_t>(offset));
+        if (got < 0) {
+            const int error = errno;
+            throw std::system_error(error, std::generic_category(), "cannot read " + dicedFileOne);
+        }
+        if (static_cast<size_t>(got) != wanted) return false;  // the file shrank while being read
+        scrambler.unseal(chunk.data(), wanted, offset);
+        crc = UpdateCrc(crc, chunk.data(), wanted);
+        offset += wanted;
+    }
+    return ~crc == storedCheck;
+}
+
+}  // namespace quarvel

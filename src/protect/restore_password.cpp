@@ -1,0 +1,47 @@
+#include "protect/restore_password.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "common/text_trim.h"
+#include "protect/password_text.h"
+#include "protect/seal.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kRefusalCaption = "Can't Restore File";
+
+RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string password) {
+    ui.showMessage(Message{text, kRefusalCaption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+    return RestorePassword{false, std::move(password)};
+}
+
+}  // namespace
+
+// One attempt per restore. The check works on a copy of the payload in memory, so the set on
+// disk stays sealed whatever the answer.
+RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck) {
+    const std::string typed = ui.askText("Enter Password", "Password:", "", InputEcho::Hidden);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string trimmed = TrimControl(typed);
+    if (trimmed.empty()) return Refuse(ui, "No Password.", "");
+
+    // Lengths count the bytes of the code page, not those of the typed text.
+    const std::optional<std::string> password = PasswordFromText(trimmed);
+    if (!password) return Refuse(ui, kPasswordCharsetMessage, "");
+    if (password->size() < 3 || password->size() > 32) return Refuse(ui, "Bad Password.", *password);
+
+    bool fits = false;
+    {
+        const BusyCursor busy(ui);
+        fits = PasswordFits(*password, dicedFileOne, storedCheck);
+    }
+    if (!fits) return Refuse(ui, "Bad Password.", *password);
+    return RestorePassword{true, *password};
+}
+
+}  // namespace quarvel

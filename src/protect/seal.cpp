@@ -1,0 +1,50 @@
+#include "protect/seal.h"
+
+#include "protect/crc32.h"
+#include "protect/file_passes.h"
+#include "protect/key_stream.h"
+#include "protect/locked_file.h"
+
+namespace quarvel {
+
+std::string RaisedCopy(const std::string& password) {
+    std::string raised = password;
+    for (size_t i = 0; i < raised.size(); ++i)
+        raised[i] = static_cast<char>(static_cast<unsigned char>(raised[i]) + i + 1);
+    return raised;
+}
+
+// The three passes run under one lock, so that no other opener finds the file half sealed.
+uint32_t SealFile(const std::string& file, const std::string& password, bool firstFile) {
+    const int32_t start = firstFile ? kFirstFileStart : 0;
+    const uint32_t check = firstFile ? FileCrc(file, kFirstFileStart) : 0;
+    const FileDescriptor locked = OpenLockedFile(file);
+    if (locked.isOpen()) {
+        XorRegion(locked.get(), ExpandKey(password), start);
+        SwapRegion(locked.get(), start);
+        XorRegion(locked.get(), ExpandKey(RaisedCopy(password)), start);
+    }
+    return check;
+}
+
+uint32_t UnsealFile(const std::string& file, const std::string& password, bool firstFile) {
+    const int32_t start = firstFile ? kFirstFileStart : 0;
+    {
+        const FileDescriptor locked = OpenLockedFile(file);
+        if (locked.isOpen()) {
+            XorRegion(locked.get(), ExpandKey(RaisedCopy(password)), start);
+            SwapRegion(locked.get(), start);
+            XorRegion(locked.get(), ExpandKey(password), start);
+        }
+    }
+    return firstFile ? FileCrc(file, kFirstFileStart) : 0;
+}
+
+// Sealing undoes unsealing for any password, so a wrong guess is put back exactly.
+bool CheckPassword(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck) {
+    if (UnsealFile(dicedFileOne, password, true) == storedCheck) return true;
+    SealFile(dicedFileOne, password, true);
+    return false;
+}
+
+}  // namespace quarvel
