@@ -1,0 +1,27 @@
+#include "protect/crc32.h"
+
+#include "protect/crc32_paths.h"
+
+namespace quarvel {
+namespace {
+
+using CrcPath = uint32_t (*)(uint32_t, const uint8_t*, size_t);
+
+CrcPath FastestPath() {
+    return crc_paths::FoldingAvailable() ? crc_paths::Folding : crc_paths::Slicing16;
+}
+
+}  // namespace
+
+uint32_t UpdateCrc(uint32_t crc, const uint8_t* buffer, size_t length) {
+    // Chosen once: the processor does not change while the program runs.
+    static const CrcPath path = FastestPath();
+    return path(crc, buffer, length);
+}
+
+void UpdateCrc(const uint8_t* buffer, int32_t length, uint32_t& crc) {
+    if (length <= 0) return;
+    crc = UpdateCrc(crc, buffer, static_cast<size_t>(length));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,252 @@
+#include "protect/crc32.h"
+#include "protect/crc32_paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/test_files.h"
+
+namespace quarvel {
+namespace {
+
+using testing::Bytes;
+using testing::BytesOf;
+using testing::RandomBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+constexpr uint32_t kCheckValue = 0xCBF43926u;  // CRC-32 of "123456789"
+
+// The finished CRC-32 of bytes[from..], by the byte-at-a-time reference.
+uint32_t ReferenceCrc(const Bytes& bytes, size_t from = 0) {
+    return ~crc_paths::ByTable(0xFFFFFFFFu, bytes.data() + from, bytes.size() - from);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table and the reference
+
+TEST(CrcReference, TableHoldsTheStandardEntries) {
+    EXPECT_EQ(CrcTable[0], 0x00000000u);
+    EXPECT_EQ(CrcTable[1], 0x77073096u);
+    EXPECT_EQ(CrcTable[128], 0xEDB88320u);
+    EXPECT_EQ(CrcTable[255], 0x2D02EF8Du);
+}
+
+TEST(CrcReference, ByteTableGivesTheCheckValue) {
+    EXPECT_EQ(ReferenceCrc(BytesOf("123456789")), kCheckValue);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The signed-length entry point
+
+TEST(UpdateCrcSigned, ChangesNothingForLengthZeroOrLess) {
+    const Bytes data = RandomBytes(64);
+    for (int32_t length : {0, -1, -64, INT32_MIN}) {
+        uint32_t crc = 0x12345678u;
+        UpdateCrc(data.data(), length, crc);
+        EXPECT_EQ(crc, 0x12345678u) << "length " << length;
+    }
+}
+
+TEST(UpdateCrcSigned, FeedsExactlyLengthBytesIntoTheRunningValue) {
+    const Bytes data = RandomBytes(3000, 7);
+    for (int32_t length : {1, 9, 200, 2999}) {
+        uint32_t crc = 0xFFFFFFFFu;
+        UpdateCrc(data.data(), length, crc);
+        EXPECT_EQ(crc, crc_paths::ByTable(0xFFFFFFFFu, data.data(), static_cast<size_t>(length))) << "length " << length;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every fast path against the reference
+
+using CrcFunction = uint32_t (*)(uint32_t, const uint8_t*, size_t);
+
+struct CrcPath {
+    const char* name;
+    CrcFunction function;
+    bool needsFolding;
+};
+
+void PrintTo(const CrcPath& path, std::ostream* out) { *out << path.name; }
+
+class CrcPathTest : public ::testing::TestWithParam<CrcPath> {
+protected:
+    void SetUp() override {
+        if (GetParam().needsFolding && !crc_paths::FoldingAvailable())
+            GTEST_SKIP() << "no carry-less multiply on this processor";
+    }
+    uint32_t Run(uint32_t crc, const uint8_t* data, size_t length) const {
+        return GetParam().function(crc, data, length);
+    }
+};
+
+std::vector<size_t> LengthsToCheck() {
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+    for (size_t n : {319, 320, 321, 383, 384, 385, 511, 512, 513, 1023, 1024, 1025, 4095, 4096, 4097, 4111,
+                     65535, 65536, 65537, 1 << 20, (3 << 20) + 13})
+        lengths.push_back(n);
+    return lengths;
+}
+
+TEST_P(CrcPathTest, GivesTheCheckValue) {
+    const Bytes digits = BytesOf("123456789");
+    EXPECT_EQ(~Run(0xFFFFFFFFu, digits.data(), digits.size()), kCheckValue);
+}
+
+TEST_P(CrcPathTest, MatchesTheByteTableForEveryLengthAndAlignment) {
+    const std::vector<size_t> lengths = LengthsToCheck();
+    const Bytes source = RandomBytes(lengths.back(), 11);
+    Bytes buffer(lengths.back() + 32);
+    uint8_t* const aligned = buffer.data() + (16 - reinterpret_cast<uintptr_t>(buffer.data()) % 16) % 16;
+    for (size_t length : lengths) {
+        // Vary the incoming running value too, so that a path that ignores it shows.
+        const uint32_t start = 0xFFFFFFFFu ^ static_cast<uint32_t>(length * 0x9E3779B9u);
+        const uint32_t expected = crc_paths::ByTable(start, source.data(), length);
+        for (size_t alignment = 0; alignment < 16; ++alignment) {
+            std::copy_n(source.begin(), length, aligned + alignment);
+            ASSERT_EQ(Run(start, aligned + alignment, length), expected)
+                << "length " << length << ", alignment " << alignment;
+        }
+    }
+}
+
+TEST_P(CrcPathTest, ChainedPiecesGiveTheCrcOfTheWhole) {
+    const Bytes data = RandomBytes(5000, 5);
+    const uint32_t expected = crc_paths::ByTable(0xFFFFFFFFu, data.data(), data.size());
+    for (size_t split : {0, 1, 3, 4, 15, 16, 17, 63, 64, 65, 127, 128, 129, 200, 1000, 2501, 4936, 4999, 5000}) {
+        const uint32_t first = Run(0xFFFFFFFFu, data.data(), split);
+        EXPECT_EQ(Run(first, data.data() + split, data.size() - split), expected) << "split at " << split;
+    }
+}
+
+uint32_t DispatchedUpdateCrc(uint32_t crc, const uint8_t* data, size_t length) { return UpdateCrc(crc, data, length); }
+
+INSTANTIATE_TEST_SUITE_P(Paths, CrcPathTest,
+                         ::testing::Values(CrcPath{"Slicing16", crc_paths::Slicing16, false},
+                                           CrcPath{"Folding", crc_paths::Folding, true},
+                                           CrcPath{"UpdateCrc", DispatchedUpdateCrc, false}),
+                         [](const ::testing::TestParamInfo<CrcPath>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// FileCrc
+
+class FileCrcTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const Bytes& content) {
+        const std::string path = folder.file(name);
+        WriteFileBytes(path, content);
+        return path;
+    }
+
+    TempFolder folder;
+};
+
+struct FileCase {
+    const char* name;
+    Bytes content;
+    int32_t startOffset;
+    uint32_t expectedCrc;
+    int32_t expectedCount;
+};
+
+std::vector<FileCase> FileCases() {
+    const Bytes digits = BytesOf("123456789");
+    const Bytes block = RandomBytes(65536, 2);
+    const Bytes blockAndOne = RandomBytes(65537, 3);
+    const Bytes severalBlocks = RandomBytes(200003, 4);
+    return {
+        {"digits", digits, 0, kCheckValue, 9},
+        {"digits, negative offset", digits, -5, kCheckValue, 9},
+        {"digits, offset 4", digits, 4, ReferenceCrc(BytesOf("56789")), 5},
+        {"digits, offset at the end", digits, 9, 0, 0},
+        {"digits, offset past the end", digits, 1000, 0, 0},
+        {"empty file", {}, 0, 0, 0},
+        {"one full block", block, 0, ReferenceCrc(block), 65536},
+        {"a block and one byte", blockAndOne, 0, ReferenceCrc(blockAndOne), 65537},
+        {"a block and one byte, offset 1", blockAndOne, 1, ReferenceCrc(blockAndOne, 1), 65536},
+        {"several blocks, offset in the second", severalBlocks, 70001, ReferenceCrc(severalBlocks, 70001), 130002},
+    };
+}
+
+TEST_F(FileCrcTest, CoversTheFileFromTheStartOffset) {
+    for (const FileCase& c : FileCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("file.bin", c.content);
+        int32_t byteCount = -7;
+        uint16_t openResult = 99;
+        EXPECT_EQ(FileCrc(path, c.startOffset, byteCount, openResult), c.expectedCrc);
+        EXPECT_EQ(byteCount, c.expectedCount);
+        EXPECT_EQ(openResult, 0);
+        EXPECT_EQ(FileCrc(path, c.startOffset), c.expectedCrc);
+    }
+}
+
+TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
+    const std::string plain = Write("plain", BytesOf("abc"));
+    const struct {
+        const char* name;
+        std::string path;
+        int expectedError;
+    } cases[] = {
+        {"missing file", folder.file("absent.bin"), ENOENT},
+        {"missing folder", folder.file("absent") + "/file.bin", ENOENT},
+        {"below a plain file", plain + "/file.bin", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t byteCount = 12345;
+        uint16_t openResult = 0;
+        EXPECT_EQ(FileCrc(c.path, 0, byteCount, openResult), 0u);
+        EXPECT_EQ(openResult, c.expectedError);
+        EXPECT_EQ(byteCount, 12345) << "the byte count must be left alone";
+    }
+    EXPECT_EQ(ENOENT, 2);
+}
+
+TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+    const std::string path = Write("locked.bin", BytesOf("123456789"));
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    int32_t byteCount = 12345;
+    uint16_t openResult = 0;
+    EXPECT_EQ(FileCrc(path, 0, byteCount, openResult), 0u);
+    EXPECT_EQ(openResult, EACCES);
+    EXPECT_EQ(byteCount, 12345);
+}
+
+TEST_F(FileCrcTest, FileHeldOpenByAnotherWriterCanBeChecksummed) {
+    const std::string path = Write("shared.bin", BytesOf("123456789"));
+    const int other = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(FileCrc(path, 0), kCheckValue);
+    // The other opener keeps full access afterwards.
+    EXPECT_EQ(pwrite(other, "X", 1, 0), 1);
+    EXPECT_EQ(FileCrc(path, 0), ReferenceCrc(BytesOf("X23456789")));
+    close(other);
+}
+
+TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
+    // A folder opens read-only on this system but cannot be read as a file.
+    try {
+        FileCrc(folder.path().string(), 0);
+        FAIL() << "no exception";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), EISDIR);
+    }
+}
+
+}  // namespace
+}  // namespace quarvel
