@@ -32,7 +32,8 @@ extern const char* const kCantCopyCaption;       // "Can't copy diced files."
 extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."
-extern const char* const kDriveTooFullText;
+extern const char* const kDriveTooFullText;      // "Destination drive is too full or too small ..."
+extern const char* const kTooLargeText;          // a source beyond the format's 32-bit sizes
 
 // What the plan asks of the platform; tests replace it.
 struct PlanEnvironment {
@@ -41,6 +42,7 @@ struct PlanEnvironment {
     std::function<std::string()> tempFolder;
     PathRules rules;
 };
+// The platform's own answers. Defined beside the disk layer (src/dicer), which gives file sizes.
 PlanEnvironment NativePlanEnvironment();
 
 struct DicePlan {

@@ -1,0 +1,14 @@
+#include "dicer/done_report.h"
+
+#include "common/command_boundary.h"
+
+namespace quarvel {
+
+JobOutcome ReportDone(UserDialogue& ui, const std::string& folder) {
+    const Message done{"Done!\r\nOpen Target Folder?", kApplicationTitle, MessageIcon::Warning,
+                       MessageButtons::YesNo, MessageAnswer::Yes};
+    if (ui.showMessage(done) == MessageAnswer::Yes) ui.openFolder(folder);
+    return JobOutcome::Done;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,16 @@
+#include "common/disk_space.h"
+#include "dicer/disk_file.h"
+#include "planning/dice_plan.h"
+
+namespace quarvel {
+
+PlanEnvironment NativePlanEnvironment() {
+    PlanEnvironment env;
+    env.freeSpace = [](const std::string& path) { return FreeSpace(path); };
+    env.fileSize = [](const std::string& path) { return FileSizeOf(path); };
+    env.tempFolder = [] { return GetTempFolder(); };
+    env.rules = NativePaths();
+    return env;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "dicer/disk_file.h"
+
+namespace quarvel {
+
+// Payloads move in chunks of at most this size, so memory stays flat whatever the size of a
+// diced file, and a member of any length is safe to read.
+constexpr size_t kTransferChunk = size_t{4} << 20;
+
+// The largest chunk within kTransferChunk that starts and ends on the scrambler's alignment.
+size_t ChunkLength(size_t alignment);
+
+// Takes each chunk a stream delivers; false when it could not take it all.
+class PayloadSink {
+public:
+    virtual ~PayloadSink() = default;
+    virtual bool take(TransferBlock& block) = 0;
+};
+
+// Writes each chunk at the file's position.
+class FileSink : public PayloadSink {
+public:
+    explicit FileSink(DiskFile& file) : file_(file) {}
+    bool take(TransferBlock& block) override;
+
+private:
+    DiskFile& file_;
+};
+
+// Lets each chunk go, for a check that writes nothing.
+class DiscardSink : public PayloadSink {
+public:
+    bool take(TransferBlock& block) override;
+};
+
+// Sees, and may change, each chunk before the sink takes it; regionOffset is where the chunk
+// lies within the payload.
+using ChunkHook = std::function<void(uint8_t* data, size_t length, uint64_t regionOffset)>;
+
+struct StreamResult {
+    uint64_t moved = 0;     // bytes read and taken by the sink
+    bool complete = false;  // every byte of the payload arrived and was taken
+};
+
+// Moves length bytes from the file's position to the sink through block, chunkLength at a time.
+// A chunk cut short ends the stream unseen: the payload is incomplete then, and a partial chunk
+// would no longer line up with the scrambler.
+StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
+                           const ChunkHook& hook, PayloadSink& sink);
+
+}  // namespace quarvel

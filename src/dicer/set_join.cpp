@@ -1,0 +1,82 @@
+#include "dicer/set_join.h"
+
+#include <optional>
+
+#include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
+#include "protect/crc32.h"
+#include "protect/seal.h"
+
+namespace quarvel {
+
+namespace {
+
+class SetJoiner {
+public:
+    SetJoiner(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink)
+        : state_(state), ui_(ui), password_(password), sink_(sink) {}
+
+    // Moves the payload of one member; false when it cannot be joined whole.
+    bool joinMember(DiskFile& member, int64_t length, bool first) {
+        const int64_t payload = first ? length - kDicedHeaderSize : length;
+        if (!member.valid() || payload < 0) return false;
+        // A member longer than what the header leaves room for cannot belong to the set.
+        if (payload > int64_t{state_.Header.TotalSize} - static_cast<int64_t>(joined_)) return false;
+        if (first && !member.seek(kDicedHeaderSize)) return false;
+
+        std::optional<PayloadScrambler> scrambler;
+        size_t chunk = kTransferChunk;
+        if (state_.Header.HasPassword) {
+            scrambler.emplace(password_, static_cast<uint64_t>(payload));
+            chunk = ChunkLength(scrambler->alignment());
+        }
+        auto unseal = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
+            if (scrambler) scrambler->unseal(data, count, regionOffset);
+            crc_ = UpdateCrc(crc_, data, count);
+            joined_ += count;
+            ui_.reportBytes(joined_, expected());
+        };
+        return StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unseal, sink_).complete;
+    }
+
+    uint64_t joined() const { return joined_; }
+    uint32_t crc() const { return crc_ ^ 0xFFFFFFFFu; }
+
+private:
+    uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
+
+    const JobState& state_;
+    UserDialogue& ui_;
+    const std::string& password_;
+    PayloadSink& sink_;
+    TransferBlock block_;
+    uint64_t joined_ = 0;
+    uint32_t crc_ = 0xFFFFFFFFu;
+};
+
+}  // namespace
+
+JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink,
+                   WaitText* wait) {
+    JoinReport report;
+    SetJoiner joiner(state, ui, password, sink);
+    for (int64_t k = 1; k <= state.DicedCount; ++k) {
+        DiskFile member = OpenDiskFile(MakeDicedName(state.DicedBase, static_cast<int>(k)), OpenMode::OpenRead);
+        const int64_t length = member.size();
+        report.lengths.push_back(length);
+        if (!report.faulty && !joiner.joinMember(member, length, k == 1)) report.faulty = true;
+        member.close();
+        ui.stepProgress();
+        if (k == 1 && wait != nullptr) wait->hide();
+    }
+    report.joined = joiner.joined();
+    report.crc = joiner.crc();
+    return report;
+}
+
+bool JoinIsWhole(const JoinReport& report, const DicedHeader& header) {
+    if (report.faulty || static_cast<int64_t>(report.joined) != int64_t{header.TotalSize}) return false;
+    return header.TotalCrc == 0 || report.crc == 0 || report.crc == header.TotalCrc;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,333 @@
+#include "dicer/restore_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "common/command_boundary.h"
+#include "set_fixture.h"
+
+namespace quarvel {
+namespace {
+
+using testing::Bytes;
+using testing::FolderSnapshot;
+using testing::kSmallDice;
+using testing::ReadFileBytes;
+using testing::ScriptedDialogue;
+using testing::SourceAndSet;
+using testing::WriteFileBytes;
+
+constexpr int32_t D = kSmallDice;
+const std::string kPassword = "open sesame";
+const std::string kDone = "Done!\r\nOpen Target Folder?";
+const std::string kCorrupted = "Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.";
+
+// A diced set and a separate folder to restore it into.
+struct RestoreCase : SourceAndSet {
+    std::string outFolder;
+    std::string restored;
+    JobState plan;
+
+    RestoreCase(size_t size, const std::string& password = "") : SourceAndSet(size) {
+        outFolder = folder.file("out");
+        std::filesystem::create_directory(outFolder);
+        restored = outFolder + "/data.bin";
+        dice(password);
+        plan = testing::RestorePlanFor(member(1));
+    }
+    JobOutcome restore(ScriptedDialogue& ui) { return RestoreFile(plan, ui, outFolder); }
+    void patch(int number, size_t offset, const Bytes& bytes) const {
+        std::fstream file(member(number), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(offset));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void flipByte(int number, size_t offset) const {
+        Bytes bytes = ReadFileBytes(member(number));
+        patch(number, offset, Bytes{static_cast<uint8_t>(bytes[offset] ^ 0x01)});
+    }
+};
+
+TEST(RestoreFileTest, RoundTripsByteForByteWithAndWithoutAPassword) {
+    for (const std::string& password : {std::string(), kPassword}) {
+        for (int32_t size : {D + 1, 2 * D - 271, 3 * D - 271, 3 * D - 270, 7 * D + 999}) {
+            SCOPED_TRACE(password + " " + std::to_string(size));
+            RestoreCase c(static_cast<size_t>(size), password);
+            ScriptedDialogue ui;
+            ui.texts.push_back(password);
+            ui.answers.push_back(MessageAnswer::Yes);
+            EXPECT_EQ(c.restore(ui), JobOutcome::Done);
+            EXPECT_EQ(ReadFileBytes(c.restored), c.data);
+            ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{kDone});
+            EXPECT_EQ(ui.messages[0].caption, "Quarvel");
+            EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + "/"});
+            EXPECT_EQ(ui.progressAtMessage[0], c.plan.DicedCount);
+            EXPECT_EQ(ui.progressPosition, 0);
+            EXPECT_FALSE(ui.busy);
+            EXPECT_FALSE(ui.waitShown);
+        }
+    }
+}
+
+TEST(RestoreFileTest, AnyMemberNamesTheSetAndTheRestoredFileGetsTheSourcesTimes) {
+    SourceAndSet files(5 * D);
+    testing::SetFileTimes(files.source, 1'000'000'000, 1'200'000'000);
+    files.dice();
+    JobState plan = testing::RestorePlanFor(files.member(3));
+    const std::string out = files.folder.file("out");
+    std::filesystem::create_directory(out);
+    ScriptedDialogue ui;
+    EXPECT_EQ(RestoreFile(plan, ui, out), JobOutcome::Done);
+    // The times are looked at before anything reads the restored file and moves its access time.
+    const std::string restored = out + "/data.bin";
+    EXPECT_TRUE(testing::SameTime(testing::ModificationTime(restored), testing::ModificationTime(files.source)));
+    EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
+    EXPECT_EQ(ReadFileBytes(restored), files.data);
+}
+
+TEST(RestoreFileTest, TheWaitTextShowsWhileTheFirstMemberIsJoined) {
+    RestoreCase c(3 * D, kPassword);
+    ScriptedDialogue ui;
+    ui.texts.push_back(kPassword);
+    ui.answers.push_back(MessageAnswer::No);
+    c.restore(ui);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"input:Enter Password", "busy:on", "busy:off", "busy:on",
+                                                   "wait:Restoring files...please wait...", "wait:hidden", "busy:off",
+                                                   "message:Quarvel", "progress:reset"}));
+}
+
+struct FailureCase {
+    const char* what;
+    std::string password;  // the set's
+    std::string typed;
+    std::function<void(RestoreCase&)> damage;
+    std::vector<std::string> texts;  // every message, in order
+    int missingMember;               // the member named by the missing-file message, when that is the text
+    std::string caption;             // of the last
+    JobOutcome outcome;
+    bool restoredFileWritten;
+};
+
+TEST(RestoreFileTest, EachFailureSaysWhyInItsPlace) {
+    const auto missing = [](const RestoreCase& c, int k) { return "Can't find file: \"" + c.member(k) + "\"."; };
+    const FailureCase cases[] = {
+        {"missing diced file 2", "", "", [](RestoreCase& c) { std::filesystem::remove(c.member(2)); }, {}, 2,
+         "Can't restore file.", JobOutcome::Refused, false},
+        {"missing diced file 1", "", "", [](RestoreCase& c) { std::filesystem::remove(c.member(1)); }, {}, 1,
+         "Can't restore file.", JobOutcome::Refused, false},
+        {"foreign diced file 1", "", "", [](RestoreCase& c) { c.patch(1, 0, testing::BytesOf("qvl")); },
+         {"Not a Quarvel File."}, 0, "Wrong File Format", JobOutcome::Refused, false},
+        {"wrong password", kPassword, "open sesamE", nullptr, {"Bad Password."}, 0, "Can't Restore File",
+         JobOutcome::Refused, false},
+        {"short password", kPassword, "ab", nullptr, {"Bad Password."}, 0, "Can't Restore File", JobOutcome::Refused,
+         false},
+        {"no password", kPassword, "   ", nullptr, {"No Password."}, 0, "Can't Restore File", JobOutcome::Refused, false},
+        {"changed content", "", "", [](RestoreCase& c) { c.flipByte(2, 100); }, {kCorrupted}, 0, "Error",
+         JobOutcome::Failed, true},
+        {"changed sealed content", kPassword, kPassword, [](RestoreCase& c) { c.flipByte(3, 5); }, {kCorrupted}, 0,
+         "Error", JobOutcome::Failed, true},
+        {"cut-short last file", "", "",
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(5), 100); }, {kCorrupted}, 0, "Error",
+         JobOutcome::Failed, true},
+        {"no stored CRC", "", "",
+         [](RestoreCase& c) {
+             c.patch(1, 12, Bytes(4, 0));
+             c.flipByte(2, 100);
+         },
+         {kDone}, 0, "Quarvel", JobOutcome::Done, true},
+    };
+    for (const FailureCase& fc : cases) {
+        SCOPED_TRACE(fc.what);
+        RestoreCase c(4 * D - 271 + 500, fc.password);
+        if (fc.damage) fc.damage(c);
+        std::vector<std::string> texts = fc.texts;
+        if (fc.missingMember > 0) texts.push_back(missing(c, fc.missingMember));
+        ScriptedDialogue ui;
+        ui.texts.push_back(fc.typed);
+        ui.answers.push_back(MessageAnswer::No);
+        EXPECT_EQ(c.restore(ui), fc.outcome);
+        EXPECT_EQ(ui.messageTexts(), texts);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().caption, fc.caption);
+        EXPECT_EQ(std::filesystem::exists(c.restored), fc.restoredFileWritten);
+        EXPECT_EQ(ui.progressPosition, 0);
+        EXPECT_FALSE(ui.busy);
+    }
+}
+
+TEST(RestoreFileTest, FailureMessagesCarryTheirIconsAndButtons) {
+    RestoreCase c(3 * D);
+    c.flipByte(3, 0);
+    ScriptedDialogue ui;
+    c.restore(ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(ui.progressAtMessage[0], 4);
+
+    std::filesystem::remove(c.member(4));
+    ScriptedDialogue missing;
+    c.restore(missing);
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_EQ(missing.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(missing.messages[0].buttons, MessageButtons::Ok);
+}
+
+// A sealed set is only read: a restore, right or wrong password, leaves it byte for byte and
+// time for time, also when its files are read-only.
+TEST(RestoreFileTest, ASealedSetStaysAsItWasOnDisk) {
+    for (bool readOnly : {false, true}) {
+        for (const std::string& typed : {kPassword, std::string("wrong password")}) {
+            SCOPED_TRACE(typed + (readOnly ? " read-only" : ""));
+            RestoreCase c(5 * D + 77, kPassword);
+            if (readOnly)
+                for (int k = 1; k <= 6; ++k)
+                    std::filesystem::permissions(c.member(k), std::filesystem::perms(0444));
+            const FolderSnapshot before(c.setFolder);
+            ScriptedDialogue ui;
+            ui.texts.push_back(typed);
+            ui.answers.push_back(MessageAnswer::No);
+            EXPECT_EQ(c.restore(ui), typed == kPassword ? JobOutcome::Done : JobOutcome::Refused);
+            EXPECT_TRUE(FolderSnapshot(c.setFolder) == before);
+            if (typed == kPassword) {
+                EXPECT_EQ(ReadFileBytes(c.restored), c.data);
+            }
+        }
+    }
+}
+
+TEST(RestoreFileTest, OverwriteRefusedWritesNothing) {
+    RestoreCase c(3 * D);
+    WriteFileBytes(c.restored, testing::BytesOf("old"));
+    ScriptedDialogue ui;
+    ui.answers.push_back(MessageAnswer::No);
+    EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "File: \r\n" + c.restored + "\r\nalready exists.\r\nOverwrite?");
+    EXPECT_EQ(ui.messages[0].caption, "File Exists");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ui.messages[0].defaultAnswer, MessageAnswer::Yes);
+    EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);
+}
+
+TEST(RestoreFileTest, TheOverwriteQuestionComesBeforeThePassword) {
+    RestoreCase c(3 * D, kPassword);
+    WriteFileBytes(c.restored, testing::BytesOf("old"));
+    ScriptedDialogue ui;
+    ui.answers.push_back(MessageAnswer::Yes);
+    ui.texts.push_back("not it");
+    EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"message:File Exists", "input:Enter Password", "busy:on",
+                                                   "busy:off", "message:Can't Restore File"}));
+    EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));
+}
+
+TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
+    RestoreCase c(3 * D);
+    WriteFileBytes(c.restored, testing::BytesOf("old"));
+    std::filesystem::permissions(c.restored, std::filesystem::perms(0640));
+    ScriptedDialogue ui;
+    ui.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    EXPECT_EQ(c.restore(ui), JobOutcome::Done);
+    EXPECT_EQ(ui.messageTexts().size(), 2u);
+    EXPECT_EQ(ReadFileBytes(c.restored), c.data);
+    EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
+}
+
+// A restore that fails after "Overwrite?" got a Yes costs the user nothing: the old file stays.
+TEST(RestoreFileTest, AFailedOverwriteKeepsTheExistingFile) {
+    const std::vector<std::pair<const char*, std::function<void(RestoreCase&, testing::SteppingDialogue&)>>> failures = {
+        {"changed content", [](RestoreCase& c, testing::SteppingDialogue&) { c.flipByte(2, 7); }},
+        {"member gone during the join",
+         [](RestoreCase& c, testing::SteppingDialogue& ui) {
+             ui.onStep = [&c](int position) {
+                 if (position == 1) std::filesystem::remove(c.member(2));
+             };
+         }},
+    };
+    for (const auto& [what, fail] : failures) {
+        SCOPED_TRACE(what);
+        RestoreCase c(3 * D);
+        WriteFileBytes(c.restored, testing::BytesOf("old"));
+        testing::SetFileTimes(c.restored, 900'000'000, 950'000'000);
+        const FolderSnapshot before(c.outFolder);
+        testing::SteppingDialogue ui;
+        fail(c, ui);
+        ui.answers.push_back(MessageAnswer::Yes);
+        EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
+        EXPECT_EQ(ui.messageTexts().back(), kCorrupted);
+        EXPECT_TRUE(FolderSnapshot(c.outFolder) == before);  // the old file, and no temporary one
+    }
+}
+
+TEST(RestoreFileTest, ARunTimeErrorLeavesNothingBusyAndNoTemporaryFile) {
+    RestoreCase c(5 * D);
+    WriteFileBytes(c.restored, testing::BytesOf("old"));
+    const FolderSnapshot before(c.outFolder);
+    testing::SteppingDialogue ui;
+    ui.onStep = [](int position) {
+        if (position == 2) throw std::runtime_error("Disk error.");
+    };
+    ui.answers.push_back(MessageAnswer::Yes);
+    EXPECT_FALSE(RunCommand(ui, [&] { c.restore(ui); }));
+    EXPECT_EQ(ui.messageTexts().back(), "Disk error.");
+    EXPECT_TRUE(FolderSnapshot(c.outFolder) == before);
+    EXPECT_FALSE(ui.busy);
+    EXPECT_FALSE(ui.waitShown);
+    EXPECT_EQ(ui.progressPosition, 0);
+}
+
+// Members that cannot be what the header says: read no further than the block, report corruption.
+TEST(RestoreFileTest, MembersOfImpossibleLengthsGiveTheCorruptedMessage) {
+    const std::vector<std::pair<const char*, std::function<void(RestoreCase&)>>> damages = {
+        {"diced file 1 shorter than its header", [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), 20); }},
+        {"member gone during the join", nullptr},
+        // Their low 32 bits are the right lengths; only the whole length shows them for what they are.
+        {"last member of 4 GiB and more",
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(2), (uint64_t{1} << 32) + 272); }},
+        {"diced file 1 of 4 GiB and more",
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), (uint64_t{1} << 32) + D); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        RestoreCase c(D + 1);
+        testing::SteppingDialogue ui;
+        if (damage)
+            damage(c);
+        else
+            ui.onStep = [&c](int position) {
+                if (position == 1) std::filesystem::remove(c.member(2));
+            };
+        EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
+        EXPECT_LE(std::filesystem::file_size(c.restored), uintmax_t{D + 1});
+        EXPECT_EQ(ui.progressAtMessage[0], 2);
+    }
+}
+
+TEST(CheckDicedSetTest, SetsTheCountOnlyWhenEveryMemberIsThere) {
+    RestoreCase c(4 * D);
+    JobState state = testing::RestorePlanFor(c.member(2));
+    state.DicedCount = 42;
+    ScriptedDialogue ui;
+    ASSERT_TRUE(CheckDicedSet(state, ui));
+    EXPECT_EQ(state.DicedCount, 5);
+    EXPECT_EQ(state.Header.TotalSize, 4 * D);
+    EXPECT_TRUE(ui.messages.empty());
+
+    std::filesystem::remove(c.member(3));
+    std::filesystem::remove(c.member(5));
+    state.DicedCount = 42;
+    EXPECT_FALSE(CheckDicedSet(state, ui));
+    EXPECT_EQ(state.DicedCount, 42);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Can't find file: \"" + c.member(3) + "\"."});
+}
+
+}  // namespace
+}  // namespace quarvel
