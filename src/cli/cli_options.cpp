@@ -1,0 +1,124 @@
+#include "cli/cli_options.h"
+
+#include <limits>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/dice_size_arg.h"
+#include "cli/exit_status.h"
+
+namespace quarvel::cli {
+
+namespace {
+
+const CLI::Validator kDiceSizeCheck(
+    [](std::string& text) { return ParseDiceSize(text) ? std::string() : std::string(kDiceSizeRule); }, "");
+
+// Options shared by the subcommands that read a diced set.
+void AddDicedFile(CLI::App& command, CommandLine& line) {
+    command.add_option("DICED_FILE", line.file, "Any diced file of the set (NAME-NN.qvl)")->required();
+}
+
+void AddTarget(CLI::App& command, CommandLine& line, const char* description) {
+    command.add_option("--target", line.target, description)->type_name("DIR");
+}
+
+void AddPasswordFile(CLI::App& command, CommandLine& line, const char* description) {
+    command.add_option("--password-file", line.passwordFile, description)->type_name("PATH");
+}
+
+void AddQuiet(CLI::App& command, CommandLine& line) {
+    command.add_flag("-q,--quiet", line.quiet, "Print nothing but failures, and no progress bar")
+        ->disable_flag_override();
+}
+
+void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
+    CLI::App* dice = app.add_subcommand("dice", "Cut FILE into a set of diced files")->callback([&line] {
+        line.subcommand = Subcommand::Dice;
+    });
+    dice->add_option("FILE", line.file, "The file to dice")->required();
+    dice->add_option("--size", sizeText,
+                     "Size of each diced file: default (1,400,832 bytes), 32k to 992k in steps of 32k, "
+                     "1m to 31m, or one of those sizes in bytes")
+        ->type_name("SIZE")
+        ->check(kDiceSizeCheck);
+    AddTarget(*dice, line, "Folder for the diced files (default: the file's folder)");
+    // A flag only: the password itself never appears on a command line, where process lists show it.
+    CLI::Option* ask = dice->add_flag("--password", line.askPassword,
+                                      "Seal the set with a password typed at the terminal (asked twice, not shown)")
+                           ->disable_flag_override();
+    CLI::Option* file = dice->add_option("--password-file", line.passwordFile,
+                                         "Seal the set with the password on the first line of PATH")
+                            ->type_name("PATH");
+    ask->excludes(file);
+    AddQuiet(*dice, line);
+}
+
+void AddRestore(CLI::App& app, CommandLine& line) {
+    CLI::App* restore = app.add_subcommand("restore", "Join a set of diced files back into its file")
+                            ->callback([&line] { line.subcommand = Subcommand::Restore; });
+    AddDicedFile(*restore, line);
+    AddTarget(*restore, line, "Folder for the restored file (default: the set's folder)");
+    AddPasswordFile(*restore, line,
+                    "Password of a sealed set, on the first line of PATH (else it is asked at the terminal)");
+    restore->add_flag("-f,--force", line.force, "Replace an existing restored file without asking")
+        ->disable_flag_override();
+    AddQuiet(*restore, line);
+}
+
+void AddVerify(CLI::App& app, CommandLine& line) {
+    CLI::App* verify = app.add_subcommand("verify", "Check a set as a restore would, writing nothing")
+                           ->callback([&line] { line.subcommand = Subcommand::Verify; });
+    AddDicedFile(*verify, line);
+    AddPasswordFile(*verify, line,
+                    "Password of a sealed set, on the first line of PATH (else it is asked at the terminal)");
+}
+
+void AddInfo(CLI::App& app, CommandLine& line) {
+    CLI::App* info = app.add_subcommand("info", "Show the header of a set and its diced files")
+                         ->callback([&line] { line.subcommand = Subcommand::Info; });
+    AddDicedFile(*info, line);
+}
+
+void AddCrc(CLI::App& app, CommandLine& line) {
+    CLI::App* crc = app.add_subcommand("crc", "Print the CRC-32 of FILE")->callback([&line] {
+        line.subcommand = Subcommand::Crc;
+    });
+    crc->add_option("FILE", line.file, "The file to check")->required();
+    crc->add_option("--offset", line.offset, "Start at byte N")
+        ->type_name("N")
+        ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()));
+}
+
+std::string FailureText(const CLI::App* app, const CLI::Error& error) {
+    (void)app;
+    return std::string(kErrorPrefix) + error.what() + "\nRun with --help for more information.\n";
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    std::string sizeText = "default";
+
+    CLI::App app("Cuts a file into a numbered set of diced files and joins such a set back.", "quarvel-cli");
+    app.set_version_flag("--version", std::string("quarvel-cli ") + QUARVEL_VERSION);
+    app.require_subcommand(1);
+    app.failure_message(FailureText);
+    AddDice(app, line, sizeText);
+    AddRestore(app, line);
+    AddVerify(app, line);
+    AddInfo(app, line);
+    AddCrc(app, line);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, out, err);
+        return ParsedCommandLine{std::nullopt, status == 0 ? kExitDone : kExitUsage};
+    }
+    line.diceSize = ParseDiceSize(sizeText).value_or(kDefaultDiceSize);
+    return ParsedCommandLine{line, kExitDone};
+}
+
+}  // namespace quarvel::cli

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "common/job_state.h"
+
+namespace quarvel::cli {
+
+enum class Subcommand { Dice, Restore, Verify, Info, Crc };
+
+// One command line, checked for form; whether the files and folders it names are usable is the
+// subcommand's business.
+struct CommandLine {
+    Subcommand subcommand = Subcommand::Info;
+    std::string file;
+    int32_t diceSize = kDefaultDiceSize;
+    std::optional<std::string> target;
+    bool askPassword = false;                 // dice --password: typed at the terminal
+    std::optional<std::string> passwordFile;  // its first line is the password
+    bool force = false;
+    bool quiet = false;
+    int32_t offset = 0;
+};
+
+// Either a command to run, or the exit status to end with: 0 after --help or --version (written
+// to out), 2 after a usage error (written to err).
+struct ParsedCommandLine {
+    std::optional<CommandLine> command;
+    int exitStatus = 0;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace quarvel::cli

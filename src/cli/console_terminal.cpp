@@ -1,0 +1,98 @@
+#include "cli/console_terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace quarvel::cli {
+
+namespace {
+
+constexpr size_t kLongestLine = 4096;  // the rest of a longer line is read and dropped
+constexpr int kRestoredSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The terminal settings to put back if a signal ends the program while echo is off.
+struct termios gSavedSettings;
+volatile sig_atomic_t gEchoIsOff = 0;
+
+void RestoreEchoAndResignal(int signalNumber) {
+    if (gEchoIsOff) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedSettings);
+    gEchoIsOff = 0;
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+// Echo off for as long as it lives; the line end is still echoed, so the cursor moves on.
+class EchoOff {
+public:
+    EchoOff() {
+        for (auto& handler : previous_) handler = SIG_ERR;
+        if (tcgetattr(STDIN_FILENO, &gSavedSettings) != 0) return;
+        for (size_t i = 0; i < std::size(kRestoredSignals); ++i)
+            previous_[i] = std::signal(kRestoredSignals[i], RestoreEchoAndResignal);
+        struct termios quiet = gSavedSettings;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        quiet.c_lflag |= ECHONL;
+        gEchoIsOff = 1;
+        active_ = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        if (!active_) gEchoIsOff = 0;
+    }
+    ~EchoOff() {
+        if (active_) tcsetattr(STDIN_FILENO, TCSADRAIN, &gSavedSettings);
+        gEchoIsOff = 0;
+        for (size_t i = 0; i < std::size(kRestoredSignals); ++i)
+            if (previous_[i] != SIG_ERR) std::signal(kRestoredSignals[i], previous_[i]);
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+    void (*previous_[std::size(kRestoredSignals)])(int);
+};
+
+// One line from standard input; nothing when the input ends before any character.
+std::optional<std::string> ReadInputLine() {
+    std::string line;
+    bool gotAny = false;
+    for (;;) {
+        char c = 0;
+        const ssize_t count = read(STDIN_FILENO, &c, 1);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return gotAny ? std::optional<std::string>(line) : std::nullopt;
+        gotAny = true;
+        if (c == '\n') break;
+        if (line.size() < kLongestLine) line += c;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+void ShowPrompt(const std::string& prompt) {
+    std::fputs(prompt.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+bool ConsoleTerminal::interactive() const { return isatty(STDIN_FILENO) == 1; }
+
+std::optional<std::string> ConsoleTerminal::readLine(const std::string& prompt, InputEcho echo) {
+    if (echo == InputEcho::Normal) {
+        ShowPrompt(prompt);
+        return ReadInputLine();
+    }
+    // Echo goes off before the prompt shows, so that nothing typed after it can appear.
+    EchoOff hidden;
+    ShowPrompt(prompt);
+    std::optional<std::string> line = ReadInputLine();
+    if (!hidden.active()) return line;
+    if (!line) std::fputc('\n', stderr);  // no line end was typed to move the cursor on
+    return line;
+}
+
+}  // namespace quarvel::cli

@@ -1,0 +1,24 @@
+#include <cstdint>
+#include <cstring>
+
+#include "cli/crc_text.h"
+#include "cli/exit_status.h"
+#include "cli/subcommands.h"
+#include "protect/crc32.h"
+
+namespace quarvel::cli {
+
+int RunCrc(const CommandLine& line, CliContext& context) {
+    int32_t byteCount = 0;
+    uint16_t openResult = 0;
+    const uint32_t crc = FileCrc(line.file, line.offset, byteCount, openResult);
+    // The engines read an unopenable file as CRC 0; here that would pass for a real checksum.
+    if (openResult != 0) {
+        context.ui.reportError("Can't open file: \"" + line.file + "\" (" + std::strerror(openResult) + ").");
+        return kExitFailed;
+    }
+    context.out << CrcHex(crc) << "  " << line.file << '\n';
+    return kExitDone;
+}
+
+}  // namespace quarvel::cli

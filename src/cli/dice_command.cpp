@@ -1,0 +1,95 @@
+#include <variant>
+
+#include "cli/dice_password.h"
+#include "cli/diced_set_path.h"
+#include "cli/exit_status.h"
+#include "cli/password_source.h"
+#include "cli/subcommands.h"
+#include "cli/target_folder_check.h"
+#include "common/path_text.h"
+#include "dicer/dice_engine.h"
+#include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
+#include "planning/dice_plan.h"
+
+namespace quarvel::cli {
+
+namespace {
+
+Message Refusal(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Information) {
+    return Message{text, caption, icon, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+// The plan for the source at the chosen size, with the target folder of the command line.
+bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
+    const std::string source = AbsolutePath(line.file);
+    if (!FileExists(source)) {
+        context.ui.showMessage(Refusal("Can't find file: \"" + source + "\".", kCantCopyCaption));
+        return false;
+    }
+    const std::variant<DicePlan, PlanRefusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
+    if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
+        context.ui.showMessage(Refusal(refusal->text, refusal->caption));
+        return false;
+    }
+    CommitDicePlan(std::get<DicePlan>(planned), state);
+    if (!line.target) return true;
+
+    const std::string folder = AbsolutePath(*line.target);
+    if (const std::optional<Message> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
+        context.ui.showMessage(*refusal);
+        return false;
+    }
+    state.TargetFolder = folder;
+    return true;
+}
+
+// The password of the command line, by the rules of the window's manual password.
+bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& state) {
+    if (!line.askPassword && !line.passwordFile) return true;
+    std::string typed;
+    if (line.passwordFile) {
+        const std::optional<std::string> text = ReadPasswordFile(*line.passwordFile);
+        if (!text) {
+            context.ui.reportError(PasswordFileRefusal(*line.passwordFile));
+            return false;
+        }
+        typed = *text;
+    } else {
+        const TypedPassword asked = AskNewPassword(context.terminal);
+        if (!asked.accepted) {
+            context.ui.reportError(asked.refusal);
+            return false;
+        }
+        typed = asked.text;
+    }
+    const DicePassword chosen = ChooseDicePassword(typed);
+    if (!chosen.accepted) {
+        context.ui.showMessage(Refusal(chosen.refusal, kBadPasswordCaption, MessageIcon::Warning));
+        return false;
+    }
+    state.CurrentPassword = chosen.bytes;
+    state.IncludePassword = true;
+    return true;
+}
+
+void PrintDicedNames(const JobState& state, std::ostream& out) {
+    const std::string folder = WithTrailingSeparator(state.TargetFolder);
+    for (int32_t k = 1; k <= state.DicedCount; ++k)
+        out << folder << FileNamePart(MakeDicedName(state.SourceFile, k)) << '\n';
+}
+
+}  // namespace
+
+int RunDice(const CommandLine& line, CliContext& context) {
+    JobState state;
+    state.DiceSize = line.diceSize;
+    if (!PlanDice(line, context, state) || !ChoosePassword(line, context, state)) return kExitFailed;
+    const JobOutcome outcome =
+        DiceFile(state, context.ui, state.SourceFile, state.TargetFolder, state.CurrentPassword);
+    if (outcome != JobOutcome::Done) return kExitFailed;
+    if (!line.quiet) PrintDicedNames(state, context.out);
+    return kExitDone;
+}
+
+}  // namespace quarvel::cli

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace quarvel::cli {
+
+// A message box text on one console line: the "\r\n" breaks between its pieces become single
+// spaces ("File: \r\nx\r\nalready exists." reads "File: x already exists.").
+std::string MessageLine(const std::string& text);
+
+// The text less its last piece ("...\r\nOverwrite?" without the question), as one line.
+std::string MessageLineWithoutLast(const std::string& text);
+
+}  // namespace quarvel::cli

@@ -1,0 +1,16 @@
+#pragma once
+#include "cli/cli_options.h"
+#include "cli/console_dialogue.h"
+#include "common/job_state.h"
+
+namespace quarvel::cli {
+
+// Takes the set of the named diced file into the job state (DicedBase) and hands the password
+// file's first line, when one is given, to the dialogue for the password prompt. False after
+// saying why when the named file or the password file cannot be used.
+bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state);
+
+// The message of a file that is not there, as the set check words it.
+Message MissingFileMessage(const std::string& path);
+
+}  // namespace quarvel::cli

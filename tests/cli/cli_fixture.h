@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_run.h"
+#include "support/test_files.h"
+
+namespace quarvel::testing {
+
+// A folder holding data.bin, 100,000 random bytes: four diced files of 32 KB, the last 1,967 bytes.
+struct CliFixture : ::testing::Test {
+    static constexpr size_t kSourceSize = 100000;
+
+    TempFolder folder;
+    const Bytes data = RandomBytes(kSourceSize, 7);
+    const std::string source = folder.file("data.bin");
+
+    CliFixture() { WriteFileBytes(source, data); }
+
+    std::string member(int k, const std::string& in = "") const {
+        const std::string base = in.empty() ? source : in + "/data.bin";
+        return base + "-0" + std::to_string(k) + ".qvl";
+    }
+    std::string subfolder(const std::string& name) const {
+        std::filesystem::create_directory(folder.path() / name);
+        return folder.file(name);
+    }
+    std::string passwordFile(const std::string& content, const std::string& name = "pw.txt") const {
+        WriteFileBytes(folder.file(name), BytesOf(content));
+        return folder.file(name);
+    }
+    // Dices data.bin at 32 KB with the extra arguments and expects it to succeed.
+    void diceSource(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> args{"dice", source, "--size", "32k"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+};
+
+inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+}  // namespace quarvel::testing

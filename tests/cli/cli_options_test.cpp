@@ -1,0 +1,93 @@
+#include "cli/cli_options.h"
+
+#include <sstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quarvel::cli {
+namespace {
+
+struct Parse {
+    ParsedCommandLine parsed;
+    std::string out;
+    std::string err;
+};
+
+Parse ParseArgs(std::vector<const char*> args) {
+    args.insert(args.begin(), "quarvel-cli");
+    std::ostringstream out;
+    std::ostringstream err;
+    ParsedCommandLine parsed = ParseCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+    return Parse{parsed, out.str(), err.str()};
+}
+
+TEST(CliOptionsTest, ReadsEachSubcommandWithItsOptions) {
+    const Parse dice = ParseArgs({"dice", "data.bin", "--size", "64k", "--target", "out", "--password-file", "pw",
+                                  "--quiet"});
+    ASSERT_TRUE(dice.parsed.command);
+    EXPECT_EQ(dice.parsed.command->subcommand, Subcommand::Dice);
+    EXPECT_EQ(dice.parsed.command->file, "data.bin");
+    EXPECT_EQ(dice.parsed.command->diceSize, 65536);
+    EXPECT_EQ(dice.parsed.command->target, "out");
+    EXPECT_EQ(dice.parsed.command->passwordFile, "pw");
+    EXPECT_TRUE(dice.parsed.command->quiet);
+
+    const Parse restore = ParseArgs({"restore", "data.bin-02.qvl", "--force"});
+    ASSERT_TRUE(restore.parsed.command);
+    EXPECT_EQ(restore.parsed.command->subcommand, Subcommand::Restore);
+    EXPECT_TRUE(restore.parsed.command->force);
+    EXPECT_FALSE(restore.parsed.command->target);
+
+    const Parse crc = ParseArgs({"crc", "data.bin", "--offset", "271"});
+    ASSERT_TRUE(crc.parsed.command);
+    EXPECT_EQ(crc.parsed.command->subcommand, Subcommand::Crc);
+    EXPECT_EQ(crc.parsed.command->offset, 271);
+}
+
+TEST(CliOptionsTest, DicesAtTheDefaultSizeWithoutPasswordUnlessTold) {
+    const Parse dice = ParseArgs({"dice", "data.bin"});
+    ASSERT_TRUE(dice.parsed.command);
+    EXPECT_EQ(dice.parsed.command->diceSize, 1400832);
+    EXPECT_FALSE(dice.parsed.command->askPassword);
+    EXPECT_FALSE(dice.parsed.command->passwordFile);
+}
+
+TEST(CliOptionsTest, EndsWithStatus2AndAPrefixedReasonOnAUsageError) {
+    const std::vector<std::vector<const char*>> wrong = {
+        {},
+        {"shred", "x"},
+        {"dice"},
+        {"dice", "x", "--size", "33k"},
+        {"dice", "x", "--password", "--password-file", "pw"},
+        {"dice", "x", "--password=secret"},  // a password never comes from the command line
+        {"dice", "x", "secret"},
+        {"restore", "x", "--password"},
+        {"crc", "x", "--offset", "-1"},
+        {"crc", "x", "--offset", "2147483648"},
+        {"info", "x", "--force"},
+    };
+    for (const auto& args : wrong) {
+        const Parse result = ParseArgs(args);
+        std::string line;
+        for (const char* arg : args) line += std::string(arg) + " ";
+        EXPECT_FALSE(result.parsed.command) << line;
+        EXPECT_EQ(result.parsed.exitStatus, 2) << line;
+        EXPECT_EQ(result.err.rfind("quarvel-cli: ", 0), 0u) << line << "\n" << result.err;
+    }
+}
+
+TEST(CliOptionsTest, HelpAndVersionEndWithStatus0OnStandardOutput) {
+    const Parse help = ParseArgs({"--help"});
+    EXPECT_FALSE(help.parsed.command);
+    EXPECT_EQ(help.parsed.exitStatus, 0);
+    for (const char* name : {"dice", "restore", "verify", "info", "crc"})
+        EXPECT_NE(help.out.find(name), std::string::npos) << name;
+
+    const Parse version = ParseArgs({"--version"});
+    EXPECT_EQ(version.parsed.exitStatus, 0);
+    EXPECT_EQ(version.out, "quarvel-cli 1.0\n");
+}
+
+}  // namespace
+}  // namespace quarvel::cli

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quarvel::testing {
+
+// What one run of the built quarvel-cli gave.
+struct CliRun {
+    int status = -1;  // the exit status, or -1 when it did not exit normally
+    std::string out;  // standard output (on a terminal: everything the terminal showed)
+    std::string err;  // standard error
+};
+
+// Runs quarvel-cli with the arguments, standard input from /dev/null, so without a terminal.
+CliRun RunCli(const std::vector<std::string>& args);
+
+// Runs quarvel-cli on a pseudo-terminal: whenever the terminal shows the next prompt of the
+// script, its answer is typed followed by Enter. Everything shown lands in out.
+using TerminalScript = std::vector<std::pair<std::string, std::string>>;
+CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScript& script);
+
+}  // namespace quarvel::testing

@@ -1,0 +1,98 @@
+#include <filesystem>
+#include <fstream>
+
+#include "cli/cli_fixture.h"
+#include "cli/crc_text.h"
+#include "protect/crc32.h"
+
+namespace quarvel::testing {
+namespace {
+
+constexpr const char* kCorrupted =
+    "quarvel-cli: Warning! Restored file is corrupted.You may wish to try restoring file again.\n";
+
+struct VerifyInfoTest : CliFixture {
+    std::string okLine() const {
+        return "OK: 4 diced files, 100000 bytes, CRC-32 " + cli::CrcHex(FileCrc(source, 0)) + "\n";
+    }
+};
+
+TEST_F(VerifyInfoTest, VerifiesAWholeSetWithoutWritingAnything) {
+    diceSource();
+    const CliRun run = RunCli({"verify", member(4)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, okLine());
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5);  // data.bin and its set
+}
+
+TEST_F(VerifyInfoTest, VerifiesASealedSetWithItsPasswordOnly) {
+    diceSource({"--password-file", passwordFile("right one")});
+    const CliRun wrong = RunCli({"verify", member(1), "--password-file", passwordFile("wrong one")});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.err, "quarvel-cli: Bad Password.\n");
+    const CliRun right = RunCli({"verify", member(1), "--password-file", passwordFile("right one")});
+    EXPECT_EQ(right.status, 0) << right.err;
+    EXPECT_EQ(right.out, okLine());
+}
+
+// Damage done to a member of the set, and the member the lengths point at (0: they cannot tell).
+struct Damage {
+    const char* what;
+    int member;
+    std::streamoff offset;   // where to write, -1 for the end
+    size_t length;           // how many bytes to write there
+    int namedMember;
+};
+
+TEST_F(VerifyInfoTest, ReportsADamagedSetAndNamesTheMemberWhenTheLengthsTell) {
+    const Damage cases[] = {
+        {"a byte changed in a middle member", 3, 1000, 1, 0},
+        {"a middle member grown", 2, -1, 10, 2},
+        {"the last member longer than diced file 1", 4, -1, 40000, 4},
+    };
+    for (const Damage& damage : cases) {
+        diceSource();
+        {
+            std::fstream file(member(damage.member), std::ios::in | std::ios::out | std::ios::binary);
+            if (damage.offset < 0) file.seekp(0, std::ios::end); else file.seekp(damage.offset);
+            const Bytes junk(damage.length, 0xA5);
+            file.write(reinterpret_cast<const char*>(junk.data()), static_cast<std::streamsize>(junk.size()));
+        }
+        const CliRun run = RunCli({"verify", member(1)});
+        EXPECT_EQ(run.status, 1) << damage.what;
+        EXPECT_EQ(run.out, "") << damage.what;
+        const std::string named =
+            damage.namedMember > 0 ? "quarvel-cli: Damaged diced file: \"" + member(damage.namedMember) + "\".\n" : "";
+        EXPECT_EQ(run.err, kCorrupted + named) << damage.what;
+    }
+}
+
+TEST_F(VerifyInfoTest, ShowsTheHeaderAndEveryMemberMarkingMissingOnes) {
+    diceSource({"--password-file", passwordFile("secret")});
+    std::filesystem::remove(member(3));
+    const CliRun run = RunCli({"info", member(2)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "File count: 4\n"
+                       "Total size: 100000 bytes\n"
+                       "CRC-32: " + cli::CrcHex(FileCrc(source, 0)) + "\n"
+                       "Password: yes\n"
+                       "Diced file 1: " + member(1) + ", 32768 bytes\n"
+                       "Diced file 2: " + member(2) + ", 32768 bytes\n"
+                       "Diced file 3: " + member(3) + ", missing\n"
+                       "Diced file 4: " + member(4) + ", 1967 bytes\n");
+}
+
+TEST_F(VerifyInfoTest, RefusesAFileThatIsNotADicedFileOne) {
+    WriteFileBytes(folder.file("notes.txt-01.qvl"), BytesOf("qvl, but not ours"));
+    for (const char* command : {"info", "verify", "restore"}) {
+        const CliRun run = RunCli({command, folder.file("notes.txt-01.qvl")});
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_EQ(run.err, "quarvel-cli: Not a Quarvel File.\n") << command;
+    }
+    EXPECT_FALSE(Exists(folder.file("notes.txt")));
+}
+
+}  // namespace
+}  // namespace quarvel::testing
