@@ -42,7 +42,7 @@ struct PlanEnvironment {
     std::function<std::string()> tempFolder;
     PathRules rules;
 };
-// The platform's own answers. Defined beside the disk layer (src/dicer), which gives file sizes.
+// The platform's own answers.
 PlanEnvironment NativePlanEnvironment();
 
 struct DicePlan {
