@@ -1,0 +1,182 @@
+#include "app/frm_about.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+
+#include "app/about_pictures.h"
+#include "app/form_font.h"
+
+namespace quarvel {
+
+const char* const kMakerAddress = "The Quarvel Project\n1 Example Street\nExampleton EX 00000";
+const char* const kMakerHost = "quarvel.example.org";
+const char* const kMakerWebUrl = "https://quarvel.example.org";
+const char* const kMakerEmail = "info@quarvel.example.org";
+const char* const kCopyrightLine = "\u00A9 2026 The Quarvel Project";
+
+namespace {
+
+// The box's client area: the designed width, and the height that the outer height of 473
+// pixels leaves under a usual title bar; the controls reach down to 436.
+constexpr int kClientWidth = 245;
+constexpr int kClientHeight = 444;
+
+const QColor kMaroon(128, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kSilver(192, 192, 192);
+
+QFrame* MakePanel(const char* name, const QRect& place, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Button);
+    panel->setGeometry(place);
+    return panel;
+}
+
+// A label of fixed size that centres its text both ways and lets what lies beneath show.
+QLabel* MakeLabel(const char* name, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(place);
+    return label;
+}
+
+void Colour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// Grows a label about its centre, as far as its parent allows, when its text needs more room in
+// this font than the designed font did.
+void FitToText(QLabel* label) {
+    const QSize needed =
+        label->fontMetrics().boundingRect(QRect(), Qt::AlignCenter, label->text()).size() + QSize(4, 0);
+    const QSize room = label->parentWidget()->size();
+    QRect place = label->geometry();
+    const QPoint centre = place.center();
+    place.setWidth(std::min(std::max(place.width(), needed.width()), room.width()));
+    place.setHeight(std::min(std::max(place.height(), needed.height()), room.height()));
+    place.moveLeft(std::clamp(centre.x() - place.width() / 2, 0, room.width() - place.width()));
+    place.moveTop(std::clamp(centre.y() - place.height() / 2, 0, room.height() - place.height()));
+    label->setGeometry(place);
+}
+
+void Bold(QLabel* label, int pixels = 0) {
+    QFont font = label->font();
+    font.setBold(true);
+    if (pixels > 0) font.setPixelSize(pixels);
+    label->setFont(font);
+}
+
+}  // namespace
+
+TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName("FrmAbout");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(DesignedFont());
+    setFixedSize(kClientWidth, kClientHeight);
+    BuildControls();
+    FormCreate();
+}
+
+void TFrmAbout::BuildControls() {
+    ImgBackground = new QLabel(this);
+    ImgBackground->setObjectName("ImgBackground");
+    ImgBackground->setPixmap(BackgroundTile());
+    ImgBackground->setGeometry(-8, -4, 128, 128);
+    ImgBackground->hide();
+
+    Panel1 = MakePanel("Panel1", QRect(20, 14, 206, 76), this);
+    LblAppName = MakeLabel("LblAppName", QRect(-128, 7, 461, 19), Panel1);
+    Bold(LblAppName);
+    LblVersion = MakeLabel("LblVersion", QRect(-124, 30, 453, 16), Panel1);
+    Colour(LblVersion, kMaroon);
+    LblCopyright = MakeLabel("LblCopyright", QRect(-148, 52, 501, 15), Panel1);
+
+    Panel3 = MakePanel("Panel3", QRect(20, 100, 206, 76), this);
+    QPalette silver = Panel3->palette();
+    silver.setColor(QPalette::Button, kSilver);
+    Panel3->setPalette(silver);
+    ImgLogo = MakeLabel("ImgLogo", QRect(1, 1, 204, 74), Panel3);
+    ImgLogo->setPixmap(AboutLogo());
+
+    Panel4 = MakePanel("Panel4", QRect(20, 301, 206, 81), this);
+    LblAddress = MakeLabel("LblAddress", QRect(1, 9, 205, 49), Panel4);
+    LblEmail = MakeLabel("LblEmail", QRect(21, 56, 169, 18), Panel4);
+    Colour(LblEmail, kNavy);
+    Bold(LblEmail);
+
+    LblUrl = MakeLabel("LblUrl", QRect(20, 386, 205, 22), this);
+    Colour(LblUrl, kMaroon);
+    Bold(LblUrl, 19);
+    for (QLabel* link : {LblEmail, LblUrl}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+
+    BtnOK = new QPushButton("OK", this);
+    BtnOK->setObjectName("BtnOK");
+    BtnOK->setGeometry(20, 411, 206, 25);
+    BtnOK->setDefault(true);
+    connect(BtnOK, &QPushButton::clicked, this, &TFrmAbout::BtnOKClick);
+}
+
+void TFrmAbout::FormCreate() {
+    background_ = ImgBackground->pixmap().copy();
+    const QString title = QApplication::applicationDisplayName();
+    setWindowTitle("About " + title);
+    LblAddress->setText(kMakerAddress);
+    LblUrl->setText(kMakerHost);
+    LblEmail->setText(kMakerEmail);
+    LblVersion->setText("Version 1.0");
+    LblCopyright->setText(QString::fromUtf8(kCopyrightLine));
+    LblAppName->setText(title);
+    for (QLabel* label : {LblAddress, LblEmail, LblUrl}) FitToText(label);
+}
+
+void TFrmAbout::paintEvent(QPaintEvent*) { FormPaint(); }
+
+// The tile repeats from the top left corner; the panels and the button cover it where they lie.
+void TFrmAbout::FormPaint() {
+    if (background_.isNull()) return;
+    QPainter painter(this);
+    for (int y = 0; y < height(); y += background_.height())
+        for (int x = 0; x < width(); x += background_.width()) painter.drawPixmap(x, y, background_);
+}
+
+void TFrmAbout::showEvent(QShowEvent* event) {
+    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+bool TFrmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == LblUrl) LblUrlClick();
+        if (watched == LblEmail) LblEmailClick();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// What the desktop makes of the address is its own affair; the box stays open either way.
+void TFrmAbout::LblUrlClick() { QDesktopServices::openUrl(QUrl(kMakerWebUrl)); }
+
+void TFrmAbout::LblEmailClick() { QDesktopServices::openUrl(QUrl(QString("mailto:") + kMakerEmail)); }
+
+void TFrmAbout::BtnOKClick() { accept(); }
+
+}  // namespace quarvel

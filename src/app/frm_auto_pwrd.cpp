@@ -1,0 +1,64 @@
+#include "app/frm_auto_pwrd.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "app/form_font.h"
+#include "app/help_viewer.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kClientWidth = 267;
+constexpr int kClientHeight = 100;
+const QPoint kScreenPlace(452, 129);
+
+}  // namespace
+
+TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
+    setObjectName("FrmAutoPWrd");
+    setWindowTitle("Automatic Password");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setProperty("helpContext", kHelpPassword);
+    setFont(DesignedFont());
+
+    Label1 = new QLabel("New Password:", this);
+    Label1->setObjectName("Label1");
+    Label1->move(12, 14);
+    Label1->adjustSize();
+
+    TxtAutoPWrd = new QLineEdit(this);
+    TxtAutoPWrd->setObjectName("TxtAutoPWrd");
+    TxtAutoPWrd->setReadOnly(true);
+    const int editHeight = std::max(21, TxtAutoPWrd->sizeHint().height());
+    TxtAutoPWrd->setGeometry(11, 34, 245, editHeight);
+    const int growth = editHeight - 21;
+
+    BtnOK = new QPushButton("OK", this);
+    BtnOK->setObjectName("BtnOK");
+    PlaceButton(BtnOK, QRect(56, 68 + growth, 75, 22));
+    BtnCancel = new QPushButton("Cancel", this);
+    BtnCancel->setObjectName("BtnCancel");
+    PlaceButton(BtnCancel, QRect(136, 68 + growth, 75, 22));
+    setFixedSize(kClientWidth, kClientHeight + growth + BtnOK->height() - 22);
+
+    setTabOrder(BtnOK, TxtAutoPWrd);
+    setTabOrder(TxtAutoPWrd, BtnCancel);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* help = new QShortcut(Qt::Key_F1, this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpPassword); });
+    move(kScreenPlace);
+}
+
+// Each showing starts on OK, the first control of the tab order.
+void TFrmAutoPWrd::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    BtnOK->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,157 @@
+#include "app/frm_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/diced_base.h"
+#include "app/help_viewer.h"
+#include "app/toolbar_icons.h"
+#include "app/window_dialogue.h"
+#include "common/command_boundary.h"
+#include "common/path_text.h"
+#include "dicer/dice_engine.h"
+#include "dicer/restore_engine.h"
+#include "protect/password_text.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr int kClientWidth = 427;
+constexpr int kClientHeight = 58 + 262;  // the toolbar and the panel below it
+constexpr int kDesignedFontPixels = 11;
+
+}  // namespace
+
+TFrmMain::TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), state_(state), environment_(std::move(environment)) {
+    setObjectName("FrmMain");
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setProperty("helpContext", kHelpMainWindow);
+    QFont designed = font();
+    designed.setPixelSize(kDesignedFontPixels);
+    setFont(designed);
+
+    BuildMenu();
+    auto* edge = new QFrame(this);
+    auto* client = new QWidget(edge);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Base);  // the white that shows while no plan is on show
+    auto* edgeLayout = new QVBoxLayout(edge);
+    edgeLayout->setContentsMargins(0, 0, 0, 0);
+    edgeLayout->addWidget(client);
+    setCentralWidget(edge);
+    BuildToolBar(client);
+    BuildPanel(client);
+
+    ui_ = std::make_unique<WindowDialogue>(prompts, LblWait, ProgressBar1);
+    SetCommands(false, false);
+    setAcceptDrops(true);
+    FormCreate();
+    FitWindow();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+UserDialogue& TFrmMain::Ui() { return *ui_; }
+
+void TFrmMain::FormCreate() {
+    auto* edge = static_cast<QFrame*>(centralWidget());
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // 2 pixels, taken from the client area
+    SetApplicationHelpFile(QDir(QCoreApplication::applicationDirPath()).filePath("Quarvel.hlp"));
+}
+
+// Fixed size, centred on the screen.
+void TFrmMain::FitWindow() {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TFrmMain::SetCommands(bool dice, bool restore) {
+    MnuDice->setEnabled(dice);
+    TlbtnDice->setEnabled(dice);
+    MnuRestore->setEnabled(restore);
+    TlbtnRestore->setEnabled(restore);
+}
+
+void TFrmMain::ShowDiceRows(bool shown) {
+    for (QWidget* row : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(LblDicedFileSize),
+                         static_cast<QWidget*>(BtnChangeDiceSize), static_cast<QWidget*>(Bevel3),
+                         static_cast<QWidget*>(ChkPassword)})
+        row->setVisible(shown);
+}
+
+void TFrmMain::SetLabel(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void TFrmMain::MnuNewClick() {
+    RunCommand(Ui(), [this] {
+        const std::string path = Ui().chooseFile("Select File to Dice", "");
+        if (!path.empty()) ShowDicePlan(QString::fromStdString(path));
+    });
+}
+
+void TFrmMain::MnuOpenClick() {
+    RunCommand(Ui(), [this] {
+        const std::string path = Ui().chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
+        if (path.empty()) return;
+        state_.DicedBase = DicedBaseOf(path);
+        ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
+    });
+}
+
+// A ticked box with no password chosen (the box is disabled then) asks nothing: there is no
+// password to show, and the dicing engine refuses to seal without one.
+void TFrmMain::MnuDiceClick() {
+    RunCommand(Ui(), [this] {
+        const bool includePassword = ChkPassword->isChecked();
+        if (includePassword && !state_.CurrentPassword.empty()) {
+            const Message question{"Diced files will contain the Password:\r\n" +
+                                       PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
+                                   windowTitle().toStdString(), MessageIcon::Question, MessageButtons::YesNo,
+                                   MessageAnswer::Yes};
+            if (Ui().showMessage(question) != MessageAnswer::Yes) return;
+        }
+        state_.IncludePassword = includePassword;
+        DiceFile(state_, Ui(), state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+    });
+}
+
+void TFrmMain::MnuRestoreClick() {
+    RunCommand(Ui(), [this] { RestoreFile(state_, Ui(), state_.TargetFolder); });
+}
+
+void TFrmMain::BtnCancelClick() {
+    RunCommand(Ui(), [this] {
+        PnlFileInfo->hide();
+        SetCommands(false, false);
+    });
+}
+
+void TFrmMain::MnuExitClick() {
+    RunCommand(Ui(), [this] { close(); });
+}
+
+void TFrmMain::MnuContentsClick() {
+    RunCommand(Ui(), [this] { Ui().showHelpContents(); });
+}
+
+}  // namespace quarvel

@@ -1,0 +1,154 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "common/job_state.h"
+#include "common/user_dialogue.h"
+#include "planning/dice_plan.h"
+
+class QAction;
+class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace quarvel {
+
+class WindowDialogue;
+class TFrmAbout;
+class TFrmDiceSize;
+class TFrmAutoPWrd;
+
+// The main window FrmMain: menu, toolbar and the file information panel, and the command
+// handlers from which all work starts. Every control is built in code and carries its
+// control name as objectName, so tests and the dialogs find them by name.
+//
+// What the dialog forms and drag and drop (frm_main_options.cpp, frm_main_drop.cpp) use:
+//   State()             the job state: DiceSize, CurrentPassword, SourceSize, DicedCount, ...
+//   Ui()                the window's dialogue: message boxes and input boxes owned by this
+//                       window, plus the wait text and progress bar of this window
+//   Environment()       free space, file size and temporary folder as the plans see them
+//   ChkPassword         enable/disable when a password is chosen or cleared
+//   PnlFileInfo, MnuRestore    tell a dice plan on show (panel visible, MnuRestore disabled)
+//   LblDicedFileSize, LblDicedFileNumber, ProgressBar1    rewritten by a dice size change
+//   ShowDicePlan / ShowRestorePlan    the plans, for a dropped file
+//   FrmAbout, FrmDiceSize, FrmAutoPWrd    the dialog forms, made once by CreateDialogForms
+//                       (children of this window, so they go with it)
+// The program calls CreateDialogForms right after the main window exists, which keeps the
+// order of creation: FrmMain, FrmAbout, FrmDiceSize, FrmAutoPWrd.
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // prompts answers the modal exchanges (message boxes, input box, file and folder dialogs,
+    // help, busy cursor); the window itself shows the wait text and the progress.
+    TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment environment = NativePlanEnvironment(),
+             QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    JobState& State() { return state_; }
+    UserDialogue& Ui();
+    const PlanEnvironment& Environment() const { return environment_; }
+
+    // Makes FrmAbout, FrmDiceSize and FrmAutoPWrd, in that order (frm_main_options.cpp).
+    void CreateDialogForms();
+
+    void dragEnterEvent(QDragEnterEvent* event) override;  // frm_main_drop.cpp
+    void dropEvent(QDropEvent* event) override;            // frm_main_drop.cpp
+
+    // The controls, named as their objectName.
+    QMenu* MnuFile = nullptr;
+    QAction* MnuNew = nullptr;
+    QAction* MnuOpen = nullptr;
+    QAction* N1 = nullptr;
+    QAction* MnuExit = nullptr;
+    QMenu* MnuActions = nullptr;
+    QAction* MnuDice = nullptr;
+    QAction* MnuRestore = nullptr;
+    QMenu* MnuOptions = nullptr;
+    QAction* MnuDiceFileSize = nullptr;
+    QMenu* MnuChngPwrd = nullptr;
+    QAction* MnuAutoPWrd = nullptr;
+    QAction* MnuManualPWrd = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuContents = nullptr;
+    QAction* N2 = nullptr;
+    QAction* MnuAbout = nullptr;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* TlbtnNew = nullptr;
+    QToolButton* TlbtnOpen = nullptr;
+    QWidget* ToolButton1 = nullptr;
+    QToolButton* TlbtnDice = nullptr;
+    QToolButton* TlbtnRestore = nullptr;
+
+    QWidget* PnlFileInfo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* LblFileName = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* LblFileSize = nullptr;
+    QFrame* Bevel5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LblTargetFolder = nullptr;
+    QPushButton* BtnChangeDir = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LblDicedFileNumber = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LblDicedFileSize = nullptr;
+    QPushButton* BtnChangeDiceSize = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QCheckBox* ChkPassword = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* LblWait = nullptr;
+
+    // The dialog forms (frm_main_options.cpp creates them).
+    TFrmAbout* FrmAbout = nullptr;
+    TFrmDiceSize* FrmDiceSize = nullptr;
+    TFrmAutoPWrd* FrmAutoPWrd = nullptr;
+
+public slots:
+    void MnuNewClick();
+    void MnuOpenClick();
+    void MnuDiceClick();
+    void MnuRestoreClick();
+    void BtnCancelClick();
+    void MnuExitClick();
+    void MnuAboutClick();           // frm_main_options.cpp
+    void MnuContentsClick();
+    void BtnChangeDirClick();
+    void BtnChangeDiceSizeClick();  // frm_main_options.cpp
+    void MnuAutoPWrdClick();        // frm_main_options.cpp
+    void MnuManualPWrdClick();      // frm_main_options.cpp
+
+    // The plans: a plan on show, or one message and nothing else changed.
+    void ShowDicePlan(const QString& path);
+    void ShowRestorePlan(const QString& folder);
+
+private:
+    void FormCreate();
+    void BuildMenu();
+    void BuildToolBar(QWidget* client);
+    void BuildPanel(QWidget* client);
+    void FitWindow();
+    void SetCommands(bool dice, bool restore);
+    void ShowDiceRows(bool shown);
+    void SetLabel(QLabel* label, const QString& text);
+
+    JobState& state_;
+    PlanEnvironment environment_;
+    std::unique_ptr<WindowDialogue> ui_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,58 @@
+// A file dropped on the window: a diced file (".qvl" in any case) is opened as a set, like Open;
+// any other file is planned for dicing, like New.
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/diced_base.h"
+#include "app/frm_main.h"
+#include "common/command_boundary.h"
+#include "common/path_text.h"
+
+namespace quarvel {
+
+namespace {
+
+// The one local file being dragged, or "" when the drag carries anything else (several files,
+// a folder, a web address, text).
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return QString();
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return QString();
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).isDir() ? QString() : QDir::toNativeSeparators(path);
+}
+
+bool IsDicedFileName(const QString& path) { return path.endsWith(".qvl", Qt::CaseInsensitive); }
+
+}  // namespace
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void TFrmMain::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (!IsDicedFileName(path)) {
+        ShowDicePlan(path);
+        return;
+    }
+    RunCommand(Ui(), [this, &path] {
+        state_.DicedBase = DicedBaseOf(path.toStdString());
+        ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
+    });
+}
+
+}  // namespace quarvel

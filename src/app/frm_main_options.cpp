@@ -1,0 +1,130 @@
+// The Options and About commands and the dialog forms they show.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <optional>
+#include <variant>
+
+#include "app/frm_about.h"
+#include "app/frm_auto_pwrd.h"
+#include "app/frm_dice_size.h"
+#include "app/frm_main.h"
+#include "common/auto_password.h"
+#include "common/command_boundary.h"
+#include "common/text_trim.h"
+#include "protect/password_text.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr size_t kShortestPassword = 3;
+constexpr size_t kLongestPassword = 32;
+
+Message Note(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Information) {
+    return Message{text, caption, icon, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+Message BadPassword(const std::string& text) { return Note(text, "Bad Password", MessageIcon::Warning); }
+
+// Why typed password bytes cannot be taken, or nothing when they can.
+std::optional<std::string> PasswordLengthRefusal(const std::string& password) {
+    if (password.size() < kShortestPassword)
+        return "Password must be greater than " + std::to_string(kShortestPassword - 1) + " characters long.";
+    if (password.size() > kLongestPassword)
+        return "Password must be less than " + std::to_string(kLongestPassword + 1) + " characters long.";
+    return std::nullopt;
+}
+
+// Shows the chosen password back to the user, then puts it in force.
+void ChoosePassword(TFrmMain& window, const std::string& password) {
+    window.Ui().showMessage(Note("You have chosen:\r\n" + PasswordToText(password) + "\r\n" + "as your Password." +
+                                     "\r\n" + "Please remember it!",
+                                 "Password"));
+    window.State().CurrentPassword = password;
+    window.ChkPassword->setEnabled(true);
+}
+
+}  // namespace
+
+void TFrmMain::CreateDialogForms() {
+    FrmAbout = new TFrmAbout(this);
+    FrmDiceSize = new TFrmDiceSize(state_, this);
+    FrmAutoPWrd = new TFrmAutoPWrd(this);
+}
+
+void TFrmMain::MnuAboutClick() {
+    RunCommand(Ui(), [this] { FrmAbout->exec(); });
+}
+
+// With a dice plan on show the new size must suit it and recounts its diced files; otherwise
+// the size is only kept for the next plan.
+void TFrmMain::BtnChangeDiceSizeClick() {
+    RunCommand(Ui(), [this] {
+        FrmDiceSize->TrackBar1->setValue(DiceSizePosition(state_.DiceSize));
+        const int chosen = FrmDiceSize->exec();
+        if (chosen == kDiceSizeCancelled) return;
+
+        const bool dicePlanShown = PnlFileInfo->isVisibleTo(this) && !MnuRestore->isEnabled();
+        if (!dicePlanShown) {
+            state_.DiceSize = chosen;
+            return;
+        }
+        const auto outcome = ResizeDicePlan(state_.SourceSize, chosen);
+        if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) {
+            Ui().showMessage(Note(refusal->text, refusal->caption));
+            return;
+        }
+        const DiceCount& dice = std::get<DiceCount>(outcome);
+        state_.DiceSize = chosen;
+        state_.DicedCount = dice.count;
+        state_.LastDicedSize = dice.lastSize;
+        SetLabel(LblDicedFileSize, QString::number(state_.DiceSize));
+        SetLabel(LblDicedFileNumber, QString::number(state_.DicedCount));
+        Ui().setProgressMaximum(state_.DicedCount);
+    });
+}
+
+void TFrmMain::MnuAutoPWrdClick() {
+    RunCommand(Ui(), [this] {
+        const std::string password = MakeAutoPassword();
+        FrmAutoPWrd->TxtAutoPWrd->setText(QString::fromStdString(password));
+        if (FrmAutoPWrd->exec() == QDialog::Accepted) {
+            ChoosePassword(*this, password);
+        } else if (state_.CurrentPassword.empty()) {
+            Ui().showMessage(Note("You have not chosen a Password.", "Password"));
+        } else {
+            Ui().showMessage(Note(PasswordToText(state_.CurrentPassword) + "\r\n" + "is still your Password." + "\r\n" +
+                                      "Please remember it!",
+                                  "Password"));
+        }
+    });
+}
+
+// Cancelling the input box gives back the current password, which is then chosen again (or,
+// with none, cleared again).
+void TFrmMain::MnuManualPWrdClick() {
+    RunCommand(Ui(), [this] {
+        const std::string typed = TrimControl(Ui().askText("Change Password", "Enter a Password:",
+                                                           PasswordToText(state_.CurrentPassword), InputEcho::Normal));
+        const std::optional<std::string> password = PasswordFromText(typed);
+        if (!password) {
+            Ui().showMessage(BadPassword(kPasswordCharsetMessage));
+            return;
+        }
+        if (password->empty()) {
+            state_.CurrentPassword.clear();
+            ChkPassword->setEnabled(false);
+            return;
+        }
+        if (const auto refusal = PasswordLengthRefusal(*password)) {
+            Ui().showMessage(BadPassword(*refusal));
+            return;
+        }
+        ChoosePassword(*this, *password);
+    });
+}
+
+}  // namespace quarvel

@@ -1,0 +1,81 @@
+#include "app/help_viewer.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quarvel {
+
+namespace {
+
+QString& HelpFile() {
+    static QString path;
+    return path;
+}
+
+// The help text is HTML; its topics are anchors named by their numbers.
+class HelpViewer : public QDialog {
+public:
+    explicit HelpViewer(QWidget* owner) : QDialog(owner) {
+        setObjectName("HelpViewer");
+        setWindowTitle("Quarvel Help");
+        setAttribute(Qt::WA_DeleteOnClose);
+        browser_ = new QTextBrowser(this);
+        browser_->setObjectName("HelpText");
+        browser_->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser_);
+        resize(520, 560);
+    }
+
+    void open(const QString& path, int topic) {
+        QUrl url = QUrl::fromLocalFile(path);
+        if (topic > 0) url.setFragment(QString::number(topic));
+        browser_->setSource(url, QTextDocument::HtmlResource);
+        show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};
+
+QPointer<HelpViewer>& OpenViewer() {
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+void ShowHelp(QWidget* owner, int topic) {
+    const QString path = ApplicationHelpFile();
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        QMessageBox box(QMessageBox::Warning, "Quarvel Help", "Cannot open the help file:\n" + path, QMessageBox::Ok,
+                        owner);
+        box.setObjectName("HelpMissing");
+        box.exec();
+        return;
+    }
+    QPointer<HelpViewer>& viewer = OpenViewer();
+    // A viewer owned by another window may sit behind a modal dialog; the new owner gets its own.
+    if (viewer && viewer->parentWidget() != owner) delete viewer.data();
+    if (!viewer) viewer = new HelpViewer(owner);
+    viewer->open(path, topic);
+}
+
+}  // namespace
+
+void SetApplicationHelpFile(const QString& path) { HelpFile() = path; }
+
+QString ApplicationHelpFile() { return HelpFile(); }
+
+void ShowHelpContents(QWidget* owner) { ShowHelp(owner, 0); }
+
+void ShowHelpTopic(QWidget* owner, int topic) { ShowHelp(owner, topic); }
+
+}  // namespace quarvel

@@ -1,0 +1,119 @@
+#include "app/qt_dialogue.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/help_viewer.h"
+
+namespace quarvel {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Yes: return QMessageBox::Yes;
+        case MessageAnswer::No: return QMessageBox::No;
+        case MessageAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer AnswerOf(int button) {
+    if (button == QMessageBox::Yes) return MessageAnswer::Yes;
+    if (button == QMessageBox::No) return MessageAnswer::No;
+    return MessageAnswer::Ok;
+}
+
+// Paths leave the dialogs with the platform's own separators, as the core expects them.
+std::string NativePath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+}  // namespace
+
+QtDialogue::~QtDialogue() {
+    while (busyDepth_ > 0) setBusy(false);
+}
+
+QWidget* QtDialogue::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return owner_;
+}
+
+MessageAnswer QtDialogue::showMessage(const Message& message) {
+    QString text = Text(message.text);
+    text.replace("\r\n", "\n");
+    const bool yesNo = message.buttons == MessageButtons::YesNo;
+    QMessageBox box(IconOf(message.icon), Text(message.caption), text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
+    box.setObjectName("MessageBox");
+    box.setDefaultButton(ButtonOf(message.defaultAnswer));
+    if (yesNo) box.setEscapeButton(QMessageBox::No);
+    return AnswerOf(box.exec());
+}
+
+std::string QtDialogue::askText(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText, InputEcho echo) {
+    QInputDialog box(owner());
+    box.setObjectName("InputBox");
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(Text(caption));
+    box.setLabelText(Text(prompt));
+    box.setTextValue(Text(defaultText));
+    box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    if (box.exec() != QDialog::Accepted) return defaultText;
+    return box.textValue().toStdString();
+}
+
+std::string QtDialogue::chooseFile(const std::string& title, const std::string& filter) {
+    QFileDialog dialog(owner(), Text(title));
+    dialog.setObjectName("OpenDialog1");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setSizeGripEnabled(true);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // Qt's own dialog matches the extension in any case; some desktop dialogs do not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+    if (!filter.empty()) dialog.setNameFilter(Text(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return NativePath(dialog.selectedFiles().constFirst());
+}
+
+std::string QtDialogue::chooseFolder(const std::string& title) {
+    const QString folder = QFileDialog::getExistingDirectory(owner(), Text(title), QString(), QFileDialog::ShowDirsOnly);
+    return folder.isEmpty() ? std::string() : NativePath(folder);
+}
+
+void QtDialogue::openFolder(const std::string& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Text(folder)));
+}
+
+void QtDialogue::showHelpContents() { ShowHelpContents(owner()); }
+
+void QtDialogue::setBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+}  // namespace quarvel

@@ -1,0 +1,67 @@
+#include "app/window_dialogue.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QString>
+
+namespace quarvel {
+
+WindowDialogue::WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar)
+    : prompts_(prompts), waitLabel_(waitLabel), progressBar_(progressBar) {}
+
+MessageAnswer WindowDialogue::showMessage(const Message& message) { return prompts_.showMessage(message); }
+
+std::string WindowDialogue::askText(const std::string& caption, const std::string& prompt,
+                                    const std::string& defaultText, InputEcho echo) {
+    return prompts_.askText(caption, prompt, defaultText, echo);
+}
+
+std::string WindowDialogue::chooseFile(const std::string& title, const std::string& filter) {
+    return prompts_.chooseFile(title, filter);
+}
+
+std::string WindowDialogue::chooseFolder(const std::string& title) { return prompts_.chooseFolder(title); }
+
+void WindowDialogue::openFolder(const std::string& folder) { prompts_.openFolder(folder); }
+
+void WindowDialogue::showHelpContents() { prompts_.showHelpContents(); }
+
+void WindowDialogue::setBusy(bool busy) { prompts_.setBusy(busy); }
+
+void WindowDialogue::showWaitText(const std::string& text) {
+    waitLabel_->setText(QString::fromStdString(text));
+    waitLabel_->show();
+    waitLabel_->raise();
+    waitLabel_->repaint();
+    prompts_.showWaitText(text);
+}
+
+void WindowDialogue::hideWaitText() {
+    waitLabel_->hide();
+    prompts_.hideWaitText();
+}
+
+void WindowDialogue::setProgressMaximum(int32_t maximum) {
+    progressBar_->setMaximum(maximum);
+    progressBar_->repaint();
+    prompts_.setProgressMaximum(maximum);
+}
+
+void WindowDialogue::stepProgress() {
+    if (progressBar_->value() < progressBar_->maximum()) setProgress(progressBar_->value() + 1);
+    prompts_.stepProgress();
+}
+
+void WindowDialogue::resetProgress() {
+    setProgress(progressBar_->minimum());
+    prompts_.resetProgress();
+}
+
+void WindowDialogue::reportBytes(uint64_t done, uint64_t total) { prompts_.reportBytes(done, total); }
+
+void WindowDialogue::setProgress(int value) {
+    progressBar_->setValue(value);
+    progressBar_->repaint();
+}
+
+}  // namespace quarvel

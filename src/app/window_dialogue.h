@@ -1,0 +1,41 @@
+#pragma once
+#include "common/user_dialogue.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace quarvel {
+
+// The main window's side of the dialogue: the wait text and the progress bar are the window's
+// own widgets, repainted at once since a job keeps the event loop waiting; the modal exchanges
+// and the busy cursor go to the prompts (the Qt dialogs, or a script in tests). The prompts hear
+// of the wait text and the progress too, so a script can record them.
+class WindowDialogue : public UserDialogue {
+public:
+    WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar);
+
+    MessageAnswer showMessage(const Message& message) override;
+    std::string askText(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+                        InputEcho echo) override;
+    std::string chooseFile(const std::string& title, const std::string& filter) override;
+    std::string chooseFolder(const std::string& title) override;
+    void openFolder(const std::string& folder) override;
+    void showHelpContents() override;
+
+    void setBusy(bool busy) override;
+    void showWaitText(const std::string& text) override;
+    void hideWaitText() override;
+    void setProgressMaximum(int32_t maximum) override;
+    void stepProgress() override;
+    void resetProgress() override;
+    void reportBytes(uint64_t done, uint64_t total) override;
+
+private:
+    void setProgress(int value);
+
+    UserDialogue& prompts_;
+    QLabel* waitLabel_;
+    QProgressBar* progressBar_;
+};
+
+}  // namespace quarvel

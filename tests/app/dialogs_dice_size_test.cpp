@@ -1,0 +1,369 @@
+// The dice size dialog and the command that shows it: the size it opens at, its label, its
+// result, and the recount of a dice plan on show with its two refusals.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+#include "app/frm_dice_size.h"
+#include "modal_answer.h"
+#include "support/test_files.h"
+#include "window_fixture.h"
+
+using namespace quarvel;
+using namespace quarvel::testing;
+
+namespace {
+
+const QString kDefaultLabel = " Diced file size: 1.4 MB ( 1400832 bytes )";
+const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
+constexpr int kDefaultItem = 0;
+constexpr int kKilobyteItem = 1;
+constexpr int kMegabyteItem = 2;
+
+// What the dialog showed when it opened.
+struct Opened {
+    int item = -1;
+    int position = 0;
+    bool trackBarShown = false;
+    QString label;
+};
+
+// A window with its dialog forms, and the user's hand in the dice size dialog.
+class SizeFixture : public WindowFixture {
+public:
+    SizeFixture() {
+        window().CreateDialogForms();
+        dialog = window().FrmDiceSize;
+    }
+
+    // Runs the command from the Options menu; `act` works the open dialog and closes it.
+    // Returns whether the dialog was shown.
+    bool changeSize(const std::function<void(TFrmDiceSize&)>& act, QAction* command = nullptr) {
+        ModalAnswer answer(dialog, [this, &act] {
+            opened = Opened{dialog->ItemIndex(), dialog->TrackBar1->value(), dialog->TrackBar1->isVisibleTo(dialog),
+                            dialog->LblDiceSize->text()};
+            act(*dialog);
+        });
+        (command ? command : window().MnuDiceFileSize)->trigger();
+        return answer.ran() && !answer.leftOpen();
+    }
+
+    // Chooses an item and a position as the user would, then presses OK.
+    bool choose(int item, int position) {
+        return changeSize([item, position](TFrmDiceSize& d) {
+            d.TrackBar1->setValue(position);
+            d.GrpBytesItems->button(item)->click();
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        });
+    }
+
+    // A dice plan on show for a source of the given size.
+    void planDice(int64_t sourceSize) {
+        sizeByPath[source] = sourceSize;
+        newFile(source);
+        QCOMPARE_EQ(CommandState(window()), std::string("dice"));
+    }
+
+    TFrmDiceSize* dialog = nullptr;
+    Opened opened;
+    const std::string source = "/data/film.bin";
+};
+
+// The parts of the plan that a refused size must leave alone.
+struct PlanShown {
+    int32_t diceSize, dicedCount, lastDicedSize;
+    QString sizeLabel, countLabel;
+    int progressMaximum;
+    bool operator==(const PlanShown&) const = default;
+};
+
+PlanShown PlanOf(SizeFixture& f) {
+    return PlanShown{f.state.DiceSize,          f.state.DicedCount,
+                     f.state.LastDicedSize,     f.text("LblDicedFileSize"),
+                     f.text("LblDicedFileNumber"), f.window().ProgressBar1->maximum()};
+}
+
+}  // namespace
+
+class DiceSizeDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Quarvel"); }
+
+    void dialogIsBuiltAsDesigned() {
+        SizeFixture f;
+        TFrmDiceSize& d = *f.dialog;
+        QCOMPARE(d.windowTitle(), QString("Choose diced file size"));
+        QCOMPARE(d.objectName(), QString("FrmDiceSize"));
+        QCOMPARE(d.property("helpContext").toInt(), 260);
+        QStringList items;
+        for (QAbstractButton* item : d.GrpBytesItems->buttons()) items << item->text();
+        QCOMPARE(items, QStringList({"Default (1.4 MB)", "Kilobytes", "Megabytes"}));
+        QCOMPARE(d.TrackBar1->minimum(), 1);
+        QCOMPARE(d.TrackBar1->maximum(), 31);
+        QCOMPARE(d.TrackBar1->tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(d.TrackBar1->tickInterval(), 1);
+        QCOMPARE(d.LblDiceSize->frameShadow(), QFrame::Sunken);
+        QCOMPARE(d.BtnOk->text(), QString("OK"));
+        QCOMPARE(d.BtnCancel->text(), QString("Cancel"));
+        for (QWidget* control : {static_cast<QWidget*>(d.LblDiceSize), static_cast<QWidget*>(d.TrackBar1),
+                                 static_cast<QWidget*>(d.BtnOk), static_cast<QWidget*>(d.BtnCancel),
+                                 static_cast<QWidget*>(d.GrpBytes)})
+            QVERIFY2(d.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+
+    void opensAtTheCurrentSize_data() {
+        QTest::addColumn<int>("diceSize");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("trackBarShown");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("largest KB size") << 1015808 << kKilobyteItem << 31 << true
+                                         << " Diced file size: 992 KB ( 1015808 bytes )";
+        QTest::newRow("smallest MB size") << 1048576 << kMegabyteItem << 1 << true
+                                          << " Diced file size: 1 MB ( 1048576 bytes )";
+        QTest::newRow("default") << 1400832 << kDefaultItem << 1 << false << kDefaultLabel;
+        QTest::newRow("smallest size") << 32768 << kKilobyteItem << 1 << true
+                                       << " Diced file size: 32 KB ( 32768 bytes )";
+        QTest::newRow("largest size") << 32505856 << kMegabyteItem << 31 << true
+                                      << " Diced file size: 31 MB ( 32505856 bytes )";
+    }
+
+    void opensAtTheCurrentSize() {
+        QFETCH(int, diceSize);
+        QFETCH(int, item);
+        QFETCH(int, position);
+        QFETCH(bool, trackBarShown);
+        QFETCH(QString, label);
+        SizeFixture f;
+        f.dialog->TrackBar1->setValue(17);  // where an earlier showing left it
+        f.dialog->SetItemIndex(item == kMegabyteItem ? kKilobyteItem : kMegabyteItem);
+        f.state.DiceSize = diceSize;
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) { QTest::mouseClick(d.BtnCancel, Qt::LeftButton); }));
+        QCOMPARE(f.opened.item, item);
+        QCOMPARE(f.opened.position, position);
+        QCOMPARE(f.opened.trackBarShown, trackBarShown);
+        QCOMPARE(f.opened.label, label);
+        QCOMPARE(f.state.DiceSize, diceSize);
+    }
+
+    // Switching between KB and MB keeps the position; OK returns what the label says.
+    void labelAndResultFollowTheChoice_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("size");
+        QTest::newRow("4 x 32 KB") << kKilobyteItem << 4 << " Diced file size: 128 KB ( 131072 bytes )" << 131072;
+        QTest::newRow("31 MB") << kMegabyteItem << 31 << " Diced file size: 31 MB ( 32505856 bytes )" << 32505856;
+        QTest::newRow("12 MB") << kMegabyteItem << 12 << " Diced file size: 12 MB ( 12582912 bytes )" << 12582912;
+        QTest::newRow("default, whatever the position") << kDefaultItem << 9 << kDefaultLabel << 1400832;
+    }
+
+    void labelAndResultFollowTheChoice() {
+        QFETCH(int, item);
+        QFETCH(int, position);
+        QFETCH(QString, label);
+        QFETCH(int, size);
+        SizeFixture f;
+        f.state.DiceSize = 5 * 32768;
+        QString shown;
+        bool trackBarShown = false;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            d.GrpBytesItems->button(item)->click();
+            d.TrackBar1->setValue(position);  // moved after the item is chosen
+            shown = d.LblDiceSize->text();
+            trackBarShown = d.TrackBar1->isVisibleTo(&d);
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QCOMPARE(shown, label);
+        QCOMPARE(trackBarShown, item != kDefaultItem);
+        QCOMPARE(f.state.DiceSize, size);
+        QCOMPARE(f.dialog->result(), size);
+    }
+
+    void positionIsSharedByKilobytesAndMegabytes() {
+        SizeFixture f;
+        QStringList labels;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            d.GrpBytesItems->button(kKilobyteItem)->click();
+            d.TrackBar1->setValue(6);
+            labels << d.LblDiceSize->text();
+            d.GrpBytesItems->button(kMegabyteItem)->click();
+            labels << d.LblDiceSize->text();
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QCOMPARE(labels, QStringList({" Diced file size: 192 KB ( 196608 bytes )",
+                                      " Diced file size: 6 MB ( 6291456 bytes )"}));
+        QCOMPARE(f.state.DiceSize, 6 * 1048576);
+    }
+
+    void cancelLeavesTheSize_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << "button";
+        QTest::newRow("Esc key") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void cancelLeavesTheSize() {
+        QFETCH(QString, how);
+        SizeFixture f;
+        f.planDice(10'000'000);
+        const PlanShown before = PlanOf(f);
+        QVERIFY(f.changeSize([&how](TFrmDiceSize& d) {
+            d.GrpBytesItems->button(kKilobyteItem)->click();
+            d.TrackBar1->setValue(20);
+            if (how == "button") QTest::mouseClick(d.BtnCancel, Qt::LeftButton);
+            if (how == "escape") QTest::keyClick(&d, Qt::Key_Escape);
+            if (how == "close") d.close();
+        }));
+        QCOMPARE(f.dialog->result(), kDiceSizeCancelled);
+        QVERIFY(PlanOf(f) == before);
+        QVERIFY(f.ui.messages.empty());
+    }
+
+    void recountsTheDicePlanOnShow_data() {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("last");
+        QTest::newRow("10,000,000 bytes in 1 MB files") << qint64(10'000'000) << kMegabyteItem << 1 << 10 << 563'087;
+        QTest::newRow("source + header fills the files exactly")
+            << qint64(3 * 1'048'576 - 271) << kMegabyteItem << 1 << 3 << 0;
+        QTest::newRow("99 files of 320 KB, the limit") << qint64(99 * 327'680 - 271) << kKilobyteItem << 10 << 99 << 0;
+        QTest::newRow("back to the default") << qint64(10'000'000) << kDefaultItem << 1 << 8 << 194'447;
+    }
+
+    void recountsTheDicePlanOnShow() {
+        QFETCH(qint64, source);
+        QFETCH(int, item);
+        QFETCH(int, position);
+        QFETCH(int, count);
+        QFETCH(int, last);
+        SizeFixture f;
+        f.state.DiceSize = 20 * 32768;  // the plan is made for a size other than the one chosen
+        f.planDice(source);
+        const std::string folder = f.state.TargetFolder;
+        QVERIFY(f.changeSize(
+            [&](TFrmDiceSize& d) {
+                d.GrpBytesItems->button(item)->click();
+                d.TrackBar1->setValue(position);
+                QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+            },
+            nullptr));
+        const int size = f.dialog->result();
+        QCOMPARE(f.state.DiceSize, size);
+        QCOMPARE(f.state.DicedCount, count);
+        QCOMPARE(f.state.LastDicedSize, last);
+        QCOMPARE(f.text("LblDicedFileSize"), QString::number(size));
+        QCOMPARE(f.text("LblDicedFileNumber"), QString::number(count));
+        QCOMPARE(f.window().ProgressBar1->maximum(), count);
+        QCOMPARE(f.state.TargetFolder, folder);
+        QCOMPARE(CommandState(f.window()), std::string("dice"));
+        QVERIFY(f.ui.messages.empty());
+    }
+
+    void panelButtonRunsTheSameCommand() {
+        SizeFixture f;
+        f.planDice(10'000'000);
+        bool shown = false;
+        ModalAnswer answer(f.dialog, [&] {
+            shown = true;
+            f.dialog->GrpBytesItems->button(kMegabyteItem)->click();
+            f.dialog->TrackBar1->setValue(2);
+            QTest::mouseClick(f.dialog->BtnOk, Qt::LeftButton);
+        });
+        f.window().BtnChangeDiceSize->click();
+        QVERIFY(shown);
+        QCOMPARE(f.state.DicedCount, 5);
+        QCOMPARE(f.text("LblDicedFileNumber"), QString("5"));
+    }
+
+    void refusesASizeThePlanCannotTake_data() {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("32 KB: 306 diced files") << qint64(10'000'000) << kKilobyteItem << 1
+                                                << QString::fromStdString(kLimitText) << "Can't copy diced files.";
+        QTest::newRow("2 MB for a 2,000,000-byte file") << qint64(2'000'000) << kMegabyteItem << 2
+                                                         << "File is smaller than size of diced files."
+                                                         << "No dice files needed.";
+        QTest::newRow("a size equal to the file") << qint64(3 * 1'048'576) << kMegabyteItem << 3
+                                                   << "File is smaller than size of diced files."
+                                                   << "No dice files needed.";
+    }
+
+    void refusesASizeThePlanCannotTake() {
+        QFETCH(qint64, source);
+        QFETCH(int, item);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        SizeFixture f;
+        f.state.DiceSize = 32768 * 20;
+        f.planDice(source);
+        const PlanShown before = PlanOf(f);
+        QVERIFY(f.choose(item, position));
+        QCOMPARE(f.ui.messages.size(), size_t{1});
+        const Message& refusal = f.ui.messages.front();
+        QCOMPARE(QString::fromStdString(refusal.text), text);
+        QCOMPARE(QString::fromStdString(refusal.caption), caption);
+        QVERIFY(refusal.icon == MessageIcon::Information);
+        QVERIFY(refusal.buttons == MessageButtons::Ok);
+        QVERIFY(PlanOf(f) == before);
+    }
+
+    // Without a dice plan on show the size is only kept, untested, for the next dice plan.
+    void takesTheSizeSilentlyWithoutADicePlan_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing planned yet") << "idle";
+        QTest::newRow("dice plan cancelled") << "cancelled";
+        QTest::newRow("restore plan") << "restore";
+    }
+
+    void takesTheSizeSilentlyWithoutADicePlan() {
+        QFETCH(QString, shown);
+        SizeFixture f;
+        TempFolder folder;
+        const std::string source = folder.file("notes.bin");
+        WriteFileBytes(source, RandomBytes(3'000'000));
+        if (shown != "idle") f.newFile(source);
+        if (shown == "cancelled") f.window().BtnCancelClick();
+        if (shown == "restore") {
+            f.window().MnuDiceClick();
+            f.ui.messages.clear();
+            f.openFile(source + "-02.qvl");
+            QCOMPARE(CommandState(f.window()), std::string("restore"));
+        }
+        const int32_t count = f.state.DicedCount;
+        const QString countLabel = f.text("LblDicedFileNumber");
+        const QString sizeLabel = f.text("LblDicedFileSize");
+
+        QVERIFY(f.choose(kMegabyteItem, 4));  // larger than the source: a dice plan would refuse it
+        QCOMPARE(f.state.DiceSize, 4 * 1'048'576);
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.state.DicedCount, count);
+        QCOMPARE(f.text("LblDicedFileNumber"), countLabel);
+        QCOMPARE(f.text("LblDicedFileSize"), sizeLabel);
+
+        f.ui.messages.clear();
+        QVERIFY(f.choose(kKilobyteItem, 31));
+        f.newFile(source);  // the next dice plan uses the size
+        QCOMPARE(f.text("LblDicedFileSize"), QString("1015808"));
+        QCOMPARE(f.state.DicedCount, 3);
+    }
+};
+
+QTEST_MAIN(DiceSizeDialogTest)
+#include "dialogs_dice_size_test.moc"

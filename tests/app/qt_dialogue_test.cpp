@@ -1,0 +1,340 @@
+// The Qt side of the dialogue: real message boxes, input boxes, file dialogs and the help
+// viewer, answered from a timer as a user would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "app/help_viewer.h"
+#include "app/qt_dialogue.h"
+#include "dicer/diced_name.h"
+#include "protect/password_text.h"
+#include "window_fixture.h"
+
+using namespace quarvel;
+using namespace quarvel::testing;
+
+namespace {
+
+// Runs action on the modal dialog named name as soon as it is up. Should the action leave the
+// dialog open (a failed check returns early), it is rejected, so that the test goes on.
+void WhenShown(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> shown = modal;
+        action(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible()) dialog->reject();
+    });
+    timer->start();
+}
+
+const Message kTwoLines{"line one\r\nline two", "A caption", MessageIcon::Information, MessageButtons::Ok,
+                        MessageAnswer::Ok};
+
+}  // namespace
+
+class QtDialogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Quarvel"); }
+
+    void messageBoxes_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultAnswer");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("qtIcon");
+        const int info = int(MessageIcon::Information), question = int(MessageIcon::Question);
+        const int ok = int(MessageButtons::Ok), yesNo = int(MessageButtons::YesNo);
+        const int aOk = int(MessageAnswer::Ok), aYes = int(MessageAnswer::Yes), aNo = int(MessageAnswer::No);
+        QTest::newRow("information, OK") << info << ok << aOk << int(Qt::Key_Return) << aOk << int(QMessageBox::Information);
+        QTest::newRow("error") << int(MessageIcon::Error) << ok << aOk << int(Qt::Key_Return) << aOk << int(QMessageBox::Critical);
+        QTest::newRow("warning") << int(MessageIcon::Warning) << ok << aOk << int(Qt::Key_Escape) << aOk << int(QMessageBox::Warning);
+        QTest::newRow("Yes by default") << question << yesNo << aYes << int(Qt::Key_Return) << aYes << int(QMessageBox::Question);
+        QTest::newRow("No by default") << question << yesNo << aNo << int(Qt::Key_Return) << aNo << int(QMessageBox::Question);
+        QTest::newRow("Esc says No") << question << yesNo << aYes << int(Qt::Key_Escape) << aNo << int(QMessageBox::Question);
+    }
+
+    void messageBoxes() {
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(int, defaultAnswer);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QFETCH(int, qtIcon);
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        QMessageBox* seen = nullptr;
+        QString text, title;
+        QWidget* parent = nullptr;
+        WhenShown("MessageBox", [&](QWidget* modal) {
+            seen = qobject_cast<QMessageBox*>(modal);
+            text = seen->text();
+            title = seen->windowTitle();
+            parent = seen->parentWidget();
+            QCOMPARE(int(seen->icon()), qtIcon);
+            QCOMPARE(seen->standardButtons(), MessageButtons(buttons) == MessageButtons::YesNo
+                                                  ? QMessageBox::Yes | QMessageBox::No
+                                                  : QMessageBox::StandardButtons(QMessageBox::Ok));
+            QTest::keyClick(seen, Qt::Key(key));
+        });
+        Message message = kTwoLines;
+        message.icon = MessageIcon(icon);
+        message.buttons = MessageButtons(buttons);
+        message.defaultAnswer = MessageAnswer(defaultAnswer);
+        QCOMPARE(int(ui.showMessage(message)), answer);
+        QVERIFY(seen);
+        QCOMPARE(text, QString("line one\nline two"));
+        QCOMPARE(title, QString("A caption"));
+        QCOMPARE(parent, &owner);
+    }
+
+    // A message from inside a modal dialog belongs to that dialog, not to the main window.
+    void aMessageBelongsToTheModalDialogOnTop() {
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        QDialog dialog(&owner);
+        dialog.setObjectName("SomeDialog");
+        QWidget* parent = nullptr;
+        WhenShown("SomeDialog", [&](QWidget*) {
+            WhenShown("MessageBox", [&](QWidget* box) {
+                parent = box->parentWidget();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            ui.showMessage(kTwoLines);
+            dialog.accept();
+        });
+        dialog.exec();
+        QCOMPARE(parent, &dialog);
+    }
+
+    void inputBoxes_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("hidden, OK") << true << true << "typed ü";
+        QTest::newRow("plain, OK") << false << true << "typed ü";
+        QTest::newRow("cancel gives the default") << true << false << "default";
+    }
+
+    void inputBoxes() {
+        QFETCH(bool, hidden);
+        QFETCH(bool, accept);
+        QFETCH(QString, result);
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        WhenShown("InputBox", [&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            QCOMPARE(box->windowTitle(), QString("Enter Password"));
+            QCOMPARE(box->labelText(), QString("Password:"));
+            QCOMPARE(box->textValue(), QString("default"));
+            QCOMPARE(box->textEchoMode(), hidden ? QLineEdit::Password : QLineEdit::Normal);
+            QCOMPARE(box->parentWidget(), &owner);
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->clear();
+            edit->insert("typed ü");  // as typed: key clicks carry only ASCII
+            if (accept)
+                box->accept();
+            else
+                box->reject();
+        });
+        const std::string typed =
+            ui.askText("Enter Password", "Password:", "default", hidden ? InputEcho::Hidden : InputEcho::Normal);
+        QCOMPARE(QString::fromStdString(typed), result);
+    }
+
+    // The Dice question in a real box: No dices nothing, Yes dices and the closing box follows.
+    void diceQuestionInARealBox() {
+        TempFolder folder;
+        const std::string source = folder.file("data.bin");
+        WriteFileBytes(source, RandomBytes(70000));
+        JobState state;
+        state.DiceSize = 32768;
+        state.CurrentPassword = "secret";
+        QtDialogue ui;
+        TFrmMain window(state, ui);
+        ui.setOwner(&window);
+        window.show();
+        window.ShowDicePlan(QString::fromStdString(source));
+        window.ChkPassword->setChecked(true);
+
+        QString question;
+        WhenShown("MessageBox", [&](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+        });
+        window.MnuDiceClick();
+        QCOMPARE(question, QString("Diced files will contain the Password:\nsecret\nProceed?"));
+        QVERIFY(!std::filesystem::exists(MakeDicedName(source, 1)));
+
+        QStringList boxes;
+        std::function<void(QWidget*)> answer = [&](QWidget* box) {
+            boxes << qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->setFocus();
+            if (boxes.size() == 1) WhenShown("MessageBox", answer);  // the closing box comes next
+            qobject_cast<QMessageBox*>(box)->button(boxes.size() == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+        };
+        WhenShown("MessageBox", answer);
+        window.MnuDiceClick();
+        QCOMPARE(boxes, QStringList({"Diced files will contain the Password:\nsecret\nProceed?",
+                                     "Done!\nOpen Target Folder?"}));
+        QVERIFY(std::filesystem::exists(MakeDicedName(source, 3)));
+        QCOMPARE(window.ProgressBar1->value(), 0);
+    }
+
+    // The password typed into the real input box reaches the core as single-byte text.
+    void restorePasswordThroughARealInputBox() {
+        const std::string typed = "sëcret";
+        DicedSetOnDisk set("photo.jpg", 70000, 32768, *PasswordFromText(typed));
+        std::filesystem::remove(set.source);
+        JobState state;
+        QtDialogue ui;
+        TFrmMain window(state, ui);
+        ui.setOwner(&window);
+        window.show();
+        state.DicedBase = set.source;
+        window.ShowRestorePlan(QString::fromStdString(set.folder.path().string()));
+        QCOMPARE(window.MnuRestore->isEnabled(), true);
+
+        WhenShown("InputBox", [&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            QCOMPARE(box->textEchoMode(), QLineEdit::Password);
+            box->findChild<QLineEdit*>()->insert(QString::fromStdString(typed));
+            WhenShown("MessageBox", [](QWidget* done) {
+                qobject_cast<QMessageBox*>(done)->button(QMessageBox::No)->click();
+            });
+            box->accept();
+        });
+        window.MnuRestoreClick();
+        QVERIFY(ReadFileBytes(set.source) == set.bytes);
+    }
+
+    void fileDialogShowsDicedFilesInAnyCase() {
+        TempFolder folder;
+        for (const char* name : {"a.bin-01.qvl", "b.bin-01.QVL", "c.txt"}) WriteFileBytes(folder.file(name), {1});
+        const QString dir = QString::fromStdString(folder.path().string());
+        QtDialogue ui;
+        QStringList listed;
+        WhenShown("OpenDialog1", [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QCOMPARE(dialog->windowTitle(), QString("Select any Diced File to Restore"));
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(dialog->nameFilters(), QStringList{"Diced files (*.qvl)"});
+            QVERIFY(dialog->isSizeGripEnabled());
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+            dialog->setDirectory(dir);
+            QVERIFY(loaded.wait(5000));
+            const QModelIndex root = model->index(dir);
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QModelIndex index = model->index(row, 0, root);
+                if (model->flags(index) & Qt::ItemIsEnabled) listed << model->fileName(index);
+            }
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("b.bin-01.QVL");  // typed
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::string chosen = ui.chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
+        listed.sort();
+        QCOMPARE(listed, QStringList({"a.bin-01.qvl", "b.bin-01.QVL"}));
+        QCOMPARE(QString::fromStdString(chosen), QString::fromStdString(folder.file("b.bin-01.QVL")));
+    }
+
+    void folderBrowserGivesTheFolder() {
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path() / "sub");
+        const QString sub = QString::fromStdString((folder.path() / "sub").string());
+        QtDialogue ui;
+        QWidget* seen = nullptr;
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer->stop();
+            seen = dialog;
+            QCOMPARE(dialog->windowTitle(), QString("Select target folder:"));
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            dialog->setDirectory(sub);
+            dialog->selectFile(sub);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer->start(10);
+        const std::string chosen = ui.chooseFolder("Select target folder:");
+        QVERIFY(seen);
+        QCOMPARE(QString::fromStdString(chosen), sub);
+    }
+
+    void busyCursorComesAndGoes() {
+        {
+            QtDialogue ui;
+            ui.setBusy(true);
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            ui.setBusy(false);
+            QVERIFY(!QApplication::overrideCursor());
+            ui.setBusy(false);  // one too many does no harm
+            ui.setBusy(true);
+        }
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void helpViewerShowsTheHelpFile() {
+        SetApplicationHelpFile(QUARVEL_HELP_SOURCE);
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        ui.showHelpContents();
+        auto* viewer = owner.findChild<QDialog*>("HelpViewer");
+        QVERIFY(viewer && viewer->isVisible());
+        auto* text = viewer->findChild<QTextBrowser*>("HelpText");
+        QVERIFY(text->toPlainText().contains("Dicing a file"));
+        ShowHelpTopic(&owner, kHelpDiceSize);
+        QCOMPARE(owner.findChildren<QDialog*>("HelpViewer").size(), 1);
+        QCOMPARE(text->source().fragment(), QString("260"));
+        for (const char* topic : {"10", "260", "270"})
+            QVERIFY2(text->toHtml().contains(QString("name=\"%1\"").arg(topic)), topic);
+        viewer->close();
+    }
+
+    void aMissingHelpFileIsReportedByTheViewer() {
+        SetApplicationHelpFile("/nowhere/Quarvel.hlp");
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        QString said;
+        WhenShown("HelpMissing", [&](QWidget* box) {
+            said = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        ui.showHelpContents();
+        QVERIFY(said.contains("/nowhere/Quarvel.hlp"));
+        QVERIFY(!owner.findChild<QDialog*>("HelpViewer"));
+    }
+};
+
+QTEST_MAIN(QtDialogueTest)
+#include "qt_dialogue_test.moc"

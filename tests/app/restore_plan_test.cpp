@@ -1,0 +1,118 @@
+// The restore plan in the window: the panel it shows and the set checks that refuse it.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <climits>
+#include <filesystem>
+
+#include "app/diced_base.h"
+#include "dicer/diced_header_io.h"
+#include "dicer/diced_name.h"
+#include "window_fixture.h"
+
+using namespace quarvel;
+using namespace quarvel::testing;
+
+class RestorePlanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dicedBaseDropsSevenCharacters_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("diced file 3") << "/sets/report.dat-03.qvl" << "/sets/report.dat";
+        QTest::newRow("upper-case extension") << "/sets/report.dat-12.QVL" << "/sets/report.dat";
+        QTest::newRow("not a diced name") << "/sets/notes.txt" << "/sets/no";
+        QTest::newRow("shorter than the suffix") << "abc" << "";
+        QTest::newRow("characters, not bytes") << "/sets/été-01.qvl" << "/sets/été";
+        QTest::newRow("non-ASCII suffix") << "/sets/ab-é1.qvl" << "/sets/ab";
+    }
+
+    void dicedBaseDropsSevenCharacters() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, base);
+        QCOMPARE(QString::fromStdString(DicedBaseOf(chosen.toStdString())), base);
+    }
+
+    void panelShowsTheRestoreLayout() {
+        DicedSetOnDisk set("report.dat", 100000, 32768);
+        WindowFixture f;
+        f.window().ChkPassword->setChecked(true);
+        f.openFile(set.member(3));
+        QVERIFY(f.ui.messages.empty());
+        TFrmMain& w = f.window();
+        const QString folder = QString::fromStdString(set.folder.path().string());
+        QCOMPARE(CommandState(w), std::string("restore"));
+        QCOMPARE(f.state.DicedBase, set.source);
+        QCOMPARE(f.text("Label1"), QString("Restored file name:"));
+        QCOMPARE(f.text("Label5"), QString("Restored file size:"));
+        QCOMPARE(f.text("LblFileName"), QString("report.dat"));
+        QCOMPARE(f.text("LblFileSize"), QString("100000"));
+        QCOMPARE(f.text("LblTargetFolder"), folder);
+        QCOMPARE(QString::fromStdString(f.state.TargetFolder), folder);
+        QCOMPARE(f.text("LblDicedFileNumber"), QString("4"));
+        QCOMPARE(w.ProgressBar1->maximum(), 4);
+        QCOMPARE(f.text("LblDicedFileSize"), QString("1400832"));  // DiceSize, on a hidden row
+        for (QWidget* row : {static_cast<QWidget*>(w.Label3), static_cast<QWidget*>(w.LblDicedFileSize),
+                             static_cast<QWidget*>(w.BtnChangeDiceSize), static_cast<QWidget*>(w.Bevel3),
+                             static_cast<QWidget*>(w.ChkPassword)})
+            QVERIFY2(!row->isVisibleTo(&w), qPrintable(row->objectName()));
+        QVERIFY(w.ChkPassword->isChecked());
+    }
+
+    void anyMemberGivesTheSamePlan() {
+        DicedSetOnDisk set("report.dat", 100000, 32768);
+        WindowFixture first;
+        first.openFile(set.member(1));
+        WindowFixture third;
+        third.openFile(set.member(3));
+        QCOMPARE(Snapshot(third), Snapshot(first));
+    }
+
+    // The header's size is unsigned: a top bit set shows as a large number, never a negative one.
+    void sizeIsShownUnsigned() {
+        TempFolder folder;
+        const std::string base = folder.file("huge.bin");
+        DicedHeader header;
+        QVERIFY(WriteDicedHeader(MakeDicedName(base, 1), OpenMode::OpenCreate, header, HeaderPlan{1, INT32_MIN, false}));
+        WindowFixture f;
+        f.openFile(MakeDicedName(base, 1));
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.text("LblFileSize"), QString("2147483648"));
+    }
+
+    void refusedSetsLeaveTheDicePlan_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("missing member") << "remove 2" << "Can't restore file.";
+        QTest::newRow("foreign diced file 1") << "foreign 1" << "Wrong File Format";
+        QTest::newRow("name without the suffix") << "source" << "Can't restore file.";
+    }
+
+    // The set check's own message, and the dice plan stays as it was for the Dice command.
+    void refusedSetsLeaveTheDicePlan() {
+        QFETCH(QString, damage);
+        QFETCH(QString, caption);
+        DicedSetOnDisk set("report.dat", 100000, 32768);
+        std::string chosen = set.member(1);
+        if (damage == "remove 2") std::filesystem::remove(set.member(2));
+        if (damage == "foreign 1") WriteFileBytes(set.member(1), RandomBytes(400, 3));
+        if (damage == "source") chosen = set.source;
+
+        WindowFixture f;
+        f.sizeByPath["/data/plan.bin"] = 5000000;
+        f.newFile("/data/plan.bin");
+        const QStringList planned = Snapshot(f);
+        f.openFile(chosen);
+        QCOMPARE(f.ui.messages.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(f.ui.messages.front().caption), caption);
+        QCOMPARE(Snapshot(f), planned);
+        QCOMPARE(f.state.DicedBase, DicedBaseOf(chosen));
+    }
+};
+
+QTEST_MAIN(RestorePlanTest)
+#include "restore_plan_test.moc"
