@@ -206,8 +206,11 @@ void TFrmMain::BuildPanel(QWidget* client) {
 
     // The wait text is shown over the progress bar, where a job's progress is watched.
     LblWait = MakeLabel("LblWait", "", 12, 240, panel);
+    // The wait text sits on the bar with a plain background of its own, so it stays readable
+    // however far the bar has filled.
     LblWait->setAlignment(Qt::AlignCenter);
-    LblWait->setGeometry(ProgressBar1->geometry());
+    LblWait->setAutoFillBackground(true);
+    LblWait->setContentsMargins(6, 0, 6, 0);
     LblWait->hide();
 
     // The buttons stay on top should a long label reach under them.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRect>
 #include <QString>
 
 namespace quarvel {
@@ -30,6 +31,10 @@ void WindowDialogue::setBusy(bool busy) { prompts_.setBusy(busy); }
 
 void WindowDialogue::showWaitText(const std::string& text) {
     waitLabel_->setText(QString::fromStdString(text));
+    waitLabel_->adjustSize();
+    const QRect bar = progressBar_->geometry();
+    waitLabel_->setGeometry(bar.center().x() - waitLabel_->width() / 2, bar.top() + 1, waitLabel_->width(),
+                            bar.height() - 2);
     waitLabel_->show();
     waitLabel_->raise();
     waitLabel_->repaint();

@@ -78,6 +78,12 @@ void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, const QStri
     window.ChkPassword->setChecked(true);
     shots.take(window, "main-dice-plan");
 
+    // Part way through a job: the wait text over the progress bar.
+    window.Ui().showWaitText("Dicing file...please wait...");
+    for (int step = 0; step < 5; ++step) window.Ui().stepProgress();
+    shots.take(window, "main-dicing");
+    window.Ui().hideWaitText();
+    window.Ui().resetProgress();
 
     state.DicedBase = MakeDicedSet(setFolder);
     window.ShowRestorePlan(setFolder);
