@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The name only: a display name would be appended to every dialog's caption on some desktops.
     QApplication::setApplicationName(quarvel::kApplicationTitle);
+    QGuiApplication::setDesktopFileName("quarvel");  // ties the window to its menu entry and icon
 
     quarvel::JobState state;
     quarvel::QtDialogue prompts;
