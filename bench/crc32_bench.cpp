@@ -55,6 +55,7 @@ void Crc(benchmark::State& state, CrcFunction function) {
 #define CRC_SIZES Arg(64 << 10)->Arg(16 << 20)
 
 BENCHMARK_CAPTURE(Crc, UpdateCrc, Dispatched)->CRC_SIZES;
+BENCHMARK_CAPTURE(Crc, WideFolding, crc_paths::WideFolding)->CRC_SIZES;
 BENCHMARK_CAPTURE(Crc, Folding, crc_paths::Folding)->CRC_SIZES;
 BENCHMARK_CAPTURE(Crc, Slicing16, crc_paths::Slicing16)->CRC_SIZES;
 BENCHMARK_CAPTURE(Crc, ByTable, crc_paths::ByTable)->CRC_SIZES;

@@ -8,6 +8,7 @@ namespace {
 using CrcPath = uint32_t (*)(uint32_t, const uint8_t*, size_t);
 
 CrcPath FastestPath() {
+    if (crc_paths::WideFoldingAvailable()) return crc_paths::WideFolding;
     return crc_paths::FoldingAvailable() ? crc_paths::Folding : crc_paths::Slicing16;
 }
 

@@ -10,7 +10,8 @@
 namespace quarvel {
 namespace {
 
-constexpr size_t kBlockSize = 65536;
+// Large enough to keep the system calls few, small enough to stay in the second-level cache.
+constexpr size_t kBlockSize = size_t{512} << 10;
 
 [[noreturn]] void ThrowIoError(int error, const char* what) {
     throw std::system_error(error, std::system_category(), what);

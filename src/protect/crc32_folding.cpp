@@ -137,6 +137,66 @@ QUARVEL_CLMUL uint32_t FoldAll(uint32_t crc, const uint8_t* data, size_t length)
 // Below four lanes there is nothing to fold; slicing is quicker there.
 constexpr size_t kMinFoldLength = 64;
 
+// The same folding sixteen lanes at a time, four to a 512-bit register, where the processor
+// multiplies carry-less on whole 512-bit registers.
+#define QUARVEL_WIDE_CLMUL __attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul,sse4.1")))
+
+constexpr uint64_t kBy16Low = FoldConstant(2048 + 64), kBy16High = FoldConstant(2048);
+
+QUARVEL_WIDE_CLMUL inline __m512i WideLoad(const uint8_t* p) { return _mm512_loadu_si512(p); }
+
+// The same two constants in every lane. (Set element by element: the broadcast and lane
+// extraction intrinsics of some compilers warn about their undefined filler.)
+QUARVEL_WIDE_CLMUL inline __m512i EveryLane(uint64_t high, uint64_t low) {
+    return _mm512_set4_epi64(static_cast<long long>(high), static_cast<long long>(low), static_cast<long long>(high),
+                             static_cast<long long>(low));
+}
+
+QUARVEL_WIDE_CLMUL inline __m128i Lane(__m512i lanes, int index) {
+    switch (index) {
+        case 1: return _mm512_maskz_extracti32x4_epi32(0xF, lanes, 1);
+        case 2: return _mm512_maskz_extracti32x4_epi32(0xF, lanes, 2);
+        case 3: return _mm512_maskz_extracti32x4_epi32(0xF, lanes, 3);
+        default: return _mm512_maskz_extracti32x4_epi32(0xF, lanes, 0);
+    }
+}
+
+QUARVEL_WIDE_CLMUL inline __m512i WideFoldInto(__m512i lanes, __m512i constants, __m512i next) {
+    const __m512i low = _mm512_clmulepi64_epi128(lanes, constants, 0x00);
+    const __m512i high = _mm512_clmulepi64_epi128(lanes, constants, 0x11);
+    return _mm512_ternarylogic_epi64(low, high, next, 0x96);  // low ^ high ^ next
+}
+
+// length is at least 256. Folds 256 bytes a step, then the four registers into one, its four
+// lanes into one, and ends like FoldAll.
+QUARVEL_WIDE_CLMUL uint32_t WideFoldAll(uint32_t crc, const uint8_t* data, size_t length) {
+    const uint8_t* const end = data + length;
+    __m512i x0 = _mm512_xor_si512(WideLoad(data), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    __m512i x1 = WideLoad(data + 64);
+    __m512i x2 = WideLoad(data + 128);
+    __m512i x3 = WideLoad(data + 192);
+    const __m512i by16 = EveryLane(kBy16High, kBy16Low);
+    for (data += 256; end - data >= 256; data += 256) {
+        x0 = WideFoldInto(x0, by16, WideLoad(data));
+        x1 = WideFoldInto(x1, by16, WideLoad(data + 64));
+        x2 = WideFoldInto(x2, by16, WideLoad(data + 128));
+        x3 = WideFoldInto(x3, by16, WideLoad(data + 192));
+    }
+    const __m512i by4 = EveryLane(kBy4High, kBy4Low);
+    x1 = WideFoldInto(x0, by4, x1);
+    x2 = WideFoldInto(x1, by4, x2);
+    x3 = WideFoldInto(x2, by4, x3);
+    const __m128i by1 = Pair(kBy1High, kBy1Low);
+    __m128i x = Lane(x3, 0);
+    for (int lane = 1; lane < 4; ++lane) x = FoldInto(x, by1, Lane(x3, lane));
+    for (; end - data >= 16; data += 16) x = FoldInto(x, by1, Load(data));
+    if (data != end) x = FoldTail(x, end, static_cast<size_t>(end - data));
+    return Reduce(x);
+}
+
+// Below sixteen lanes the narrow folding does the work.
+constexpr size_t kMinWideFoldLength = 256;
+
 }  // namespace
 
 bool FoldingAvailable() {
@@ -151,11 +211,29 @@ uint32_t Folding(uint32_t crc, const uint8_t* data, size_t length) {
     return length < kMinFoldLength ? Slicing16(crc, data, length) : FoldAll(crc, data, length);
 }
 
+bool WideFoldingAvailable() {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return FoldingAvailable() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("vpclmulqdq");
+    }();
+    return available;
+}
+
+uint32_t WideFolding(uint32_t crc, const uint8_t* data, size_t length) {
+    if (!WideFoldingAvailable() || length < kMinWideFoldLength) return Folding(crc, data, length);
+    return WideFoldAll(crc, data, length);
+}
+
 #else  // no carry-less multiply on this architecture
 
 bool FoldingAvailable() { return false; }
 
 uint32_t Folding(uint32_t crc, const uint8_t* data, size_t length) { return Slicing16(crc, data, length); }
+
+bool WideFoldingAvailable() { return false; }
+
+uint32_t WideFolding(uint32_t crc, const uint8_t* data, size_t length) { return Slicing16(crc, data, length); }
 
 #endif
 

@@ -13,7 +13,8 @@
 namespace quarvel {
 
 namespace {
-constexpr size_t kReadBlock = 4 * 1024 * 1024;
+// Stays in the second-level cache between the read, the unseal and the CRC-32.
+constexpr size_t kReadBlock = size_t{512} << 10;
 }
 
 // Unseals a copy of the payload as it is read, so that a sealed set is never written by a check

@@ -42,10 +42,19 @@ void PayloadScrambler::unseal(uint8_t* chunk, size_t length, uint64_t regionOffs
     scramble(chunk, length, regionOffset, raisedKey_.data(), key_.data());
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Built twice and chosen when the program loads: the byte loops below widen to 512-bit
+// registers on processors that have them.
+#define QUARVEL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "default")))
+#else
+#define QUARVEL_WIDEST_VECTORS
+#endif
+
 // One pass over the chunk: each pair's halves change places and pick up the key of the place
 // they came from (sourceKey) and of the place they go to (targetKey); the tail gets both at once.
-void PayloadScrambler::scramble(uint8_t* chunk, size_t length, uint64_t regionOffset, const unsigned char* sourceKey,
-                                const unsigned char* targetKey) const {
+QUARVEL_WIDEST_VECTORS void PayloadScrambler::scramble(uint8_t* chunk, size_t length, uint64_t regionOffset,
+                                                       const unsigned char* sourceKey,
+                                                       const unsigned char* targetKey) const {
     if (length == 0) return;
     const uint64_t pairLength = alignment();
     const bool alignedStart = regionOffset % pairLength == 0;

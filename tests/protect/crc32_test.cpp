@@ -137,6 +137,7 @@ uint32_t DispatchedUpdateCrc(uint32_t crc, const uint8_t* data, size_t length) {
 INSTANTIATE_TEST_SUITE_P(Paths, CrcPathTest,
                          ::testing::Values(CrcPath{"Slicing16", crc_paths::Slicing16, false},
                                            CrcPath{"Folding", crc_paths::Folding, true},
+                                           CrcPath{"WideFolding", crc_paths::WideFolding, true},
                                            CrcPath{"UpdateCrc", DispatchedUpdateCrc, false}),
                          [](const ::testing::TestParamInfo<CrcPath>& info) { return std::string(info.param.name); });
 
