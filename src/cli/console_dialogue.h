@@ -44,6 +44,8 @@ public:
     void stepProgress() override {}
     void resetProgress() override { progress_.clear(); }
     void reportBytes(uint64_t done, uint64_t total) override;
+    // A password typed at the terminal or read from a file leaves no window to repaint.
+    void settleAfterInput() override {}
 
 private:
     MessageAnswer answerOverwrite(const Message& message);

@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace quarvel {
 
@@ -44,6 +46,9 @@ public:
     virtual void resetProgress() = 0;
     // Fine-grained progress in bytes, for front ends that show it; the window ignores it.
     virtual void reportBytes(uint64_t done, uint64_t total) { (void)done; (void)total; }
+    // The short pause after an input box closes, so that the window beneath is repainted before
+    // a long check starts; a front end with no window beneath has nothing to wait for.
+    virtual void settleAfterInput() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 };
 
 // Shows the busy cursor for as long as it lives.

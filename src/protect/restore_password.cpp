@@ -1,8 +1,6 @@
 #include "protect/restore_password.h"
 
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "common/text_trim.h"
@@ -26,7 +24,7 @@ RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string pa
 // disk stays sealed whatever the answer.
 RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck) {
     const std::string typed = ui.askText("Enter Password", "Password:", "", InputEcho::Hidden);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ui.settleAfterInput();
     const std::string trimmed = TrimControl(typed);
     if (trimmed.empty()) return Refuse(ui, "No Password.", "");
 
