@@ -1,9 +1,8 @@
 #include "dicer/set_join.h"
 
-#include <optional>
-
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
+#include "dicer/scrambler_slot.h"
 #include "protect/crc32.h"
 #include "protect/seal.h"
 
@@ -24,12 +23,9 @@ public:
         if (payload > int64_t{state_.Header.TotalSize} - static_cast<int64_t>(joined_)) return false;
         if (first && !member.seek(kDicedHeaderSize)) return false;
 
-        std::optional<PayloadScrambler> scrambler;
-        size_t chunk = kTransferChunk;
-        if (state_.Header.HasPassword) {
-            scrambler.emplace(password_, static_cast<uint64_t>(payload));
-            chunk = ChunkLength(scrambler->alignment());
-        }
+        const PayloadScrambler* scrambler =
+            state_.Header.HasPassword ? &scrambler_.forLength(static_cast<uint64_t>(payload)) : nullptr;
+        const size_t chunk = scrambler ? ChunkLength(scrambler->alignment()) : kTransferChunk;
         auto unseal = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
             if (scrambler) scrambler->unseal(data, count, regionOffset);
             crc_ = UpdateCrc(crc_, data, count);
@@ -50,6 +46,7 @@ private:
     const std::string& password_;
     PayloadSink& sink_;
     TransferBlock block_;
+    ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     uint32_t crc_ = 0xFFFFFFFFu;
 };

@@ -232,6 +232,10 @@ TEST(DiceFileTest, ARunTimeErrorEndsTheJobWithTheStandardMessageAndNothingLeftBu
     EXPECT_FALSE(ui.busy);
     EXPECT_FALSE(ui.waitShown);
     EXPECT_EQ(ui.progressPosition, 0);
+    // The header, which carries the source's CRC-32, goes on last: a set cut short cannot pass
+    // for a whole one.
+    DicedHeader header;
+    EXPECT_FALSE(ReadDicedHeader(files.member(1), header));
 }
 
 }  // namespace
