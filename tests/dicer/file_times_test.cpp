@@ -9,17 +9,14 @@
 namespace quarvel {
 namespace {
 
-timespec ModificationTime(const std::string& path) {
+struct stat StatusOf(const std::string& path) {
     struct stat status {};
     stat(path.c_str(), &status);
-    return status.st_mtim;
+    return status;
 }
 
-timespec AccessTime(const std::string& path) {
-    struct stat status {};
-    stat(path.c_str(), &status);
-    return status.st_atim;
-}
+timespec ModificationTime(const std::string& path) { return StatusOf(path).st_mtim; }
+timespec AccessTime(const std::string& path) { return StatusOf(path).st_atim; }
 
 bool Same(timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
