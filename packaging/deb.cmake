@@ -20,9 +20,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
 set(CPACK_PACKAGE_VENDOR "The Quarvel Project")
 set(CPACK_PACKAGE_CONTACT "The Quarvel Project <info@quarvel.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cut a large file into a set of smaller files and join it back")
+# CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"cut a large file into a set of smaller files and join it back
-Quarvel cuts one file into a numbered set of smaller files of a size you
+"Quarvel cuts one file into a numbered set of smaller files of a size you
 choose, for media or mail that take only so much at a time, and joins such
 a set back into the original. The first file of a set records how many
 files the set has, the original's size and its CRC-32, so a restore finds
