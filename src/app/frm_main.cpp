@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/diced_base.h"
+#include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
@@ -72,7 +73,7 @@ UserDialogue& TFrmMain::Ui() { return *ui_; }
 void TFrmMain::FormCreate() {
     auto* edge = static_cast<QFrame*>(centralWidget());
     edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // 2 pixels, taken from the client area
-    SetApplicationHelpFile(QDir(QCoreApplication::applicationDirPath()).filePath("Quarvel.hlp"));
+    SetApplicationHelpFile(HelpFileFor(QCoreApplication::applicationDirPath()));
 }
 
 // Fixed size, centred on the screen.

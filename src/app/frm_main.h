@@ -63,6 +63,8 @@ public:
 
     void dragEnterEvent(QDragEnterEvent* event) override;  // frm_main_drop.cpp
     void dropEvent(QDropEvent* event) override;            // frm_main_drop.cpp
+    // A file dropped, or named on the command line: planned for dicing, or its set opened.
+    void TakeFile(const QString& path);                    // frm_main_drop.cpp
 
     // The controls, named as their objectName.
     QMenu* MnuFile = nullptr;

@@ -1,5 +1,5 @@
-// A file dropped on the window: a diced file (".qvl" in any case) is opened as a set, like Open;
-// any other file is planned for dicing, like New.
+// A file dropped on the window, or named on the command line at start: a diced file (".qvl" in
+// any case) is opened as a set, like Open; any other file is planned for dicing, like New.
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,6 +11,8 @@
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
+#include "common/user_dialogue.h"
+#include "planning/dice_plan.h"
 
 namespace quarvel {
 
@@ -45,12 +47,29 @@ void TFrmMain::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    if (!IsDicedFileName(path)) {
-        ShowDicePlan(path);
+    TakeFile(path);
+}
+
+// Contract: path is taken as given (relative to the current folder); a name that is not an
+// existing file gets the message and changes nothing, as a failed plan does.
+void TFrmMain::TakeFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString absolute = QDir::toNativeSeparators(QDir::cleanPath(file.absoluteFilePath()));
+    const bool diced = IsDicedFileName(absolute);
+    if (!file.isFile()) {
+        RunCommand(Ui(), [this, &absolute, diced] {
+            Ui().showMessage(Message{"Can't find file: \"" + absolute.toStdString() + "\".",
+                                     diced ? "Can't restore file." : kCantCopyCaption, MessageIcon::Information,
+                                     MessageButtons::Ok, MessageAnswer::Ok});
+        });
         return;
     }
-    RunCommand(Ui(), [this, &path] {
-        state_.DicedBase = DicedBaseOf(path.toStdString());
+    if (!diced) {
+        ShowDicePlan(absolute);
+        return;
+    }
+    RunCommand(Ui(), [this, &absolute] {
+        state_.DicedBase = DicedBaseOf(absolute.toStdString());
         ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
     });
 }

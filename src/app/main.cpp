@@ -1,18 +1,52 @@
 // Program start: the application and its title first (the About box reads the title when it is
 // made), then the forms, once each, then the event loop until the main window closes.
-// No command-line argument is read and no setting is kept.
+// The command line may name one file, taken as if dropped on the window; no setting is kept.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
 
 #include "app/frm_main.h"
 #include "app/qt_dialogue.h"
+#include "app/start_command_line.h"
 #include "common/command_boundary.h"
 #include "common/job_state.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help and --version print and end here, without a window, so they work without a display.
+int PrintTextOnly(int argc, char* argv[]) {
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    quarvel::DescribeCommandLine(parser);
+    parser.process(text);  // prints and exits
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     // The name only: a display name would be appended to every dialog's caption on some desktops.
-    QApplication::setApplicationName(quarvel::kApplicationTitle);
+    QCoreApplication::setApplicationName(quarvel::kApplicationTitle);
+    QCoreApplication::setApplicationVersion(QUARVEL_VERSION);
+    if (quarvel::AsksForTextOnly(ArgumentsOf(argc, argv))) return PrintTextOnly(argc, argv);
+
+    QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("quarvel");  // ties the window to its menu entry and icon
+    QCommandLineParser parser;
+    quarvel::DescribeCommandLine(parser);
+    parser.process(application);  // Qt's own options are gone by now; a wrong one ends here
+    const quarvel::StartFile start = quarvel::StartFileOf(parser.positionalArguments());
+    if (!start.error.isEmpty()) {
+        std::fprintf(stderr, "quarvel: %s\nRun with --help for more information.\n", qPrintable(start.error));
+        return 2;
+    }
 
     quarvel::JobState state;
     quarvel::QtDialogue prompts;
@@ -21,5 +55,8 @@ int main(int argc, char* argv[]) {
     FrmMain.CreateDialogForms();
 
     FrmMain.show();
+    // Once the window is up, so that a plan's message has its owner on screen.
+    if (!start.file.isEmpty())
+        QTimer::singleShot(0, &FrmMain, [&FrmMain, file = start.file] { FrmMain.TakeFile(file); });
     return application.exec();
 }

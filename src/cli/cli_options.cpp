@@ -32,6 +32,11 @@ void AddQuiet(CLI::App& command, CommandLine& line) {
         ->disable_flag_override();
 }
 
+void AddJson(CLI::App& command, CommandLine& line) {
+    command.add_flag("--json", line.json, "Print one JSON object for scripts instead of text")
+        ->disable_flag_override();
+}
+
 void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
     CLI::App* dice = app.add_subcommand("dice", "Cut FILE into a set of diced files")->callback([&line] {
         line.subcommand = Subcommand::Dice;
@@ -72,12 +77,14 @@ void AddVerify(CLI::App& app, CommandLine& line) {
     AddDicedFile(*verify, line);
     AddPasswordFile(*verify, line,
                     "Password of a sealed set, on the first line of PATH (else it is asked at the terminal)");
+    AddJson(*verify, line);
 }
 
 void AddInfo(CLI::App& app, CommandLine& line) {
     CLI::App* info = app.add_subcommand("info", "Show the header of a set and its diced files")
                          ->callback([&line] { line.subcommand = Subcommand::Info; });
     AddDicedFile(*info, line);
+    AddJson(*info, line);
 }
 
 void AddCrc(CLI::App& app, CommandLine& line) {

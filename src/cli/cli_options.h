@@ -22,6 +22,7 @@ struct CommandLine {
     bool force = false;
     bool quiet = false;
     int32_t offset = 0;
+    bool json = false;  // info, verify: one JSON object on standard output instead of text
 };
 
 // Either a command to run, or the exit status to end with: 0 after --help or --version (written

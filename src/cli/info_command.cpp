@@ -4,6 +4,7 @@
 #include "cli/crc_text.h"
 #include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
+#include "cli/json_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "dicer/diced_header_io.h"
@@ -57,6 +58,10 @@ int RunInfo(const CommandLine& line, CliContext& context) {
         context.ui.showMessage(Message{"Not a Quarvel File.", "Wrong File Format", MessageIcon::Information,
                                        MessageButtons::Ok, MessageAnswer::Ok});
         return kExitFailed;
+    }
+    if (line.json) {
+        context.out << InfoJson(header, base);
+        return kExitDone;
     }
     PrintHeader(header, context.out);
     PrintMembers(base, header.FileCount, context.out);

@@ -2,6 +2,7 @@
 
 #include "cli/crc_text.h"
 #include "cli/exit_status.h"
+#include "cli/json_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "dicer/restore_engine.h"
@@ -18,7 +19,10 @@ int RunVerify(const CommandLine& line, CliContext& context) {
     if (!TakeDicedSet(line, context.ui, state)) return kExitFailed;
 
     const VerifyResult result = VerifySet(state, context.ui);
+    if (line.json && result.outcome != JobOutcome::Refused)
+        context.out << VerifyJson(state.Header, state.DicedBase, result);
     if (result.outcome == JobOutcome::Done) {
+        if (line.json) return kExitDone;
         context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
                     << " bytes, CRC-32 " << CrcHex(state.Header.TotalCrc) << '\n';
         return kExitDone;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "window_fixture.h"
 
@@ -245,9 +246,9 @@ private slots:
         QCOMPARE(f.ui.helpShown, 3);
     }
 
-    void helpFileLiesBesideTheProgram() {
+    void helpFileIsLookedForFromTheProgramsFolder() {
         WindowFixture f;
-        QCOMPARE(ApplicationHelpFile(), QCoreApplication::applicationDirPath() + "/Quarvel.hlp");
+        QCOMPARE(ApplicationHelpFile(), HelpFileFor(QCoreApplication::applicationDirPath()));
     }
 
     void exitClosesTheWindowWithoutAsking() {

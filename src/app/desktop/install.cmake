@@ -1,4 +1,5 @@
-# Desktop integration: `cmake --install` puts a menu entry and the program's icon where Linux
+# Desktop integration: `cmake --install` puts a menu entry, the program's icon, the type of
+# diced files (which the menu entry opens) and the software-centre description where Linux
 # desktops look for them (the programs and the help file are installed beside this).
 
 set(quarvel_icon_sizes 16 24 32 48 64 128 256)
@@ -25,6 +26,9 @@ foreach(size ${quarvel_icon_sizes})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quarvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quarvel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME quarvel.xml)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.example.Quarvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The README's screenshots: a program that renders the window and its dialogs offscreen.
 # Built on demand only (scripts/screenshots builds and runs it).
