@@ -1,6 +1,6 @@
 // Program start: the application and its title first (the About box reads the title when it is
 // made), then the forms, once each, then the event loop until the main window closes.
-// No command-line argument is read and no setting is kept.
+// No command-line argument is read; the only setting kept is the file dialogs' last folder.
 #include <QApplication>
 
 #include "app/frm_main.h"
