@@ -16,6 +16,8 @@ struct DoneCase {
     std::vector<std::string> texts;
 };
 
+void PrintTo(const DoneCase& c, std::ostream* out) { *out << c.name; }
+
 class DoneReport : public ::testing::TestWithParam<DoneCase> {};
 
 TEST_P(DoneReport, OpensTheFolderOrSaysItCouldNot) {

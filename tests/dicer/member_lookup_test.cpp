@@ -19,6 +19,8 @@ struct LookupCase {
     std::string found;                 // the entry found
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
+
 class MemberLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(MemberLookup, FindsTheEntryOrNamesTheExactOne) {
