@@ -8,17 +8,28 @@
 
 namespace quarvel {
 
-QPixmap AboutLogo() {
-    QPixmap logo(204, 74);
+namespace {
+
+// A blank picture of width x height pixels at the ratio, its painter working in pixels.
+QPixmap Canvas(int width, int height, qreal pixelRatio) {
+    QPixmap canvas(qRound(width * pixelRatio), qRound(height * pixelRatio));
+    canvas.setDevicePixelRatio(pixelRatio);
+    return canvas;
+}
+
+}  // namespace
+
+QPixmap AboutLogo(qreal pixelRatio) {
+    QPixmap logo = Canvas(204, 74, pixelRatio);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient sky(0, 0, 0, 74);
     sky.setColorAt(0, QColor(255, 255, 255));
     sky.setColorAt(1, QColor(205, 222, 245));
-    painter.fillRect(logo.rect(), sky);
+    painter.fillRect(QRect(0, 0, 204, 74), sky);
 
-    painter.drawImage(QPoint(10, 11), ProgramIconImage(52));
+    painter.drawImage(QRectF(10, 11, 52, 52), ProgramIconImage(qRound(52 * pixelRatio)));
 
     QFont name;
     name.setPixelSize(28);
@@ -37,8 +48,8 @@ QPixmap AboutLogo() {
 
 // Few flat colours, as the tile had 16 of them. Every die lies wholly inside the tile, so the
 // pattern meets itself at the edges.
-QPixmap BackgroundTile() {
-    QPixmap tile(128, 128);
+QPixmap BackgroundTile(qreal pixelRatio) {
+    QPixmap tile = Canvas(128, 128, pixelRatio);
     tile.fill(QColor(226, 222, 212));
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -53,10 +53,13 @@ QLabel* MakeLabel(const char* name, const QRect& place, QWidget* parent) {
     return label;
 }
 
+// A label on a panel draws with the panel's button text colour unless told otherwise, so the
+// role is set along with the colour.
 void Colour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    label->setForegroundRole(QPalette::WindowText);
 }
 
 // Grows a label about its centre, as far as its parent allows, when its text needs more room in
@@ -96,7 +99,7 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
 void TFrmAbout::BuildControls() {
     ImgBackground = new QLabel(this);
     ImgBackground->setObjectName("ImgBackground");
-    ImgBackground->setPixmap(BackgroundTile());
+    ImgBackground->setPixmap(BackgroundTile(devicePixelRatioF()));
     ImgBackground->setGeometry(-8, -4, 128, 128);
     ImgBackground->hide();
 
@@ -112,7 +115,7 @@ void TFrmAbout::BuildControls() {
     silver.setColor(QPalette::Button, kSilver);
     Panel3->setPalette(silver);
     ImgLogo = MakeLabel("ImgLogo", QRect(1, 1, 204, 74), Panel3);
-    ImgLogo->setPixmap(AboutLogo());
+    ImgLogo->setPixmap(AboutLogo(devicePixelRatioF()));
 
     Panel4 = MakePanel("Panel4", QRect(20, 301, 206, 81), this);
     LblAddress = MakeLabel("LblAddress", QRect(1, 9, 205, 49), Panel4);
@@ -154,13 +157,20 @@ void TFrmAbout::paintEvent(QPaintEvent*) { FormPaint(); }
 void TFrmAbout::FormPaint() {
     if (background_.isNull()) return;
     QPainter painter(this);
-    for (int y = 0; y < height(); y += background_.height())
-        for (int x = 0; x < width(); x += background_.width()) painter.drawPixmap(x, y, background_);
+    const QSize tile = background_.deviceIndependentSize().toSize();
+    for (int y = 0; y < height(); y += tile.height())
+        for (int x = 0; x < width(); x += tile.width()) painter.drawPixmap(x, y, background_);
 }
 
 void TFrmAbout::showEvent(QShowEvent* event) {
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
+    // Shown on a screen of another pixel ratio than the one it was made for: drawn again for it.
+    if (!qFuzzyCompare(background_.devicePixelRatio(), devicePixelRatioF())) {
+        ImgBackground->setPixmap(BackgroundTile(devicePixelRatioF()));
+        ImgLogo->setPixmap(AboutLogo(devicePixelRatioF()));
+        background_ = ImgBackground->pixmap().copy();
+    }
 }
 
 bool TFrmAbout::eventFilter(QObject* watched, QEvent* event) {

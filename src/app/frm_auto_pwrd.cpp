@@ -45,6 +45,10 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     BtnCancel->setObjectName("BtnCancel");
     PlaceButton(BtnCancel, QRect(136, 68 + growth, 75, 22));
     setFixedSize(kClientWidth, kClientHeight + growth + BtnOK->height() - 22);
+    // Enter takes the password even from the text box, where the user goes to copy it; only
+    // Cancel itself (clicked, or Space on it) or Esc throws it away.
+    BtnOK->setDefault(true);
+    BtnCancel->setAutoDefault(false);
 
     setTabOrder(BtnOK, TxtAutoPWrd);
     setTabOrder(TxtAutoPWrd, BtnCancel);

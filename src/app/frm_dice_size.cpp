@@ -1,6 +1,7 @@
 #include "app/frm_dice_size.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,9 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     BtnOk->setObjectName("BtnOk");
     BtnCancel = new QPushButton("Cancel", this);
     BtnCancel->setObjectName("BtnCancel");
+    // Enter takes the shown size wherever the focus is; only Cancel, Esc or the close box cancel.
+    BtnOk->setDefault(true);
+    BtnCancel->setAutoDefault(false);
     ArrangeControls();
 
     connect(GrpBytesItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -125,11 +129,19 @@ void TFrmDiceSize::SetItemIndex(int index) {
     if (QAbstractButton* item = GrpBytesItems->button(index)) item->setChecked(true);
 }
 
-// Centred on the screen, and opened at the current size every time.
+// Centred on the screen, and opened at the current size every time (also where the desktop
+// does not make the new dialog the active window).
 void TFrmDiceSize::showEvent(QShowEvent* event) {
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormActivate();
+}
+
+// Each time the dialog becomes the active window again (back from help, say), an unconfirmed
+// choice gives way to the current size.
+void TFrmDiceSize::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TFrmDiceSize::FormActivate() {

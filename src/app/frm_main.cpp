@@ -123,6 +123,8 @@ void TFrmMain::MnuOpenClick() {
 // password to show, and the dicing engine refuses to seal without one.
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
+        // The folder may have changed since the plan was made; nothing is written where no file can be.
+        if (!TargetTakesFiles(state_.TargetFolder, kCantCopyCaption)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question{"Diced files will contain the Password:\r\n" +
@@ -137,7 +139,10 @@ void TFrmMain::MnuDiceClick() {
 }
 
 void TFrmMain::MnuRestoreClick() {
-    RunCommand(Ui(), [this] { RestoreFile(state_, Ui(), state_.TargetFolder); });
+    RunCommand(Ui(), [this] {
+        if (!TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption)) return;
+        RestoreFile(state_, Ui(), state_.TargetFolder);
+    });
 }
 
 void TFrmMain::BtnCancelClick() {

@@ -147,6 +147,9 @@ private:
     void SetCommands(bool dice, bool restore);
     void ShowDiceRows(bool shown);
     void SetLabel(QLabel* label, const QString& text);
+    void SetPathLabel(QLabel* label, const std::string& path);
+    void ShowRefusal(const PlanRefusal& refusal);
+    bool TargetTakesFiles(const std::string& folder, const char* caption);
 
     JobState& state_;
     PlanEnvironment environment_;

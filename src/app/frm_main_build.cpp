@@ -15,6 +15,7 @@
 
 #include "app/frm_main.h"
 #include "app/help_viewer.h"
+#include "app/toolbar_button.h"
 #include "app/toolbar_icons.h"
 
 namespace quarvel {
@@ -129,7 +130,7 @@ void TFrmMain::BuildToolBar(QWidget* client) {
     ToolBar1->setGeometry(0, 0, kClientWidth, kToolBarHeight);
 
     auto button = [this](const char* name, const QString& caption, int picture, void (TFrmMain::*handler)()) {
-        auto* tool = new QToolButton(ToolBar1);
+        auto* tool = new ToolbarButton(ToolBar1);
         tool->setObjectName(name);
         tool->setText(caption);
         tool->setIcon(ToolbarIcon(picture));
@@ -150,7 +151,7 @@ void TFrmMain::BuildToolBar(QWidget* client) {
     int left = 2;  // the first button's indent
     for (QWidget* item : {static_cast<QWidget*>(TlbtnNew), static_cast<QWidget*>(TlbtnOpen), ToolButton1,
                           static_cast<QWidget*>(TlbtnDice), static_cast<QWidget*>(TlbtnRestore)}) {
-        const int width = item == ToolButton1 ? 8 : std::max(53, item->sizeHint().width());
+        const int width = item == ToolButton1 ? 8 : ToolbarButton::kWidth;
         item->setGeometry(left, 2, width, 52);
         left += width;
     }

@@ -115,7 +115,10 @@ void TFrmMain::MnuManualPWrdClick() {
             return;
         }
         if (password->empty()) {
+            // Unticked as well as disabled: a ticked box the user cannot reach would leave Dice
+            // refusing for good.
             state_.CurrentPassword.clear();
+            ChkPassword->setChecked(false);
             ChkPassword->setEnabled(false);
             return;
         }

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <variant>
 
+#include "app/fitted_path.h"
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
@@ -14,29 +16,46 @@ namespace quarvel {
 
 namespace {
 
-constexpr int kShownPathLength = 50;
+constexpr int kButtonGap = 6;    // between a path and the Change... button beside it
+constexpr int kPanelMargin = 12;  // right of a path with no button in its row
 
 QString Decimal(int64_t number) { return QString::number(number); }
 
 }  // namespace
+
+// A path label fits the room up to the Change... button of its row, or up to the panel's margin.
+void TFrmMain::SetPathLabel(QLabel* label, const std::string& path) {
+    const int end = label == LblTargetFolder ? BtnChangeDir->x() - kButtonGap : PnlFileInfo->width() - kPanelMargin;
+    SetLabel(label, FitPath(path, label->fontMetrics(), end - label->x(), environment_.rules));
+}
+
+void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
+    Ui().showMessage(
+        Message{refusal.text, refusal.caption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+// Whether this user can create files in the target folder; when not, says so, naming the folder.
+bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
+    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(folder, environment_, caption);
+    if (refusal) ShowRefusal(*refusal);
+    return !refusal;
+}
 
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
         ChkPassword->setEnabled(!state_.CurrentPassword.empty());
         const auto outcome = MakeDicePlan(path.toStdString(), state_, environment_);
         if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) {
-            Ui().showMessage(Message{refusal->text, refusal->caption, MessageIcon::Information, MessageButtons::Ok,
-                                     MessageAnswer::Ok});
+            ShowRefusal(*refusal);
             return;
         }
-        CommitDicePlan(std::get<DicePlan>(outcome), state_);
+        const DicePlan& plan = std::get<DicePlan>(outcome);
+        if (!TargetTakesFiles(plan.targetFolder, kCantCopyCaption)) return;
+        CommitDicePlan(plan, state_);
         Ui().setProgressMaximum(state_.DicedCount);
 
-        const auto shown = [this](const std::string& text) {
-            return QString::fromStdString(ShortenPath(text, kShownPathLength, environment_.rules));
-        };
-        SetLabel(LblTargetFolder, shown(state_.TargetFolder));
-        SetLabel(LblFileName, shown(state_.SourceFile));
+        SetPathLabel(LblTargetFolder, state_.TargetFolder);
+        SetPathLabel(LblFileName, state_.SourceFile);
         SetLabel(LblFileSize, Decimal(state_.SourceSize));
         SetLabel(LblDicedFileSize, Decimal(state_.DiceSize));
         SetLabel(LblDicedFileNumber, Decimal(state_.DicedCount));
@@ -60,18 +79,18 @@ void TFrmMain::ShowRestorePlan(const QString& folder) {
         SetLabel(Label5, "Restored file size:");
         ShowDiceRows(false);
 
-        const auto shown = [this](const std::string& text) {
-            return QString::fromStdString(ShortenPath(text, kShownPathLength, environment_.rules));
-        };
-        SetLabel(LblFileName, shown(FileNamePart(state_.DicedBase, environment_.rules)));
+        SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
         // The header's size is unsigned on disk; a top bit set is a size, not a sign.
         SetLabel(LblFileSize, Decimal(static_cast<uint32_t>(state_.Header.TotalSize)));
         state_.TargetFolder = folder.toStdString();
-        SetLabel(LblTargetFolder, shown(state_.TargetFolder));
+        SetPathLabel(LblTargetFolder, state_.TargetFolder);
         SetLabel(LblDicedFileSize, Decimal(state_.DiceSize));
         SetLabel(LblDicedFileNumber, Decimal(state_.DicedCount));
         Ui().setProgressMaximum(state_.DicedCount);
         PnlFileInfo->show();
+        // The set's own folder may be on a medium this user cannot write to (a CD, a shared
+        // folder): the plan stays on show, so that Change... can pick another folder.
+        TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption);
     });
 }
 

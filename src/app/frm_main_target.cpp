@@ -27,12 +27,12 @@ void TFrmMain::BtnChangeDirClick() {
         const std::string folder = Ui().chooseFolder("Select target folder:");
         if (folder.empty()) return;
         if (const char* refusal = TargetRefusal(environment_.freeSpace(folder), state_.SourceSize)) {
-            Ui().showMessage(Message{refusal, kCantCopyCaption, MessageIcon::Information, MessageButtons::Ok,
-                                     MessageAnswer::Ok});
+            ShowRefusal(PlanRefusal{refusal, kCantCopyCaption});
             return;
         }
+        if (!TargetTakesFiles(folder, kCantCopyCaption)) return;
         state_.TargetFolder = folder;
-        SetLabel(LblTargetFolder, QString::fromStdString(ShortenPath(folder, 50, environment_.rules)));
+        SetPathLabel(LblTargetFolder, folder);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/help_viewer.h"
 
+#include "app/caption_width.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -58,6 +60,7 @@ void ShowHelp(QWidget* owner, int topic) {
         QMessageBox box(QMessageBox::Warning, "Quarvel Help", "Cannot open the help file:\n" + path, QMessageBox::Ok,
                         owner);
         box.setObjectName("HelpMissing");
+        FitCaption(box);
         box.exec();
         return;
     }

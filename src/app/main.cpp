@@ -1,6 +1,7 @@
 // Program start: the application and its title first (the About box reads the title when it is
 // made), then the forms, once each, then the event loop until the main window closes.
-// The command line may name one file, taken as if dropped on the window; no setting is kept.
+// The command line may name one file, taken as if dropped on the window; the only setting kept
+// is the file dialogs' last folder.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>

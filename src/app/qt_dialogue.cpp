@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
+#include "app/caption_width.h"
 #include "app/help_viewer.h"
+#include "app/last_folder.h"
 
 namespace quarvel {
 
@@ -64,6 +69,7 @@ MessageAnswer QtDialogue::showMessage(const Message& message) {
     box.setObjectName("MessageBox");
     box.setDefaultButton(ButtonOf(message.defaultAnswer));
     if (yesNo) box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
     return AnswerOf(box.exec());
 }
 
@@ -76,6 +82,10 @@ std::string QtDialogue::askText(const std::string& caption, const std::string& p
     box.setLabelText(Text(prompt));
     box.setTextValue(Text(defaultText));
     box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    FitCaption(box);  // also builds the box's buttons
+    // Enter takes the text wherever the focus is; Cancel cancels only when pressed itself.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->setAutoDefault(false);
     if (box.exec() != QDialog::Accepted) return defaultText;
     return box.textValue().toStdString();
 }
@@ -91,17 +101,23 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
     if (!filter.empty()) dialog.setNameFilter(Text(filter));
+    dialog.setDirectory(StartFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
-    return NativePath(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    RememberFolder(QFileInfo(chosen).absolutePath());
+    return NativePath(chosen);
 }
 
 std::string QtDialogue::chooseFolder(const std::string& title) {
-    const QString folder = QFileDialog::getExistingDirectory(owner(), Text(title), QString(), QFileDialog::ShowDirsOnly);
-    return folder.isEmpty() ? std::string() : NativePath(folder);
+    const QString folder =
+        QFileDialog::getExistingDirectory(owner(), Text(title), StartFolder(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return std::string();
+    RememberFolder(folder);
+    return NativePath(folder);
 }
 
-void QtDialogue::openFolder(const std::string& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Text(folder)));
+bool QtDialogue::openFolder(const std::string& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Text(folder)));
 }
 
 void QtDialogue::showHelpContents() { ShowHelpContents(owner()); }

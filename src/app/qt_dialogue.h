@@ -20,7 +20,7 @@ public:
                         InputEcho echo) override;
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;
-    void openFolder(const std::string& folder) override;
+    bool openFolder(const std::string& folder) override;
     void showHelpContents() override;
 
     void setBusy(bool busy) override;

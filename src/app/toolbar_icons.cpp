@@ -2,9 +2,12 @@
 // small blue tiles are its diced pieces.
 #include "app/toolbar_icons.h"
 
+#include <QGuiApplication>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 
 namespace quarvel {
 
@@ -110,16 +113,33 @@ void DrawRestore(QPainter& painter) {
 
 }  // namespace
 
-QIcon ToolbarIcon(int index) {
-    if (index < 0 || index > 3) return QIcon();
-    QPixmap picture(32, 32);
+QPixmap ToolbarPicture(int index, qreal pixelRatio) {
+    const int side = qRound(32 * pixelRatio);
+    QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 32.0, side / 32.0);
     void (*const draw[])(QPainter&) = {DrawNew, DrawOpen, DrawDice, DrawRestore};
-    draw[index](painter);
+    if (index >= 0 && index <= 3) draw[index](painter);
     painter.end();
-    return QIcon(picture);
+    picture.setDevicePixelRatio(side / 32.0);
+    return picture;
+}
+
+// Drawn for the usual ratios and the screen's own, so that no screen gets a scaled copy.
+QIcon ToolbarIcon(int index) {
+    if (index < 0 || index > 3) return QIcon();
+    QIcon icon;
+    for (const qreal ratio : PictureRatios()) icon.addPixmap(ToolbarPicture(index, ratio));
+    return icon;
+}
+
+QList<qreal> PictureRatios() {
+    QList<qreal> ratios{1.0, 1.5, 2.0, 3.0};
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !ratios.contains(screen->devicePixelRatio()))
+        ratios.append(screen->devicePixelRatio());
+    return ratios;
 }
 
 }  // namespace quarvel

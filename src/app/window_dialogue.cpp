@@ -23,7 +23,7 @@ std::string WindowDialogue::chooseFile(const std::string& title, const std::stri
 
 std::string WindowDialogue::chooseFolder(const std::string& title) { return prompts_.chooseFolder(title); }
 
-void WindowDialogue::openFolder(const std::string& folder) { prompts_.openFolder(folder); }
+bool WindowDialogue::openFolder(const std::string& folder) { return prompts_.openFolder(folder); }
 
 void WindowDialogue::showHelpContents() { prompts_.showHelpContents(); }
 

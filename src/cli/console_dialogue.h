@@ -34,7 +34,7 @@ public:
                         InputEcho echo) override;
     std::string chooseFile(const std::string&, const std::string&) override { return ""; }
     std::string chooseFolder(const std::string&) override { return ""; }
-    void openFolder(const std::string&) override {}
+    bool openFolder(const std::string&) override { return false; }
     void showHelpContents() override {}
 
     void setBusy(bool) override {}

@@ -33,9 +33,9 @@ bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
         return false;
     }
     CommitDicePlan(std::get<DicePlan>(planned), state);
-    if (!line.target) return true;
 
-    const std::string folder = AbsolutePath(*line.target);
+    // The plan's own folder is checked as a named one is: a job must be able to write there.
+    const std::string folder = line.target ? AbsolutePath(*line.target) : state.TargetFolder;
     if (const std::optional<Message> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
         context.ui.showMessage(*refusal);
         return false;

@@ -8,7 +8,7 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
@@ -33,7 +33,7 @@ void PrintHeader(const DicedHeader& header, std::ostream& out) {
 void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out) {
     const int32_t listed = std::clamp(fileCount, 1, kMaxDicedFiles);
     for (int32_t k = 1; k <= listed; ++k) {
-        const std::string path = MakeDicedName(base, k);
+        const std::string path = FindDicedMember(base, k);
         out << "Diced file " << k << ": " << path << ", " << MemberState(path) << '\n';
     }
     if (fileCount > listed) out << "Diced files " << listed + 1 << " to " << fileCount << ": not listed\n";
@@ -48,7 +48,7 @@ int RunInfo(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     }
     const std::string base = DicedBaseOf(named);
-    const std::string first = MakeDicedName(base, 1);
+    const std::string first = FindDicedMember(base, 1);
     if (!FileExists(first)) {
         context.ui.showMessage(MissingFileMessage(first));
         return kExitFailed;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/disk_space.h"
+#include "common/folder_access.h"
 #include "planning/dice_plan.h"
 
 namespace quarvel::cli {
@@ -28,8 +29,12 @@ std::optional<Message> SpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
 std::optional<Message> TargetFolderRefusal(const std::string& folder, int32_t sourceSize) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) return Refusal("Can't find folder: \"" + folder + "\".");
-    if (sourceSize <= 0) return std::nullopt;
-    return SpaceRefusal(FreeSpace(folder), sourceSize);
+    if (sourceSize > 0) {
+        if (std::optional<Message> full = SpaceRefusal(FreeSpace(folder), sourceSize)) return full;
+    }
+    if (const std::optional<std::string> reason = FolderCreateRefusal(folder))
+        return Refusal(FolderWriteText(folder, *reason));
+    return std::nullopt;
 }
 
 }  // namespace quarvel::cli

@@ -9,7 +9,8 @@ namespace quarvel::cli {
 
 // Why a folder named on the command line cannot take a job's output, as a message to show;
 // nothing when it can. The folder must exist; for a dice job (sourceSize above 0) its volume must
-// also be writable and offer the space a dice job needs.
+// also be writable and offer the space a dice job needs; and this user must be able to create a
+// file in it.
 std::optional<Message> TargetFolderRefusal(const std::string& folder, int32_t sourceSize);
 
 // The volume tests alone, on the free space reported for the folder (-1 when it cannot be

@@ -35,7 +35,8 @@ public:
     virtual std::string chooseFile(const std::string& title, const std::string& filter) = 0;
     // Returns the chosen folder, or "" when cancelled.
     virtual std::string chooseFolder(const std::string& title) = 0;
-    virtual void openFolder(const std::string& folder) = 0;
+    // Shows the folder in the file manager; false when the desktop could not open it.
+    virtual bool openFolder(const std::string& folder) = 0;
     virtual void showHelpContents() = 0;
 
     virtual void setBusy(bool busy) = 0;

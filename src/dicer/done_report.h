@@ -7,7 +7,7 @@
 namespace quarvel {
 
 // The closing message of a job whose result passed its checks; on Yes the target folder
-// (with its trailing separator) opens in the file manager.
+// (with its trailing separator) opens in the file manager, or the user is told it could not.
 JobOutcome ReportDone(UserDialogue& ui, const std::string& folder);
 
 }  // namespace quarvel

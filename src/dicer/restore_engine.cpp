@@ -1,7 +1,7 @@
 #include "dicer/restore_engine.h"
 
 #include "common/path_text.h"
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/done_report.h"
 #include "dicer/file_times.h"
@@ -24,7 +24,7 @@ bool JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& re
     WaitText wait(ui, "Restoring files...please wait...");
     // The last member's times are the source's; taken before reading it moves its access time.
     SavedFileTimes times;
-    CopyFileTimes(MakeDicedName(state.DicedBase, state.DicedCount), "", times);
+    CopyFileTimes(FindDicedMember(state.DicedBase, state.DicedCount), "", times);
 
     RestoreTarget target(restoredPath, replacing);
     FileSink sink(target.file());
@@ -47,7 +47,7 @@ JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& tar
     std::string password;
     if (state.Header.HasPassword) {
         const RestorePassword typed =
-            AskRestorePassword(ui, MakeDicedName(state.DicedBase, 1), state.Header.PasswordCheck);
+            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck);
         if (!typed.accepted) return JobOutcome::Refused;
         password = typed.password;
     }

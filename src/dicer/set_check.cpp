@@ -1,5 +1,5 @@
 #include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/restore_engine.h"
 
@@ -18,7 +18,7 @@ const Message kNotOurs{"Not a Quarvel File.", "Wrong File Format", MessageIcon::
 }  // namespace
 
 bool CheckDicedSet(JobState& state, UserDialogue& ui) {
-    const std::string first = MakeDicedName(state.DicedBase, 1);
+    const std::string first = FindDicedMember(state.DicedBase, 1);
     if (!FileExists(first)) {
         ui.showMessage(MissingMember(first));
         return false;
@@ -28,7 +28,7 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui) {
         return false;
     }
     for (int64_t k = 2; k <= state.Header.FileCount; ++k) {
-        const std::string member = MakeDicedName(state.DicedBase, static_cast<int>(k));
+        const std::string member = FindDicedMember(state.DicedBase, static_cast<int>(k));
         if (!FileExists(member)) {
             ui.showMessage(MissingMember(member));
             return false;

@@ -1,6 +1,6 @@
 #include "dicer/set_join.h"
 
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/scrambler_slot.h"
 #include "protect/crc32.h"
@@ -58,7 +58,7 @@ JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& p
     JoinReport report;
     SetJoiner joiner(state, ui, password, sink);
     for (int64_t k = 1; k <= state.DicedCount; ++k) {
-        DiskFile member = OpenDiskFile(MakeDicedName(state.DicedBase, static_cast<int>(k)), OpenMode::OpenRead);
+        DiskFile member = OpenDiskFile(FindDicedMember(state.DicedBase, static_cast<int>(k)), OpenMode::OpenRead);
         const int64_t length = member.size();
         report.lengths.push_back(length);
         if (!report.faulty && !joiner.joinMember(member, length, k == 1)) report.faulty = true;

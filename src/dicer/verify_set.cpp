@@ -1,4 +1,4 @@
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/restore_engine.h"
 #include "dicer/set_join.h"
 #include "protect/restore_password.h"
@@ -30,7 +30,7 @@ VerifyResult VerifySet(JobState& state, UserDialogue& ui) {
     std::string password;
     if (state.Header.HasPassword) {
         const RestorePassword typed =
-            AskRestorePassword(ui, MakeDicedName(state.DicedBase, 1), state.Header.PasswordCheck);
+            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck);
         if (!typed.accepted) return result;
         password = typed.password;
     }
@@ -45,7 +45,7 @@ VerifyResult VerifySet(JobState& state, UserDialogue& ui) {
     }
     result.outcome = JobOutcome::Failed;
     if (const int32_t damaged = MemberDamagedByLength(report.lengths); damaged > 0)
-        result.damagedMember = MakeDicedName(state.DicedBase, damaged);
+        result.damagedMember = FindDicedMember(state.DicedBase, damaged);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -29,6 +30,7 @@ struct PlanRefusal {
 // Texts the plans share.
 std::string LimitMessage(int32_t maxDicedFiles);
 extern const char* const kCantCopyCaption;       // "Can't copy diced files."
+extern const char* const kCantRestoreCaption;    // "Can't restore file."
 extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."
@@ -40,6 +42,8 @@ struct PlanEnvironment {
     std::function<int64_t(const std::string& path)> freeSpace;  // -1, 0 read-only, else bytes
     std::function<int64_t(const std::string& path)> fileSize;   // -1 when it cannot be opened
     std::function<std::string()> tempFolder;
+    // Why this user cannot create a file in a folder, or nothing when it can.
+    std::function<std::optional<std::string>(const std::string& folder)> createRefusal;
     PathRules rules;
 };
 // The platform's own answers.
@@ -56,6 +60,13 @@ struct DicePlan {
 // The tests of a dice plan for path, in order; the first that fails gives its refusal.
 std::variant<DicePlan, PlanRefusal> MakeDicePlan(const std::string& path, const JobState& state,
                                                  const PlanEnvironment& env);
+// A folder a job would write into where this user cannot create a file, worded for a message box
+// with the given caption; nothing when the folder takes files. The volume tests only look at the
+// drive, so a folder such as /usr/share would pass them and fail the job.
+std::optional<PlanRefusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
+                                              const std::string& caption);
+std::string FolderWriteText(const std::string& folder, const std::string& reason);
+
 // Puts an accepted plan into the job state.
 void CommitDicePlan(const DicePlan& plan, JobState& state);
 

@@ -1,4 +1,5 @@
 #include "common/disk_space.h"
+#include "common/folder_access.h"
 #include "dicer/disk_file.h"
 #include "planning/dice_plan.h"
 
@@ -9,6 +10,7 @@ PlanEnvironment NativePlanEnvironment() {
     env.freeSpace = [](const std::string& path) { return FreeSpace(path); };
     env.fileSize = [](const std::string& path) { return FileSizeOf(path); };
     env.tempFolder = [] { return GetTempFolder(); };
+    env.createRefusal = [](const std::string& folder) { return FolderCreateRefusal(folder); };
     env.rules = NativePaths();
     return env;
 }

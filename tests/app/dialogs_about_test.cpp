@@ -31,6 +31,27 @@ public slots:
 
 namespace {
 
+// The colour of a label's text as drawn: the pixel that differs most from the label's background.
+QColor InkOf(QWidget& box, const QLabel* label) {
+    const QImage image = box.grab().toImage();
+    const QRect place(label->mapTo(&box, QPoint(0, 0)), label->size());
+    const QRect shown = place.intersected(box.rect());
+    const QColor ground = image.pixelColor(shown.topLeft());
+    QColor ink = ground;
+    int farthest = -1;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                                 std::abs(c.blue() - ground.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    return ink;
+}
+
 class AboutFixture : public WindowFixture {
 public:
     AboutFixture() {
@@ -103,6 +124,36 @@ private slots:
                                                          .arg(shown.width())));
     }
 
+    // The colours are those drawn, not only those set: maroon version, navy e-mail, maroon web
+    // address. The darkest ink of a text drawn in these colours is the colour itself.
+    void labelsAreDrawnInTheirColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("LblVersion maroon") << "LblVersion" << QColor(128, 0, 0);
+        QTest::newRow("LblEmail navy") << "LblEmail" << QColor(0, 0, 128);
+        QTest::newRow("LblUrl maroon") << "LblUrl" << QColor(128, 0, 0);
+        QTest::newRow("LblAppName black") << "LblAppName" << QColor(0, 0, 0);
+    }
+
+    void labelsAreDrawnInTheirColours() {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        AboutFixture f;
+        const QLabel* label = f.about->findChild<QLabel*>(name);
+        QVERIFY(label);
+        const QColor ink = InkOf(*f.about, label);
+        const int off = std::abs(ink.red() - colour.red()) + std::abs(ink.green() - colour.green()) +
+                        std::abs(ink.blue() - colour.blue());
+        QVERIFY2(off <= 40, qPrintable(QString("%1 drawn in %2").arg(name, ink.name())));
+    }
+
+    void emailAndWebAddressAreBold() {
+        AboutFixture f;
+        QVERIFY(f.about->LblEmail->font().bold());
+        QVERIFY(f.about->LblUrl->font().bold());
+        QVERIFY(!f.about->LblVersion->font().bold());
+    }
+
     void onlyOkTakesTheFocus() {
         AboutFixture f;
         for (QWidget* control : f.about->findChildren<QWidget*>())
@@ -131,6 +182,7 @@ private slots:
         QVERIFY(f.showAbout([](TFrmAbout& box) { QTest::mouseClick(box.BtnOK, Qt::LeftButton); }));
         QVERIFY(f.showAbout([](TFrmAbout& box) { box.close(); }));
         QVERIFY(f.showAbout([](TFrmAbout& box) { QTest::keyClick(&box, Qt::Key_Escape); }));
+        QVERIFY(f.showAbout([](TFrmAbout& box) { QTest::keyClick(&box, Qt::Key_Return); }));
         QVERIFY(!f.about->isVisible());
     }
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/frm_dice_size.h"
+#include "app/help_viewer.h"
 #include "modal_answer.h"
 #include "support/test_files.h"
 #include "window_fixture.h"
@@ -228,6 +229,53 @@ private slots:
         QCOMPARE(f.dialog->result(), kDiceSizeCancelled);
         QVERIFY(PlanOf(f) == before);
         QVERIFY(f.ui.messages.empty());
+    }
+
+    // Enter takes the size shown, wherever the focus is; even on Cancel it does not cancel.
+    void enterTakesTheShownSize_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"TrackBar1", "GrpBytesItem2", "BtnOk", "BtnCancel"}) QTest::newRow(name) << name;
+    }
+
+    void enterTakesTheShownSize() {
+        QFETCH(QString, focus);
+        SizeFixture f;
+        QVERIFY(f.changeSize([&focus](TFrmDiceSize& d) {
+            d.TrackBar1->setValue(5);
+            d.GrpBytesItems->button(kMegabyteItem)->click();
+            QWidget* control = d.findChild<QWidget*>(focus);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+        }));
+        QCOMPARE(f.dialog->result(), 5 * 1'048'576);
+        QCOMPARE(f.state.DiceSize, 5 * 1'048'576);
+    }
+
+    // Back from help (F1), the dialog is the active window again and shows the current size:
+    // a choice not yet confirmed with OK gives way, as each activation sets it afresh.
+    void reactivationShowsTheCurrentSizeAgain() {
+        SizeFixture f;
+        SetApplicationHelpFile(QUARVEL_HELP_SOURCE);  // the window set its own
+        int itemWhileAway = -1, itemBack = -1;
+        QString labelBack;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            QTRY_VERIFY(d.isActiveWindow());
+            d.GrpBytesItems->button(kMegabyteItem)->click();
+            QTest::keyClick(&d, Qt::Key_F1);
+            auto* help = d.findChild<QDialog*>("HelpViewer");
+            QVERIFY(help);
+            QTRY_VERIFY(help->isActiveWindow());
+            itemWhileAway = d.ItemIndex();
+            help->close();
+            d.activateWindow();
+            QTRY_VERIFY(d.isActiveWindow());
+            itemBack = d.ItemIndex();
+            labelBack = d.LblDiceSize->text();
+            QTest::mouseClick(d.BtnCancel, Qt::LeftButton);
+        }));
+        QCOMPARE(itemWhileAway, kMegabyteItem);
+        QCOMPARE(itemBack, kDefaultItem);
+        QCOMPARE(labelBack, kDefaultLabel);
     }
 
     void recountsTheDicePlanOnShow_data() {

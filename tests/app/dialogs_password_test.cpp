@@ -144,7 +144,25 @@ private slots:
         QVERIFY(f.ui.messages.empty());
         QVERIFY(f.state.CurrentPassword.empty());
         QVERIFY(!f.boxEnabled());
-        QVERIFY(f.window().ChkPassword->isChecked());
+        QVERIFY(!f.window().ChkPassword->isChecked());  // no ticked box out of the user's reach
+    }
+
+    // Clearing the password unticks the box, so the next Dice dices without one instead of
+    // refusing for good.
+    void afterClearingThePasswordDiceWorksWithoutOne() {
+        TempFolder folder;
+        const std::string source = folder.file("film.bin");
+        WriteFileBytes(source, RandomBytes(70000));
+        PasswordFixture f("secret");
+        f.state.DiceSize = 32768;
+        f.newFile(source);
+        f.window().ChkPassword->setChecked(true);
+        f.typePassword("");
+        f.ui.answers.push_back(MessageAnswer::No);  // leave the folder closed
+        f.window().MnuDiceClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+        QVERIFY(!f.state.IncludePassword);
+        QCOMPARE(ReadFileBytes(source + "-03.qvl").size(), size_t{70000 + 271 - 2 * 32768});
     }
 
     // The input box gives back its default text, the current password, when cancelled.
@@ -191,6 +209,26 @@ private slots:
         QCOMPARE(f.ui.messages[0].caption, std::string("Password"));
         QVERIFY(f.ui.messages[0].icon == MessageIcon::Information);
         QVERIFY(f.boxEnabled());
+    }
+
+    // Enter takes the offered password wherever the focus is: in the text box, where the user
+    // goes to copy it, and even on Cancel. Only Cancel itself or Esc leaves it.
+    void enterTakesTheGeneratedPassword_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"TxtAutoPWrd", "BtnOK", "BtnCancel"}) QTest::newRow(name) << name;
+    }
+
+    void enterTakesTheGeneratedPassword() {
+        QFETCH(QString, focus);
+        PasswordFixture f;
+        const QString offered = f.autoPassword([&focus](TFrmAutoPWrd& d) {
+            QWidget* control = d.findChild<QWidget*>(focus);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+        });
+        QVERIFY(f.shown);
+        QCOMPARE(QString::fromStdString(f.state.CurrentPassword), offered);
+        QVERIFY(f.window().FrmAutoPWrd->BtnOK->isDefault());
     }
 
     void everyShowingOffersANewPassword() {

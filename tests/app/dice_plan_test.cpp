@@ -131,6 +131,30 @@ private slots:
         QCOMPARE(w.ProgressBar1->value(), 0);
     }
 
+    // The drive tests pass for a folder such as /usr/share; the plan asks whether this user can
+    // create a file there and refuses by name, leaving the plan on show as it was.
+    void aTargetFolderThatTakesNoFilesIsRefused() {
+        WindowFixture f;
+        f.sizeByPath["/home/user/film.bin"] = 5'000'000;
+        f.newFile("/home/user/film.bin");
+        const QStringList before = Snapshot(f);
+        f.sizeByPath["/usr/share/film.bin"] = 5'000'000;
+        f.unwritable["/usr/share"] = "Permission denied";
+        f.newFile("/usr/share/film.bin");
+        QCOMPARE(f.ui.messageTexts(),
+                 std::vector<std::string>{"Can't write to folder: \"/usr/share\".\r\nPermission denied."});
+        QCOMPARE(f.ui.messages[0].caption, std::string("Can't copy diced files."));
+        QCOMPARE(Snapshot(f), before);
+
+        // And should the folder stop taking files after the plan, Dice says so and writes nothing.
+        f.ui.messages.clear();
+        f.unwritable["/home/user"] = "Read-only file system";
+        f.window().MnuDiceClick();
+        QCOMPARE(f.ui.messageTexts(),
+                 std::vector<std::string>{"Can't write to folder: \"/home/user\".\r\nRead-only file system."});
+        QVERIFY(f.ui.events.back() == "message:Can't copy diced files.");
+    }
+
     void targetFolder_data() {
         QTest::addColumn<bool>("driveLetters");
         QTest::addColumn<QString>("path");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,12 +158,40 @@ private slots:
                               static_cast<QWidget*>(w.TlbtnDice), static_cast<QWidget*>(w.TlbtnRestore)}) {
             QCOMPARE(item->x(), left);
             QCOMPARE(item->height(), 52);
-            QVERIFY(item->width() >= (item == w.ToolButton1 ? 8 : 53));
+            QCOMPARE(item->width(), item == w.ToolButton1 ? 8 : 53);
             left += item->width();
         }
         QCOMPARE(w.TlbtnNew->iconSize(), QSize(32, 32));
         QCOMPARE(w.TlbtnNew->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(!w.TlbtnDice->icon().isNull());
+    }
+
+    // Every button is 53 pixels wide and draws its caption's letters whole: the ink of the
+    // caption row spans what the trimmed caption needs and stays inside the button.
+    void toolbarCaptionsShowWhole() {
+        WindowFixture f;
+        TFrmMain& w = f.window();
+        w.show();
+        for (QToolButton* button : {w.TlbtnNew, w.TlbtnOpen, w.TlbtnDice, w.TlbtnRestore}) {
+            button->setEnabled(true);
+            const QImage image = button->grab().toImage();
+            const QColor ground = image.pixelColor(1, image.height() - 2);
+            int left = image.width(), right = -1;
+            for (int y = 2 + 32 + 2; y < image.height() - 1; ++y)  // below the picture
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (std::abs(c.lightness() - ground.lightness()) > 60) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            const int needed = button->fontMetrics().horizontalAdvance(button->text().trimmed());
+            const QString name = button->objectName();
+            QVERIFY2(right >= 0, qPrintable(name + ": no caption drawn"));
+            QVERIFY2(right - left + 1 >= needed - 3, qPrintable(QString("%1: %2 of %3 px").arg(name).arg(right - left + 1).arg(needed)));
+            QVERIFY2(left > 0 && right < 52, qPrintable(name + ": caption reaches the edge"));
+            QVERIFY2(button->sizeHint().width() <= 53, qPrintable(name));
+        }
     }
 
     void panelRowsSitWhereDesigned_data() {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QPointer>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -19,7 +22,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/caption_width.h"
 #include "app/help_viewer.h"
+#include "app/last_folder.h"
 #include "app/qt_dialogue.h"
 #include "dicer/diced_name.h"
 #include "protect/password_text.h"
@@ -140,6 +145,62 @@ private slots:
         QTest::newRow("cancel gives the default") << true << false << "default";
     }
 
+    // Enter takes the text, in the text box and even with the focus on Cancel.
+    void enterInTheInputBoxTakesTheText_data() {
+        QTest::addColumn<bool>("onCancel");
+        QTest::newRow("in the text box") << false;
+        QTest::newRow("on Cancel") << true;
+    }
+
+    void enterInTheInputBoxTakesTheText() {
+        QFETCH(bool, onCancel);
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        WhenShown("InputBox", [&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            edit->setText("typed");
+            QWidget* focus = edit;
+            if (onCancel) focus = modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        QCOMPARE(ui.askText("Change Password", "Enter a Password:", "default", InputEcho::Normal), std::string("typed"));
+    }
+
+    // Message and input boxes are wide enough for the window manager to show their whole caption
+    // in the program's font, however short their text.
+    void boxesAreAsWideAsTheirCaption_data() {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Change Password") << true << "Change Password";
+        QTest::newRow("Enter Password") << true << "Enter Password";
+        QTest::newRow("Can't copy diced files.") << false << "Can't copy diced files.";
+        QTest::newRow("Wrong File Format") << false << "Wrong File Format";
+    }
+
+    void boxesAreAsWideAsTheirCaption() {
+        QFETCH(bool, input);
+        QFETCH(QString, caption);
+        QWidget owner;
+        owner.show();
+        QtDialogue ui(&owner);
+        int width = 0;
+        WhenShown(input ? "InputBox" : "MessageBox", [&](QWidget* box) {
+            width = box->width();
+            qobject_cast<QDialog*>(box)->accept();
+        });
+        if (input)
+            ui.askText(caption.toStdString(), "Password:", "", InputEcho::Hidden);
+        else
+            ui.showMessage(Message{"Not a Quarvel File.", caption.toStdString(), MessageIcon::Information,
+                                   MessageButtons::Ok, MessageAnswer::Ok});
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(CaptionWidth(caption) >= QFontMetrics(bold).horizontalAdvance(caption) + 100);
+        QVERIFY2(width >= CaptionWidth(caption), qPrintable(QString("%1 px of %2").arg(width).arg(CaptionWidth(caption))));
+    }
+
     void inputBoxes() {
         QFETCH(bool, hidden);
         QFETCH(bool, accept);
@@ -248,7 +309,10 @@ private slots:
             auto* model = dialog->findChild<QFileSystemModel*>();
             QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
             dialog->setDirectory(dir);
-            QVERIFY(loaded.wait(5000));
+            // The dialog may still be loading the folder it started in.
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(loaded.cbegin(), loaded.cend(),
+                                                 [&](const QList<QVariant>& signal) { return signal[0].toString() == dir; }),
+                                     5000);
             const QModelIndex root = model->index(dir);
             for (int row = 0; row < model->rowCount(root); ++row) {
                 const QModelIndex index = model->index(row, 0, root);
@@ -267,6 +331,7 @@ private slots:
         TempFolder folder;
         std::filesystem::create_directory(folder.path() / "sub");
         const QString sub = QString::fromStdString((folder.path() / "sub").string());
+        RememberFolder(QString::fromStdString(folder.path().string()));  // the browser starts there
         QtDialogue ui;
         QWidget* seen = nullptr;
         auto* timer = new QTimer(this);
@@ -278,6 +343,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QString("Select target folder:"));
             QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
             QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            QCOMPARE(dialog->directory().absolutePath(), QString::fromStdString(folder.path().string()));
             dialog->setDirectory(sub);
             dialog->selectFile(sub);
             static_cast<QDialog*>(dialog)->accept();
@@ -286,6 +352,50 @@ private slots:
         const std::string chosen = ui.chooseFolder("Select target folder:");
         QVERIFY(seen);
         QCOMPARE(QString::fromStdString(chosen), sub);
+    }
+
+    // The dialogs start in the folder used last, kept in the settings across runs (here a
+    // temporary settings folder), else in the home folder; also when the kept folder is gone.
+    void dialogsStartInTheFolderUsedLast() {
+        TempFolder settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.path().string()));
+        TempFolder folder;
+        WriteFileBytes(folder.file("a.bin"), {1});
+        const QString dir = QString::fromStdString(folder.path().string());
+        QStringList started;
+        const auto pickFile = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            started << dialog->directory().absolutePath();
+            dialog->setDirectory(dir);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("a.bin");
+            static_cast<QDialog*>(dialog)->accept();
+        };
+        const auto look = [&](QWidget* modal) {
+            started << qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+            qobject_cast<QDialog*>(modal)->reject();
+        };
+        {
+            QtDialogue firstRun;
+            WhenShown("OpenDialog1", pickFile);
+            QCOMPARE(QString::fromStdString(firstRun.chooseFile("Select File to Dice", "")), dir + "/a.bin");
+        }
+        QtDialogue nextRun;
+        WhenShown("OpenDialog1", look);
+        nextRun.chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            if (auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                look(browser);
+            }
+        });
+        timer->start(10);
+        nextRun.chooseFolder("Select target folder:");
+        std::filesystem::remove_all(folder.path());
+        WhenShown("OpenDialog1", look);
+        nextRun.chooseFile("Select File to Dice", "");
+        QCOMPARE(started, QStringList({QDir::homePath(), dir, dir, QDir::homePath()}));
+        QVERIFY(std::filesystem::exists(settings.path() / "quarvel" / "quarvel.conf"));
     }
 
     void busyCursorComesAndGoes() {

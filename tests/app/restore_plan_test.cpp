@@ -63,6 +63,55 @@ private slots:
         QVERIFY(w.ChkPassword->isChecked());
     }
 
+    // A set copied from FAT media, its names in upper case: the Open dialog lists it, and the
+    // plan and the job find every member by the same name with the suffix in any case.
+    void anUpperCaseSetIsPlannedAndRestored() {
+        DicedSetOnDisk set("scan.tif", 100000, 32768);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string member = set.member(k);
+            std::filesystem::rename(member, member.substr(0, member.size() - 4) + ".QVL");
+        }
+        std::filesystem::remove(set.source);
+        WindowFixture f;
+        f.openFile(set.source + "-02.QVL");
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(CommandState(f.window()), std::string("restore"));
+        QCOMPARE(f.text("LblDicedFileNumber"), QString("4"));
+        f.ui.answers.push_back(MessageAnswer::No);  // leave the folder closed
+        f.window().MnuRestoreClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+        QVERIFY(ReadFileBytes(set.source) == set.bytes);
+    }
+
+    // The set's own folder may take no files (a CD, someone else's folder): the plan stays on
+    // show so that Change... can pick another folder, and says so; Restore refuses until then.
+    void aSetFolderThatTakesNoFilesIsNamed() {
+        DicedSetOnDisk set("report.dat", 100000, 32768);
+        std::filesystem::remove(set.source);
+        const std::string folder = set.folder.path().string();
+        const std::string refusal = "Can't write to folder: \"" + folder + "\".\r\nRead-only file system.";
+        WindowFixture f;
+        f.unwritable[folder] = "Read-only file system";
+        f.openFile(set.member(1));
+        QCOMPARE(CommandState(f.window()), std::string("restore"));
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
+        QCOMPARE(f.ui.messages[0].caption, std::string("Can't restore file."));
+
+        f.ui.messages.clear();
+        f.window().MnuRestoreClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
+        QVERIFY(!std::filesystem::exists(set.source));
+
+        TempFolder elsewhere;
+        f.ui.messages.clear();
+        f.changeFolder(elsewhere.path().string());
+        QVERIFY(f.ui.messages.empty());
+        f.ui.answers.push_back(MessageAnswer::No);
+        f.window().MnuRestoreClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+        QVERIFY(ReadFileBytes(elsewhere.file("report.dat")) == set.bytes);
+    }
+
     void anyMemberGivesTheSamePlan() {
         DicedSetOnDisk set("report.dat", 100000, 32768);
         WindowFixture first;

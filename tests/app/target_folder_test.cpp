@@ -1,5 +1,6 @@
 // The target folder command: the browser, the drive tests and the folder it keeps.
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -109,6 +110,46 @@ private slots:
         f.changeFolder(folder.toStdString());
         QCOMPARE(QString::fromStdString(f.state.TargetFolder), folder);
         QCOMPARE(f.text("LblTargetFolder"), folder);
+    }
+
+    // A folder where this user cannot create files passes the drive tests but is refused by name.
+    void aFolderThatTakesNoFilesIsRefused() {
+        WindowFixture f;
+        PlanOneByteOver(f);
+        f.unwritable[kChosen] = "Permission denied";
+        const QStringList before = Snapshot(f);
+        f.changeFolder(kChosen);
+        QCOMPARE(f.ui.messageTexts(),
+                 std::vector<std::string>{"Can't write to folder: \"" + kChosen + "\".\r\nPermission denied."});
+        QCOMPARE(f.ui.messages[0].caption, std::string("Can't copy diced files."));
+        QCOMPARE(Snapshot(f), before);
+    }
+
+    // However wide its letters, the folder shown stops short of the Change... button beside it,
+    // keeping the beginning, "..." and the last folder.
+    void aLongFolderStopsShortOfTheButton_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("narrow letters") << "/mnt/archive/illicit little files of little interest/sets";
+        QTest::newRow("wide letters") << "/mnt/WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW/MMMM";
+        QTest::newRow("a wide last folder") << "/mnt/x/MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM";
+    }
+
+    void aLongFolderStopsShortOfTheButton() {
+        QFETCH(QString, folder);
+        WindowFixture f;
+        PlanOneByteOver(f);
+        f.changeFolder(folder.toStdString());
+        TFrmMain& w = f.window();
+        QCOMPARE(QString::fromStdString(f.state.TargetFolder), folder);
+        QVERIFY2(w.LblTargetFolder->geometry().right() < w.BtnChangeDir->x(), qPrintable(w.LblTargetFolder->text()));
+        const QString shown = w.LblTargetFolder->text();
+        QVERIFY2(shown.contains("..."), qPrintable(shown));
+        const QString last = folder.mid(folder.lastIndexOf('/') + 1);
+        if (shown.contains('/')) {
+            QVERIFY2(shown.startsWith("/mnt/") && shown.endsWith("/" + last), qPrintable(shown));
+        } else {
+            QVERIFY2(last.endsWith(shown.mid(3)), qPrintable(shown));  // "..." and the end of the name
+        }
     }
 
     void aLongFolderIsShortenedOnItsLabel() {

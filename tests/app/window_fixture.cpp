@@ -36,6 +36,11 @@ WindowFixture::WindowFixture(PathRules rules) {
         return listed != sizeByPath.end() ? listed->second : FileSizeOf(path);
     };
     env.tempFolder = [this] { return tempFolder; };
+    env.createRefusal = [this](const std::string& folder) -> std::optional<std::string> {
+        const auto listed = unwritable.find(folder);
+        if (listed == unwritable.end()) return std::nullopt;
+        return listed->second;
+    };
     env.rules = rules;
     window_ = std::make_unique<TFrmMain>(state, ui, env);
     ui.bar = find<QProgressBar>("ProgressBar1");

@@ -46,6 +46,7 @@ public:
     std::string tempFolder = "/tmp/quarvel-temp/";
     std::vector<std::string> spaceQueries;        // the paths whose free space was asked
     std::string failingPath;                      // its size cannot be read: an exception
+    std::map<std::string, std::string> unwritable;  // folders that take no files, and why
 
     TFrmMain& window() { return *window_; }
 

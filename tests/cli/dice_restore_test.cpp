@@ -56,6 +56,18 @@ TEST_F(DiceRestoreTest, RefusesASetWithAMissingMemberAndWritesNothing) {
     EXPECT_FALSE(Exists(source));
 }
 
+// A folder this user cannot create files in is refused before anything is written, by name;
+// /sys takes no new files even from root.
+TEST_F(DiceRestoreTest, RefusesATargetFolderThatTakesNoFiles) {
+    diceSource();
+    std::filesystem::remove(source);
+    const CliRun run = RunCli({"restore", member(1), "--target", "/sys"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("quarvel-cli: Can't write to folder: \"/sys\". ", 0), 0u) << run.err;
+    EXPECT_FALSE(Exists("/sys/data.bin"));
+}
+
 TEST_F(DiceRestoreTest, FailsARestoreWhoseResultDoesNotMatchTheHeader) {
     diceSource();
     std::filesystem::remove(source);

@@ -94,5 +94,26 @@ TEST_F(VerifyInfoTest, RefusesAFileThatIsNotADicedFileOne) {
     EXPECT_FALSE(Exists(folder.file("notes.txt")));
 }
 
+// A set renamed to upper case, as FAT media and other systems show it: each command finds its
+// members by the same name with the suffix in any letter case.
+TEST_F(VerifyInfoTest, FindsTheMembersOfAnUpperCaseSet) {
+    diceSource();
+    std::vector<std::string> upper;
+    for (int k = 1; k <= 4; ++k) {
+        upper.push_back(folder.file("data.bin-0" + std::to_string(k) + ".QVL"));
+        std::filesystem::rename(member(k), upper.back());
+    }
+    const CliRun info = RunCli({"info", upper[1]});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Diced file 4: " + upper[3] + ", 1967 bytes\n"), std::string::npos) << info.out;
+    const CliRun verify = RunCli({"verify", upper[2]});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_EQ(verify.out, okLine());
+    std::filesystem::remove(source);
+    const CliRun restore = RunCli({"restore", upper[3]});
+    EXPECT_EQ(restore.status, 0) << restore.err;
+    EXPECT_EQ(ReadFileBytes(source), data);
+}
+
 }  // namespace
 }  // namespace quarvel::testing

@@ -197,3 +197,24 @@ TEST(PlanTextsTest, LimitMessageIsBuiltFromTheLimit) {
 
 }  // namespace
 }  // namespace quarvel
+
+namespace quarvel {
+namespace {
+
+// The volume tests see only the drive; a folder on it where this user cannot create files is
+// refused by name, with the system's reason, under the caption the caller gives.
+TEST(FolderWriteRefusalTest, NamesTheFolderAndTheReason) {
+    PlanEnvironment env;
+    env.createRefusal = [](const std::string& folder) -> std::optional<std::string> {
+        if (folder == "/usr/share") return std::string("Permission denied");
+        return std::nullopt;
+    };
+    const auto refused = FolderWriteRefusal("/usr/share", env, kCantCopyCaption);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Can't write to folder: \"/usr/share\".\r\nPermission denied.");
+    EXPECT_EQ(refused->caption, "Can't copy diced files.");
+    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kCantRestoreCaption), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quarvel

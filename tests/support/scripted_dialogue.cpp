@@ -38,9 +38,10 @@ std::string ScriptedDialogue::chooseFolder(const std::string& title) {
     return folder;
 }
 
-void ScriptedDialogue::openFolder(const std::string& folder) {
+bool ScriptedDialogue::openFolder(const std::string& folder) {
     openedFolders.push_back(folder);
     events.push_back("open:" + folder);
+    return folderOpens;
 }
 
 void ScriptedDialogue::setBusy(bool on) {

@@ -34,7 +34,8 @@ public:
                         const std::string& defaultText, InputEcho echo) override;
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;
-    void openFolder(const std::string& folder) override;
+    bool openFolder(const std::string& folder) override;
+    bool folderOpens = true;  // false: the desktop has nothing to open folders with
     void showHelpContents() override { ++helpShown; events.push_back("help"); }
     void setBusy(bool on) override;
     void showWaitText(const std::string& text) override;

@@ -27,7 +27,10 @@ using namespace quarvel;
 
 namespace {
 
-const std::string kShownSource = "/home/sam/Videos/holiday-2026.mp4";
+const std::string kShownSource = "/home/user/Videos/holiday-2026.mp4";
+// Where the restore plan says the restored file goes: the folder a user would have the set in,
+// not the scratch folder the set is really read from.
+const QString kShownSetFolder = "/home/user/Downloads";
 constexpr int64_t kShownSourceSize = 10'000'000;
 const std::string kShownPassword = "KQWM-TRBE-ZANH-UXLP";
 
@@ -86,7 +89,7 @@ void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, const QStri
     window.Ui().resetProgress();
 
     state.DicedBase = MakeDicedSet(setFolder);
-    window.ShowRestorePlan(setFolder);
+    window.ShowRestorePlan(kShownSetFolder);
     shots.take(window, "main-restore-plan");
     window.hide();
 }
@@ -139,6 +142,7 @@ int main(int argc, char* argv[]) {
     environment.fileSize = [](const std::string& path) {
         return path == kShownSource ? kShownSourceSize : FileSizeOf(path);
     };
+    environment.createRefusal = [](const std::string&) { return std::optional<std::string>(); };
     TFrmMain window(state, user, environment);
     window.CreateDialogForms();
 

@@ -1,0 +1,31 @@
+#include "app/last_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kLastFolderKey = "dialogs/lastFolder";
+
+// The user's settings file of the program (on Linux ~/.config/quarvel/quarvel.conf).
+QSettings UserSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "quarvel", "quarvel"); }
+
+}  // namespace
+
+QString StartFolder() {
+    const QString kept = UserSettings().value(kLastFolderKey).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+    return QDir::homePath();
+}
+
+void RememberFolder(const QString& folder) {
+    if (folder.isEmpty()) return;
+    QSettings settings = UserSettings();
+    settings.setValue(kLastFolderKey, folder);
+    settings.sync();
+}
+
+}  // namespace quarvel
