@@ -3,6 +3,7 @@
 
 #include "cli/crc_text.h"
 #include "cli/exit_status.h"
+#include "cli/terminal_text.h"
 #include "cli/subcommands.h"
 #include "protect/crc32.h"
 
@@ -17,7 +18,7 @@ int RunCrc(const CommandLine& line, CliContext& context) {
         context.ui.reportError("Can't open file: \"" + line.file + "\" (" + std::strerror(openResult) + ").");
         return kExitFailed;
     }
-    context.out << CrcHex(crc) << "  " << line.file << '\n';
+    context.out << CrcHex(crc) << "  " << EscapeControls(line.file) << '\n';
     return kExitDone;
 }
 

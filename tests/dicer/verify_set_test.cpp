@@ -66,7 +66,10 @@ TEST(VerifySetTest, NamesTheDamagedMemberWhereTheLengthsTellIt) {
          [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), (uint64_t{1} << 32) + 1271); }, 5},
         {"diced file 1 shorter than its header",
          [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(1), 200); }, 1},
-        {"last member cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), 100); }, 0},
+        {"last member cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), 100); }, 5},
+        // Diced file 1 is as long as the members after it: it is the one named, not diced file 2.
+        {"diced file 1 grown", [](const SourceAndSet& s) { AppendBytes(s.member(1), 7); }, 1},
+        {"diced file 1 cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(1), D - 1); }, 1},
         {"a changed byte", [](const SourceAndSet& s) { FlipByte(s.member(4), 9); }, 0},
     };
     for (const Case& c : cases) {
