@@ -83,6 +83,12 @@ TEST(RestoreSafetyTest, RefusesLinksFifosAndFoldersAtTheRestoredNameAndAmongTheM
              testing::MakeFifo(s.member(1));
          },
          [](const SetToRestore& s) { return CantRead(s.member(1), "Is not a regular file"); }},
+        {"diced file 1 a folder",
+         [](SetToRestore& s) {
+             std::filesystem::remove(s.member(1));
+             std::filesystem::create_directory(s.member(1));
+         },
+         [](const SetToRestore& s) { return CantRead(s.member(1), "Is a directory"); }},
         {"diced file 1 a link to the real one",
          [](SetToRestore& s) {
              std::filesystem::rename(s.member(1), s.folder.file("elsewhere"));
