@@ -40,15 +40,16 @@ public:
     void settleAfterInput() override {}
 };
 
+// Made once and removed at exit; never destroyed itself, so that the exit handler may use it.
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
+    static const std::string* folder = [] {
         const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(shm) + "/quarvel-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        auto* made = new std::string(std::string(shm) + "/quarvel-fuzz-XXXXXX");
+        if (mkdtemp(made->data()) == nullptr) std::abort();
         std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
-        return pattern;
+        return made;
     }();
-    return folder;
+    return *folder;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dicer/restore_engine.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/path_text.h"
@@ -71,7 +72,8 @@ std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& repl
 }  // namespace
 
 std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui) {
-    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, state.DicedCount);
+    // Diced file 1 is there even when a hostile header counts no members at all.
+    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
     if (MemberDamagedByLength(lengths, state.Header.TotalSize) == 1) {
         ui.showMessage(DamagedMemberMessage(MakeDicedName(state.DicedBase, 1)));
         return std::nullopt;

@@ -86,6 +86,22 @@ TEST(VerifySetTest, NamesTheDamagedMemberWhereTheLengthsTellIt) {
     }
 }
 
+// Found by the fuzz target: a sealed set whose header counts no members at all.
+TEST(VerifySetTest, ASealedHeaderCountingNoMembersIsCheckedSafely) {
+    for (const int32_t count : {0, -5}) {
+        SCOPED_TRACE(count);
+        SourceAndSet files(3 * D);
+        files.dice(kPassword);
+        Bytes first = testing::ReadFileBytes(files.member(1));
+        for (int i = 0; i < 4; ++i) first[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(count) >> (8 * i));
+        testing::WriteFileBytes(files.member(1), first);
+        JobState state = testing::RestorePlanFor(files.member(1));
+        ScriptedDialogue ui;
+        ui.texts.push_back(kPassword);
+        EXPECT_NE(VerifySet(state, ui).outcome, JobOutcome::Done);
+    }
+}
+
 TEST(VerifySetTest, RefusalsSpeakThroughTheSetCheckAndThePasswordPrompt) {
     SourceAndSet files(3 * D);
     files.dice(kPassword);
