@@ -40,10 +40,15 @@ public:
     void settleAfterInput() override {}
 };
 
-// Made once and removed at exit; never destroyed itself, so that the exit handler may use it.
+// Made once in QUARVEL_FUZZ_SCRATCH (else /dev/shm or /tmp) and removed at a normal exit; a
+// crash leaves it, which is why scripts/fuzz gives a folder it removes itself. The string is
+// never destroyed, so that the exit handler may still use it.
 const std::string& ScratchFolder() {
     static const std::string* folder = [] {
-        const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        const char* given = std::getenv("QUARVEL_FUZZ_SCRATCH");
+        const char* shm = given            ? given
+                          : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                     : "/tmp";
         auto* made = new std::string(std::string(shm) + "/quarvel-fuzz-XXXXXX");
         if (mkdtemp(made->data()) == nullptr) std::abort();
         std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
