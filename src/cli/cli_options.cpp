@@ -27,6 +27,13 @@ void AddPasswordFile(CLI::App& command, CommandLine& line, const char* descripti
     command.add_option("--password-file", line.passwordFile, description)->type_name("PATH");
 }
 
+void AddNoSync(CLI::App& command, CommandLine& line) {
+    command.add_flag("--no-sync", line.noSync,
+                     "Report success without waiting for the files to reach the device (for scripts that "
+                     "flush on their own)")
+        ->disable_flag_override();
+}
+
 void AddQuiet(CLI::App& command, CommandLine& line) {
     command.add_flag("-q,--quiet", line.quiet, "Print nothing but failures, and no progress bar")
         ->disable_flag_override();
@@ -53,9 +60,11 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
                                       "Seal the set with a password typed at the terminal (asked twice, not shown)")
                            ->disable_flag_override();
     CLI::Option* file = dice->add_option("--password-file", line.passwordFile,
-                                         "Seal the set with the password on the first line of PATH")
+                                         "Seal the set with the password on the first line of PATH (- for "
+                                         "standard input)")
                             ->type_name("PATH");
     ask->excludes(file);
+    AddNoSync(*dice, line);
     AddQuiet(*dice, line);
 }
 
@@ -65,9 +74,11 @@ void AddRestore(CLI::App& app, CommandLine& line) {
     AddDicedFile(*restore, line);
     AddTarget(*restore, line, "Folder for the restored file (default: the set's folder)");
     AddPasswordFile(*restore, line,
-                    "Password of a sealed set, on the first line of PATH (else it is asked at the terminal)");
+                    "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
+                    "the terminal)");
     restore->add_flag("-f,--force", line.force, "Replace an existing restored file without asking")
         ->disable_flag_override();
+    AddNoSync(*restore, line);
     AddQuiet(*restore, line);
 }
 
@@ -76,7 +87,8 @@ void AddVerify(CLI::App& app, CommandLine& line) {
                            ->callback([&line] { line.subcommand = Subcommand::Verify; });
     AddDicedFile(*verify, line);
     AddPasswordFile(*verify, line,
-                    "Password of a sealed set, on the first line of PATH (else it is asked at the terminal)");
+                    "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
+                    "the terminal)");
     AddJson(*verify, line);
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/message_text.h"
+#include "cli/terminal_text.h"
 
 namespace quarvel::cli {
 
@@ -30,7 +31,7 @@ ConsoleDialogue::ConsoleDialogue(Terminal& terminal, std::ostream& errors, Conso
 
 void ConsoleDialogue::reportError(const std::string& text) {
     progress_.clear();
-    errors_ << kErrorPrefix << MessageLine(text) << '\n' << std::flush;
+    errors_ << kErrorPrefix << EscapeControls(MessageLine(text)) << '\n' << std::flush;
 }
 
 MessageAnswer ConsoleDialogue::showMessage(const Message& message) {
@@ -41,12 +42,13 @@ MessageAnswer ConsoleDialogue::showMessage(const Message& message) {
     }
     if (message.text == kDoneQuestion) return MessageAnswer::No;
     if (message.caption == kOverwriteCaption) return answerOverwrite(message);
-    return askYesNo(MessageLine(message.text));
+    return askYesNo(EscapeControls(MessageLine(message.text)));
 }
 
 MessageAnswer ConsoleDialogue::answerOverwrite(const Message& message) {
     if (settings_.force) return MessageAnswer::Yes;
-    if (terminal_.interactive() && askYesNo(MessageLine(message.text)) == MessageAnswer::Yes) return MessageAnswer::Yes;
+    if (terminal_.interactive() && askYesNo(EscapeControls(MessageLine(message.text))) == MessageAnswer::Yes)
+        return MessageAnswer::Yes;
     refusedOverwrite_ = MessageLineWithoutLast(message.text);
     return MessageAnswer::No;
 }

@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "common/job_cancel.h"
+
 namespace quarvel::cli {
 
 namespace {
@@ -29,22 +31,25 @@ void RestoreEchoAndResignal(int signalNumber) {
 class EchoOff {
 public:
     EchoOff() {
-        for (auto& handler : previous_) handler = SIG_ERR;
         if (tcgetattr(STDIN_FILENO, &gSavedSettings) != 0) return;
+        struct sigaction restoring {};
+        restoring.sa_handler = RestoreEchoAndResignal;
+        sigemptyset(&restoring.sa_mask);
         for (size_t i = 0; i < std::size(kRestoredSignals); ++i)
-            previous_[i] = std::signal(kRestoredSignals[i], RestoreEchoAndResignal);
+            saved_[i] = sigaction(kRestoredSignals[i], &restoring, &previous_[i]) == 0;
         struct termios quiet = gSavedSettings;
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
         quiet.c_lflag |= ECHONL;
         gEchoIsOff = 1;
-        active_ = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        // At once, and without flushing: a line typed ahead of the prompt is still read.
+        active_ = tcsetattr(STDIN_FILENO, TCSANOW, &quiet) == 0;
         if (!active_) gEchoIsOff = 0;
     }
     ~EchoOff() {
         if (active_) tcsetattr(STDIN_FILENO, TCSADRAIN, &gSavedSettings);
         gEchoIsOff = 0;
         for (size_t i = 0; i < std::size(kRestoredSignals); ++i)
-            if (previous_[i] != SIG_ERR) std::signal(kRestoredSignals[i], previous_[i]);
+            if (saved_[i]) sigaction(kRestoredSignals[i], &previous_[i], nullptr);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
@@ -52,7 +57,8 @@ public:
 
 private:
     bool active_ = false;
-    void (*previous_[std::size(kRestoredSignals)])(int);
+    struct sigaction previous_[std::size(kRestoredSignals)] = {};
+    bool saved_[std::size(kRestoredSignals)] = {};
 };
 
 // One line from standard input; nothing when the input ends before any character.
@@ -62,7 +68,8 @@ std::optional<std::string> ReadInputLine() {
     for (;;) {
         char c = 0;
         const ssize_t count = read(STDIN_FILENO, &c, 1);
-        if (count < 0 && errno == EINTR) continue;
+        // A signal that asks the job to stop ends the question as the end of input would.
+        if (count < 0 && errno == EINTR && !JobCancelRequested()) continue;
         if (count <= 0) return gotAny ? std::optional<std::string>(line) : std::nullopt;
         gotAny = true;
         if (c == '\n') break;

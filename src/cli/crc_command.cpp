@@ -1,14 +1,23 @@
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "cli/crc_text.h"
 #include "cli/exit_status.h"
+#include "cli/terminal_text.h"
 #include "cli/subcommands.h"
+#include "dicer/disk_file.h"
 #include "protect/crc32.h"
 
 namespace quarvel::cli {
 
 int RunCrc(const CommandLine& line, CliContext& context) {
+    // A link, a FIFO or a device is not read: the checksum would be of something else, or never come.
+    const Entry entry = LookAt(line.file);
+    if (const int refusal = entry.refusal(); refusal != 0 && refusal != EISDIR) {
+        context.ui.reportError("Can't open file: \"" + line.file + "\" (" + FileErrorText(refusal) + ").");
+        return kExitFailed;
+    }
     int32_t byteCount = 0;
     uint16_t openResult = 0;
     const uint32_t crc = FileCrc(line.file, line.offset, byteCount, openResult);
@@ -17,7 +26,7 @@ int RunCrc(const CommandLine& line, CliContext& context) {
         context.ui.reportError("Can't open file: \"" + line.file + "\" (" + std::strerror(openResult) + ").");
         return kExitFailed;
     }
-    context.out << CrcHex(crc) << "  " << line.file << '\n';
+    context.out << CrcHex(crc) << "  " << EscapeControls(line.file) << '\n';
     return kExitDone;
 }
 

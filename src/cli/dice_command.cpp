@@ -3,13 +3,17 @@
 #include "cli/dice_password.h"
 #include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
+#include "cli/interrupt_cleanup.h"
 #include "cli/password_source.h"
+#include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
+#include "cli/terminal_text.h"
 #include "common/path_text.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
+#include "dicer/file_messages.h"
 #include "planning/dice_plan.h"
 
 namespace quarvel::cli {
@@ -23,8 +27,14 @@ Message Refusal(const std::string& text, const std::string& caption, MessageIcon
 // The plan for the source at the chosen size, with the target folder of the command line.
 bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
     const std::string source = AbsolutePath(line.file);
-    if (!FileExists(source)) {
+    const Entry entry = LookAt(source);
+    if (entry.kind == EntryKind::Missing) {
         context.ui.showMessage(Refusal("Can't find file: \"" + source + "\".", kCantCopyCaption));
+        return false;
+    }
+    // A link, a FIFO or a device is never read as a source.
+    if (const int refusal = entry.refusal(); refusal != 0) {
+        context.ui.showMessage(CantReadMessage(source, refusal, kCantCopyCaption, MessageIcon::Information));
         return false;
     }
     const std::variant<DicePlan, PlanRefusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
@@ -49,11 +59,8 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
     if (!line.askPassword && !line.passwordFile) return true;
     std::string typed;
     if (line.passwordFile) {
-        const std::optional<std::string> text = ReadPasswordFile(*line.passwordFile);
-        if (!text) {
-            context.ui.reportError(PasswordFileRefusal(*line.passwordFile));
-            return false;
-        }
+        const std::optional<std::string> text = TakePasswordFile(*line.passwordFile, context.ui);
+        if (!text) return false;
         typed = *text;
     } else {
         const TypedPassword asked = AskNewPassword(context.terminal);
@@ -76,7 +83,7 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
 void PrintDicedNames(const JobState& state, std::ostream& out) {
     const std::string folder = WithTrailingSeparator(state.TargetFolder);
     for (int32_t k = 1; k <= state.DicedCount; ++k)
-        out << folder << FileNamePart(MakeDicedName(state.SourceFile, k)) << '\n';
+        out << EscapeControls(folder + FileNamePart(MakeDicedName(state.SourceFile, k))) << '\n';
 }
 
 }  // namespace
@@ -85,8 +92,13 @@ int RunDice(const CommandLine& line, CliContext& context) {
     JobState state;
     state.DiceSize = line.diceSize;
     if (!PlanDice(line, context, state) || !ChoosePassword(line, context, state)) return kExitFailed;
-    const JobOutcome outcome =
-        DiceFile(state, context.ui, state.SourceFile, state.TargetFolder, state.CurrentPassword);
+    state.FlushToDevice = !line.noSync;
+    JobOutcome outcome = JobOutcome::Failed;
+    {
+        InterruptCleanup cleanup;
+        outcome = DiceFile(state, context.ui, state.SourceFile, state.TargetFolder, state.CurrentPassword);
+        if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
+    }
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (!line.quiet) PrintDicedNames(state, context.out);
     return kExitDone;

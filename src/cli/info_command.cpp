@@ -7,25 +7,31 @@
 #include "cli/json_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
+#include "cli/terminal_text.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
+#include "dicer/file_messages.h"
 
 namespace quarvel::cli {
 
 namespace {
 
-// What a member is on disk: its size, or why there is none.
+// What a member is on disk: its size, or why there is none (a link or a FIFO is not opened).
 std::string MemberState(const std::string& path) {
-    if (!FileExists(path)) return "missing";
+    const Entry entry = LookAt(path);
+    if (entry.kind == EntryKind::Missing) return "missing";
+    if (const int refusal = entry.refusal(); refusal != 0) return "not used: " + FileErrorText(refusal);
     const int64_t size = FileSizeOf(path);
     return size < 0 ? std::string("unreadable") : std::to_string(size) + " bytes";
 }
 
 void PrintHeader(const DicedHeader& header, std::ostream& out) {
+    // A stored 0 means the set has no CRC-32: a restore cannot check its content.
+    const std::string crc = header.TotalCrc == 0 ? "none stored (content not checked)" : CrcHex(header.TotalCrc);
     out << "File count: " << header.FileCount << '\n'
         << "Total size: " << static_cast<uint32_t>(header.TotalSize) << " bytes\n"
-        << "CRC-32: " << CrcHex(header.TotalCrc) << '\n'
+        << "CRC-32: " << crc << '\n'
         << "Password: " << (header.HasPassword != 0 ? "yes" : "no") << '\n';
 }
 
@@ -34,7 +40,7 @@ void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out)
     const int32_t listed = std::clamp(fileCount, 1, kMaxDicedFiles);
     for (int32_t k = 1; k <= listed; ++k) {
         const std::string path = FindDicedMember(base, k);
-        out << "Diced file " << k << ": " << path << ", " << MemberState(path) << '\n';
+        out << "Diced file " << k << ": " << EscapeControls(path) << ", " << MemberState(path) << '\n';
     }
     if (fileCount > listed) out << "Diced files " << listed + 1 << " to " << fileCount << ": not listed\n";
 }
@@ -43,18 +49,25 @@ void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out)
 
 int RunInfo(const CommandLine& line, CliContext& context) {
     const std::string named = AbsolutePath(line.file);
-    if (!FileExists(named)) {
+    if (LookAt(named).kind == EntryKind::Missing) {
         context.ui.showMessage(MissingFileMessage(named));
         return kExitFailed;
     }
     const std::string base = DicedBaseOf(named);
     const std::string first = FindDicedMember(base, 1);
-    if (!FileExists(first)) {
+    const Entry entry = LookAt(first);
+    if (entry.kind == EntryKind::Missing) {
         context.ui.showMessage(MissingFileMessage(first));
         return kExitFailed;
     }
     DicedHeader header;
-    if (!ReadDicedHeader(first, header)) {
+    int readError = entry.refusal();
+    const bool ours = readError == 0 && ReadDicedHeader(first, header, &readError);
+    if (readError != 0) {
+        context.ui.showMessage(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
+        return kExitFailed;
+    }
+    if (!ours) {
         context.ui.showMessage(Message{"Not a Quarvel File.", "Wrong File Format", MessageIcon::Information,
                                        MessageButtons::Ok, MessageAnswer::Ok});
         return kExitFailed;

@@ -7,7 +7,7 @@
 
 #include "cli/crc_text.h"
 #include "common/job_state.h"
-#include "dicer/diced_name.h"
+#include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 json Member(const std::string& base, int32_t number) {
-    const std::string path = MakeDicedName(base, number);
+    const std::string path = FindDicedMember(base, number);
     json member{{"number", number}, {"name", path}, {"size", nullptr}};
     if (!FileExists(path)) {
         member["state"] = "missing";

@@ -1,27 +1,68 @@
 #include "cli/password_source.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
 
 namespace {
+
 // Far more than any password; a file without line ends is not read whole.
 constexpr size_t kLongestLine = 4096;
-}  // namespace
 
-std::optional<std::string> ReadPasswordFile(const std::string& path) {
-    DiskFile file = OpenDiskFile(path, OpenMode::OpenRead);
-    std::string line(kLongestLine, '\0');
-    const int64_t count = file.read(line.data(), line.size());
-    if (count < 0) return std::nullopt;  // also a file that cannot be opened
-    line.resize(static_cast<size_t>(count));
+// Reads until the first line end, the end of input or kLongestLine bytes, whichever comes
+// first, so that a pipe kept open by its writer does not make us wait for more.
+PasswordFileText ReadFirstLine(int fd) {
+    std::string line;
+    char buffer[512];
+    while (line.size() < kLongestLine && line.find('\n') == std::string::npos) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kLongestLine - line.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return PasswordFileText{std::nullopt, errno, false};
+        if (got == 0) break;
+        line.append(buffer, static_cast<size_t>(got));
+    }
     const size_t end = line.find('\n');
     if (end != std::string::npos) line.resize(end);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return PasswordFileText{line, 0, false};
 }
 
-std::string PasswordFileRefusal(const std::string& path) { return "Can't read password file: \"" + path + "\"."; }
+}  // namespace
+
+PasswordFileText ReadPasswordFile(const std::string& path) {
+    if (path == "-") return ReadFirstLine(STDIN_FILENO);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return PasswordFileText{std::nullopt, errno, false};
+    struct stat status {};
+    PasswordFileText result;
+    if (fstat(fd, &status) != 0) {
+        result.error = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        result.error = EISDIR;
+    } else if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) {
+        result.error = kErrorNotRegular;
+    } else {
+        result = ReadFirstLine(fd);
+        result.readableByOthers = S_ISREG(status.st_mode) && (status.st_mode & (S_IRGRP | S_IROTH)) != 0;
+    }
+    ::close(fd);
+    return result;
+}
+
+std::string PasswordFileRefusal(const std::string& path, int error) {
+    return "Can't read password file \"" + path + "\": " + FileErrorText(error) + ".";
+}
+
+std::string PasswordFileWarning(const std::string& path) {
+    return "warning: others may read the password file \"" + path + "\" (chmod 600 keeps it yours).";
+}
 
 TypedPassword AskNewPassword(Terminal& terminal) {
     if (!terminal.interactive())

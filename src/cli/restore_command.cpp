@@ -1,8 +1,10 @@
 #include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
+#include "cli/interrupt_cleanup.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
+#include "cli/terminal_text.h"
 #include "common/path_text.h"
 #include "dicer/restore_engine.h"
 
@@ -17,9 +19,15 @@ int RunRestore(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     }
 
-    const JobOutcome outcome = RestoreFile(state, context.ui, target);
+    state.FlushToDevice = !line.noSync;
+    JobOutcome outcome = JobOutcome::Failed;
+    {
+        InterruptCleanup cleanup;
+        outcome = RestoreFile(state, context.ui, target);
+        if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
+    }
     if (outcome == JobOutcome::Done) {
-        if (!line.quiet) context.out << WithTrailingSeparator(target) << FileNamePart(state.DicedBase) << '\n';
+        if (!line.quiet) context.out << EscapeControls(WithTrailingSeparator(target) + FileNamePart(state.DicedBase)) << '\n';
         return kExitDone;
     }
     // The engine stops silently after a No to the overwrite question; a script still needs the reason.

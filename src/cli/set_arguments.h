@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "cli/cli_options.h"
 #include "cli/console_dialogue.h"
 #include "common/job_state.h"
@@ -12,5 +15,9 @@ bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state)
 
 // The message of a file that is not there, as the set check words it.
 Message MissingFileMessage(const std::string& path);
+
+// The password of a --password-file, with a warning when others may read the file; nothing
+// after saying why when it cannot be read.
+std::optional<std::string> TakePasswordFile(const std::string& path, ConsoleDialogue& ui);
 
 }  // namespace quarvel::cli

@@ -5,6 +5,7 @@
 #include "cli/json_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
+#include "dicer/file_messages.h"
 #include "dicer/restore_engine.h"
 
 namespace quarvel::cli {
@@ -12,6 +13,11 @@ namespace quarvel::cli {
 namespace {
 constexpr const char* kCorruptedText =
     "Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.";
+
+// A set whose header stores a CRC-32 of 0 has none: its content cannot be checked.
+std::string CrcSummary(uint32_t crc) {
+    return crc == 0 ? std::string("no CRC-32 stored, content not checked") : "CRC-32 " + CrcHex(crc);
+}
 }
 
 int RunVerify(const CommandLine& line, CliContext& context) {
@@ -24,10 +30,13 @@ int RunVerify(const CommandLine& line, CliContext& context) {
     if (result.outcome == JobOutcome::Done) {
         if (line.json) return kExitDone;
         context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
-                    << " bytes, CRC-32 " << CrcHex(state.Header.TotalCrc) << '\n';
+                    << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
         return kExitDone;
     }
-    if (result.outcome == JobOutcome::Failed) {
+    if (result.outcome == JobOutcome::Failed && result.readError != 0) {
+        context.ui.showMessage(
+            CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
+    } else if (result.outcome == JobOutcome::Failed) {
         context.ui.reportError(kCorruptedText);
         if (!result.damagedMember.empty())
             context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");

@@ -26,6 +26,9 @@ struct JobState {
     DicedHeader Header;
 
     bool IncludePassword = false;  // the tick of "Include Password"
+    // Whether a job puts its files on the device before it reports success; scripts that flush
+    // on their own turn it off (quarvel-cli --no-sync).
+    bool FlushToDevice = true;
 };
 
 }  // namespace quarvel

@@ -1,13 +1,21 @@
 #include "dicer/dice_engine.h"
 
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
 #include "dicer/done_report.h"
-#include "dicer/file_times.h"
+#include "dicer/file_messages.h"
+#include "dicer/partial_file.h"
 #include "dicer/payload_stream.h"
 #include "dicer/scrambler_slot.h"
+#include "dicer/source_stamp.h"
 #include "protect/crc32.h"
 #include "protect/seal.h"
 
@@ -17,11 +25,35 @@ namespace {
 
 const Message kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password",
                                 MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
-const Message kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", "Warning!",
+const Message kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
                                 MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
 
-// One dicing job: the open source, the block every payload passes through, the CRC-32 of the
-// source taken on the way, and the counts the final check compares with the plan.
+Message SourceChanged(const std::string& source) {
+    return Message{"File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
+                   kDiceFailureCaption, MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+Message IsTheSource(const std::string& path) {
+    return Message{"Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption,
+                   MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+Message CantWriteDiced(const std::string& path, int error) {
+    return CantWriteMessage(path, error, kDiceFailureCaption, MessageIcon::Error);
+}
+
+// How a dice ended, and what to tell the user when it did not succeed.
+struct DiceEnd {
+    JobOutcome outcome = JobOutcome::Done;
+    std::optional<Message> message;
+};
+
+DiceEnd Failure(const Message& message) { return DiceEnd{JobOutcome::Failed, message}; }
+DiceEnd Refusal(const Message& message) { return DiceEnd{JobOutcome::Refused, message}; }
+
+// One dicing job: the open source, the diced files being written (under temporary names until
+// the whole set is good), the block every payload passes through, the CRC-32 of the source
+// taken on the way, and the counts the final check compares with the plan.
 struct DiceJob {
     JobState& state;
     UserDialogue& ui;
@@ -29,13 +61,14 @@ struct DiceJob {
     const std::string& folder;
     const std::string& password;
     DiskFile source;
+    SourceStamp stamp;
+    std::vector<PartialFile> diced;
     TransferBlock block;
     ScramblerSlot scrambler{password};
     uint32_t sourceCrc = 0xFFFFFFFFu;  // running CRC-32 of every source byte read
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
-    bool whole = true;     // every header and payload went out in full
 
     bool sealing() const { return state.IncludePassword; }
     HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
@@ -46,7 +79,7 @@ struct DiceJob {
 // password, so that no clear byte of a sealed set reaches the disk. Every byte read goes into the
 // source's CRC-32 on its way; with takeCrc the payload's own CRC-32 in clear is kept as well,
 // which is the password check of diced file 1.
-uint32_t MovePayload(DiceJob& job, DiskFile& diced, int64_t length, bool takeCrc = false) {
+StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t* payloadCrc = nullptr) {
     if (length < 0) length = 0;
     const PayloadScrambler* scrambler =
         job.sealing() ? &job.scrambler.forLength(static_cast<uint64_t>(length)) : nullptr;
@@ -55,7 +88,7 @@ uint32_t MovePayload(DiceJob& job, DiskFile& diced, int64_t length, bool takeCrc
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
     auto seal = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
         job.sourceCrc = UpdateCrc(job.sourceCrc, data, count);
-        if (takeCrc) crc = UpdateCrc(crc, data, count);
+        if (payloadCrc) crc = UpdateCrc(crc, data, count);
         if (scrambler) scrambler->seal(data, count, regionOffset);
         job.read += count;
         job.ui.reportBytes(job.read, total);
@@ -63,65 +96,106 @@ uint32_t MovePayload(DiceJob& job, DiskFile& diced, int64_t length, bool takeCrc
     FileSink sink(diced);
     const StreamResult result =
         StreamPayload(job.source, static_cast<uint64_t>(length), chunk, job.block, seal, sink);
-    if (!result.complete) job.whole = false;
-    return crc ^ 0xFFFFFFFFu;
+    if (payloadCrc) *payloadCrc = crc ^ 0xFFFFFFFFu;
+    return result;
 }
 
-// The payload after room for the header, which is written last, once the source's CRC-32 is
-// known: so the source is read only once, and a job cut short leaves no diced file 1 that passes
-// for a whole set.
-void WriteFirstDicedFile(DiceJob& job, const std::string& path) {
-    DiskFile diced = OpenDiskFile(path, OpenMode::OpenCreate);
-    diced.seek(kDicedHeaderSize);
-    job.firstCrc = MovePayload(job, diced, int64_t{job.state.DiceSize} - kDicedHeaderSize, job.sealing());
-    job.written += diced.size() - kDicedHeaderSize;
+// Refuses, before anything is written, a diced name taken by anything but a regular file (a
+// link, a FIFO, a folder is never opened) or by the source itself (under another name).
+std::optional<Message> RefuseTakenNames(const DiceJob& job) {
+    for (int k = 1; k <= job.state.DicedCount; ++k) {
+        const std::string path = job.dicedPath(k);
+        const Entry entry = LookAt(path);
+        if (const int refusal = entry.refusal(); refusal != 0)
+            return CantWriteMessage(path, refusal, kDiceRefusalCaption, MessageIcon::Information);
+        if (entry.kind == EntryKind::Regular && job.stamp.sameFile(entry.device, entry.inode))
+            return IsTheSource(path);
+    }
+    return std::nullopt;
+}
+
+// Writes diced file k under its temporary name. Diced file 1 leaves room for the header, which
+// is written last, once the source's CRC-32 is known: so the source is read only once, and a
+// job cut short never has a header to leave behind.
+std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength) {
+    const std::string path = job.dicedPath(k);
+    PartialFile& diced = job.diced.emplace_back(path, NewFileMode());
+    if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
+    const bool first = k == 1;
+    if (first && !diced.file().seek(kDicedHeaderSize)) return Failure(CantWriteDiced(path, diced.error()));
+    const StreamResult moved = MovePayload(job, diced.file(), payloadLength, first ? &job.firstCrc : nullptr);
+    if (moved.cancelled) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+    if (diced.error() != 0) return Failure(CantWriteDiced(path, diced.error()));
+    if (job.source.error() != 0)
+        return Failure(CantReadMessage(job.sourceFile, job.source.error(), kDiceFailureCaption, MessageIcon::Error));
+    if (!moved.complete) return Failure(SourceChanged(job.sourceFile));
+    job.written += diced.file().size() - (first ? kDicedHeaderSize : 0);
+    return std::nullopt;
 }
 
 // The header of diced file 1 with the source's CRC-32 and, for a sealed set, the password check.
-void WriteFirstHeader(DiceJob& job, const std::string& path) {
+bool WriteFirstHeader(DiceJob& job) {
     DicedHeader& header = job.state.Header;
     header.TotalCrc = job.sourceCrc ^ 0xFFFFFFFFu;
     if (job.sealing()) header.PasswordCheck = job.firstCrc;
-    if (!WriteDicedHeader(path, OpenMode::OpenWrite, header, job.headerPlan())) job.whole = false;
+    return WriteDicedHeader(job.diced.front().file(), header, job.headerPlan());
 }
 
-void WriteLaterDicedFile(DiceJob& job, const std::string& path, int64_t length) {
-    DiskFile diced = OpenDiskFile(path, OpenMode::OpenCreate);
-    MovePayload(job, diced, length);
-    job.written += diced.size();
+// Puts every diced file on the device and gives it its name, diced file 1 last, so that a set
+// is never found with its header before its other files are in place.
+std::optional<DiceEnd> CommitSet(DiceJob& job) {
+    const bool sync = job.state.FlushToDevice;
+    for (PartialFile& diced : job.diced)
+        if (!diced.finishWriting(sync)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+    for (size_t i = 1; i <= job.diced.size(); ++i) {
+        PartialFile& diced = job.diced[i % job.diced.size()];
+        if (!diced.commit(true)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    }
+    if (!sync) return std::nullopt;
+    if (const int error = SyncFolder(job.folder); error != 0) return Failure(CantWriteDiced(job.folder, error));
+    return std::nullopt;
 }
 
-// The whole set, under the busy cursor and the wait text. Returns whether it matches the plan.
-bool WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
-                   const std::string& password) {
+// The whole set, under the busy cursor and the wait text.
+DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
+                      const std::string& password) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Dicing file...please wait...");
     state.Header.PasswordCheck = 0;
 
     // A source that is gone or no longer the planned size would leave a set that cannot restore;
     // it is refused before any diced file exists.
-    DiceJob job{state, ui, sourceFile, folder, password, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}};
-    if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return false;
+    DiceJob job{state, ui, sourceFile, folder, password, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {}, {}};
+    if (!job.source.valid() && job.source.error() != ENOENT)
+        return Refusal(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
+    if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return Failure(kDicedIncorrectly);
+    job.stamp = SourceStamp::Of(job.source);
+    if (std::optional<Message> refusal = RefuseTakenNames(job)) return Refusal(*refusal);
+
     const int32_t count = state.DicedCount;
-    for (int k = 1; k < count; ++k) {
-        if (k == 1)
-            WriteFirstDicedFile(job, job.dicedPath(k));
-        else
-            WriteLaterDicedFile(job, job.dicedPath(k), state.DiceSize);
-        ui.stepProgress();
+    job.diced.reserve(static_cast<size_t>(count));
+    for (int k = 1; k <= count; ++k) {
+        int64_t length = state.DiceSize;
+        if (k == 1) length -= kDicedHeaderSize;
+        if (k == count) length = state.LastDicedSize == 0 ? state.DiceSize : state.LastDicedSize;
+        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, length)) return *end;
+        if (k < count) ui.stepProgress();  // a test may change the world here
     }
     if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
-    const std::string lastPath = job.dicedPath(count);
-    WriteLaterDicedFile(job, lastPath, state.LastDicedSize);
+
+    // A source that changed while it was read gives a set of neither its old nor its new bytes.
+    const int64_t planned = state.SourceSize;
+    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
+        return Failure(SourceChanged(sourceFile));
+    if (job.written != planned) return Failure(kDicedIncorrectly);
+    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
+    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
     job.source.close();
-    WriteFirstHeader(job, job.dicedPath(1));
+    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
     ui.stepProgress();
     wait.hide();
-
-    SavedFileTimes times;
-    CopyFileTimes(sourceFile, lastPath, times);
-    const int64_t planned = state.Header.TotalSize;
-    return job.whole && job.written == planned && job.read == static_cast<uint64_t>(planned);
+    return DiceEnd{};
 }
 
 }  // namespace
@@ -134,9 +208,10 @@ JobOutcome DiceFile(JobState& state, UserDialogue& ui, const std::string& source
     }
     ProgressReset progressReset(ui);
     const std::string folder = WithTrailingSeparator(targetFolder);
-    if (WriteDicedSet(state, ui, sourceFile, folder, password)) return ReportDone(ui, folder);
-    ui.showMessage(kDicedIncorrectly);
-    return JobOutcome::Failed;
+    const DiceEnd end = WriteDicedSet(state, ui, sourceFile, folder, password);
+    if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
+    if (end.message) ui.showMessage(*end.message);
+    return end.outcome;
 }
 
 }  // namespace quarvel

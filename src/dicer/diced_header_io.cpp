@@ -55,22 +55,27 @@ bool IsDicedFileOne(const DicedHeader& header) {
            static_cast<uint8_t>(header.FormatMark[0]) == 0x66 && static_cast<uint8_t>(header.FormatMark[1]) == 0x31;
 }
 
-bool WriteDicedHeader(const std::string& path, OpenMode mode, DicedHeader& header, const HeaderPlan& plan) {
+bool WriteDicedHeader(DiskFile& file, DicedHeader& header, const HeaderPlan& plan) {
     header.Signature = {'Q', 'V', 'L'};
     header.FileCount = plan.FileCount;
     header.TotalSize = plan.TotalSize;
     header.HasPassword = plan.HasPassword ? 1 : 0;
     header.FormatMark = {'f', '1'};
     const DicedHeaderBytes bytes = EncodeDicedHeader(header);
-    DiskFile file = OpenDiskFile(path, mode);
-    return file.write(bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
+    return file.seek(0) && file.write(bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
 }
 
-bool ReadDicedHeader(const std::string& path, DicedHeader& header) {
+bool WriteDicedHeader(const std::string& path, OpenMode mode, DicedHeader& header, const HeaderPlan& plan) {
+    DiskFile file = OpenDiskFile(path, mode);
+    return WriteDicedHeader(file, header, plan);
+}
+
+bool ReadDicedHeader(const std::string& path, DicedHeader& header, int* readError) {
     DicedHeaderBytes bytes{};
     DiskFile file = OpenDiskFile(path, OpenMode::OpenRead);
     int64_t got = file.read(bytes.data(), bytes.size());
     header = DecodeDicedHeader(bytes.data(), got > 0 ? static_cast<size_t>(got) : 0);
+    if (readError != nullptr) *readError = file.error();
     return IsDicedFileOne(header);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,12 +10,46 @@
 
 namespace quarvel {
 
-DiskFile::DiskFile(DiskFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+namespace {
+
+// The test seams: a countdown to the write or flush that fails, and the error it fails with.
+int gWritesUntilFault = 0;
+int gWriteFault = 0;
+int gFlushesUntilFault = 0;
+int gFlushFault = 0;
+int gFlushCount = 0;
+
+bool FaultDue(int& countdown) { return countdown > 0 && --countdown == 0; }
+
+int OpenFlags(OpenMode mode) {
+    // No link followed at the last step, no wait on a FIFO, no terminal taken over.
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    switch (mode) {
+        case OpenMode::OpenRead: return flags | O_RDONLY;
+        case OpenMode::OpenWrite: return flags | O_WRONLY;
+        case OpenMode::OpenCreate: return flags | O_WRONLY | O_CREAT;
+    }
+    return flags;
+}
+
+}  // namespace
+
+std::string FileErrorText(int error) {
+    switch (error) {
+        case 0: return "No error";
+        case kErrorIsLink: return "Is a symbolic link";
+        case kErrorNotRegular: return "Is not a regular file";
+        default: return std::strerror(error);
+    }
+}
+
+DiskFile::DiskFile(DiskFile&& other) noexcept : fd_(other.fd_), error_(other.error_) { other.fd_ = -1; }
 
 DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        error_ = other.error_;
         other.fd_ = -1;
     }
     return *this;
@@ -28,13 +62,22 @@ void DiskFile::close() {
     fd_ = -1;
 }
 
+void DiskFile::fail(int error) {
+    if (error_ == 0) error_ = error;
+}
+
 int64_t DiskFile::size() const {
     struct stat status {};
     if (fd_ < 0 || fstat(fd_, &status) != 0) return -1;
     return static_cast<int64_t>(status.st_size);
 }
 
-bool DiskFile::seek(int64_t offset) { return fd_ >= 0 && lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0; }
+bool DiskFile::seek(int64_t offset) {
+    if (fd_ < 0) return false;
+    if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
+    fail(errno);
+    return false;
+}
 
 int64_t DiskFile::read(void* data, size_t count) {
     if (fd_ < 0) return -1;
@@ -43,7 +86,10 @@ int64_t DiskFile::read(void* data, size_t count) {
     while (done < count) {
         ssize_t got = ::read(fd_, bytes + done, count - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
+        if (got < 0) {
+            fail(errno);
+            return -1;
+        }
         if (got == 0) break;
         done += static_cast<size_t>(got);
     }
@@ -52,35 +98,105 @@ int64_t DiskFile::read(void* data, size_t count) {
 
 int64_t DiskFile::write(const void* data, size_t count) {
     if (fd_ < 0) return -1;
+    if (FaultDue(gWritesUntilFault)) {
+        fail(gWriteFault);
+        return -1;
+    }
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < count) {
         ssize_t put = ::write(fd_, bytes + done, count - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return -1;
+        if (put <= 0) {
+            fail(put < 0 ? errno : ENOSPC);
+            return -1;
+        }
         done += static_cast<size_t>(put);
     }
     return static_cast<int64_t>(done);
 }
 
+bool DiskFile::flush() {
+    if (fd_ < 0) return false;
+    ++gFlushCount;
+    if (FaultDue(gFlushesUntilFault)) {
+        fail(gFlushFault);
+        return false;
+    }
+    if (fdatasync(fd_) == 0) return true;
+    fail(errno);
+    return false;
+}
+
+Entry LookAt(const std::string& path) {
+    Entry entry;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        entry.kind = errno == ENOENT ? EntryKind::Missing : EntryKind::Unknown;
+        entry.error = errno == ENOENT ? 0 : errno;
+        return entry;
+    }
+    entry.device = status.st_dev;
+    entry.inode = status.st_ino;
+    if (S_ISREG(status.st_mode))
+        entry.kind = EntryKind::Regular;
+    else if (S_ISLNK(status.st_mode))
+        entry.kind = EntryKind::Link;
+    else if (S_ISDIR(status.st_mode))
+        entry.kind = EntryKind::Folder;
+    else
+        entry.kind = EntryKind::Other;
+    return entry;
+}
+
+int Entry::refusal() const {
+    switch (kind) {
+        case EntryKind::Missing:
+        case EntryKind::Regular: return 0;
+        case EntryKind::Link: return kErrorIsLink;
+        case EntryKind::Folder: return EISDIR;
+        case EntryKind::Other: return kErrorNotRegular;
+        case EntryKind::Unknown: return error;
+    }
+    return error;
+}
+
 DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
-    int flags = O_CLOEXEC;
-    switch (mode) {
-        case OpenMode::OpenRead: flags |= O_RDONLY; break;
-        case OpenMode::OpenWrite: flags |= O_WRONLY; break;
-        case OpenMode::OpenCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    // What stands there is looked at first, so that a device or a FIFO is never opened at all.
+    const Entry before = LookAt(name);
+    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
+    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
+
+    const int fd = ::open(name.c_str(), OpenFlags(mode), 0666);
+    if (fd < 0) return DiskFile(-1, errno == ELOOP ? kErrorIsLink : errno);
+    struct stat status {};
+    // Only regular files take part in a job, whatever took the name since it was looked at.
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : kErrorNotRegular;
+        ::close(fd);
+        return DiskFile(-1, error);
     }
-    int fd = ::open(name.c_str(), flags, 0666);
-    if (fd >= 0) {
-        struct stat status {};
-        // Only regular files take part in a job; a folder or a device is not a file here.
-        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(fd);
-            fd = -1;
-        }
+    if (mode == OpenMode::OpenCreate && ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return DiskFile(-1, error);
     }
+    // Reads and writes of a regular file never wait anyway; the flag only kept the open from it.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return DiskFile(fd);
 }
+
+void FailWriteForTesting(int nth, int error) {
+    gWritesUntilFault = nth;
+    gWriteFault = error;
+}
+
+void FailFlushForTesting(int nth, int error) {
+    gFlushesUntilFault = nth;
+    gFlushFault = error;
+}
+
+int FlushCountForTesting() { return gFlushCount; }
 
 void TransferBlock::reserve(size_t count) {
     if (count > capacity_) {
@@ -111,10 +227,7 @@ int32_t WriteBlock(DiskFile& file, TransferBlock& block, int32_t count) {
     return static_cast<int32_t>(put);
 }
 
-bool FileExists(const std::string& name) {
-    struct stat status {};
-    return stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
+bool FileExists(const std::string& name) { return LookAt(name).kind == EntryKind::Regular; }
 
 int64_t FileSizeOf(const std::string& name) { return OpenDiskFile(name, OpenMode::OpenRead).size(); }
 

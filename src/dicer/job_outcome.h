@@ -7,6 +7,7 @@ enum class JobOutcome {
     Done,     // the result passed its checks and success was reported
     Failed,   // the job ran and its result failed the checks (reported)
     Refused,  // stopped before writing anything, after saying why (or after a No)
+    Cancelled,  // asked to stop (common/job_cancel.h); what it had made is gone, nothing was said
 };
 
 }  // namespace quarvel

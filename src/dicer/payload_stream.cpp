@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/job_cancel.h"
+
 namespace quarvel {
 
 size_t ChunkLength(size_t alignment) {
@@ -23,6 +25,10 @@ StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, 
                            const ChunkHook& hook, PayloadSink& sink) {
     StreamResult result;
     while (result.moved < length) {
+        if (JobCancelRequested()) {
+            result.cancelled = true;
+            return result;
+        }
         const auto wanted = static_cast<int32_t>(std::min<uint64_t>(chunkLength, length - result.moved));
         const int32_t got = ReadBlock(from, block, wanted);
         if (got != wanted) {

@@ -46,13 +46,15 @@ public:
 using ChunkHook = std::function<void(uint8_t* data, size_t length, uint64_t regionOffset)>;
 
 struct StreamResult {
-    uint64_t moved = 0;     // bytes read and taken by the sink
-    bool complete = false;  // every byte of the payload arrived and was taken
+    uint64_t moved = 0;      // bytes read and taken by the sink
+    bool complete = false;   // every byte of the payload arrived and was taken
+    bool cancelled = false;  // the job was asked to stop (common/job_cancel.h) before the end
 };
 
 // Moves length bytes from the file's position to the sink through block, chunkLength at a time.
 // A chunk cut short ends the stream unseen: the payload is incomplete then, and a partial chunk
-// would no longer line up with the scrambler.
+// would no longer line up with the scrambler. A request to cancel the job ends it before the
+// next chunk. Why a read or a write failed is kept by the files (DiskFile::error).
 StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
                            const ChunkHook& hook, PayloadSink& sink);
 

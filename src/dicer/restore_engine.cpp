@@ -1,12 +1,17 @@
 #include "dicer/restore_engine.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "common/path_text.h"
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/done_report.h"
+#include "dicer/file_messages.h"
 #include "dicer/file_times.h"
 #include "dicer/restore_target.h"
 #include "dicer/set_join.h"
+#include "dicer/set_lengths.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {
@@ -14,12 +19,23 @@ namespace quarvel {
 namespace {
 
 const Message kRestoredCorrupted{"Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.",
-                                 "Error", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+                                 kRestoreFailureCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
 
-// Joins the set into restoredPath under the busy cursor and the wait text; returns whether the
-// result passed its checks and holds the restored name.
-bool JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& restoredPath, bool replacing,
-                  const std::string& password) {
+Message CantWriteRestored(const std::string& path, int error) {
+    return CantWriteMessage(path, error, kRestoreFailureCaption, MessageIcon::Warning);
+}
+
+// How a restore's join ended, and what to tell the user when it did not succeed.
+struct JoinEnd {
+    JobOutcome outcome = JobOutcome::Done;
+    std::optional<Message> message;
+};
+
+JoinEnd Failure(const Message& message) { return JoinEnd{JobOutcome::Failed, message}; }
+
+// Joins the set into restoredPath under the busy cursor and the wait text.
+JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& restoredPath, bool replacing,
+                     const std::string& password) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Restoring files...please wait...");
     // The last member's times are the source's; taken before reading it moves its access time.
@@ -27,35 +43,77 @@ bool JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& re
     CopyFileTimes(FindDicedMember(state.DicedBase, state.DicedCount), "", times);
 
     RestoreTarget target(restoredPath, replacing);
+    if (!target.valid()) return Failure(CantWriteRestored(restoredPath, target.error()));
     FileSink sink(target.file());
     const JoinReport report = JoinSet(state, ui, password, sink, &wait);
+    if (report.cancelled) return JoinEnd{JobOutcome::Cancelled, std::nullopt};
+    // A write or a read that failed keeps nothing: there is no result to look at.
+    if (target.error() != 0) return Failure(CantWriteRestored(restoredPath, target.error()));
+    if (report.readError != 0)
+        return Failure(CantReadMessage(report.unreadMember, report.readError, kRestoreFailureCaption,
+                                       MessageIcon::Warning));
     const bool whole = JoinIsWhole(report, state.Header);
-    const bool holdsResult = target.finish(whole);
-    if (holdsResult) CopyFileTimes("", restoredPath, times);
-    return whole && holdsResult;
+    const bool holdsResult = target.finish(whole, state.FlushToDevice, times);
+    if (target.error() != 0) return Failure(CantWriteRestored(restoredPath, target.error()));
+    if (whole && holdsResult) return JoinEnd{};
+    return Failure(kRestoredCorrupted);
+}
+
+// Why the restored name cannot be written, when what stands there is not a regular file (a link,
+// a FIFO, a folder): such an entry is never opened, nor replaced.
+std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& replacing) {
+    const Entry entry = LookAt(restoredPath);
+    replacing = entry.kind == EntryKind::Regular;
+    if (const int refusal = entry.refusal(); refusal != 0)
+        return CantWriteMessage(restoredPath, refusal, kRestoreRefusalCaption, MessageIcon::Information);
+    return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui) {
+    // Diced file 1 is there even when a hostile header counts no members at all.
+    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
+    if (MemberDamagedByLength(lengths, state.Header.TotalSize) == 1) {
+        ui.showMessage(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
+        return std::nullopt;
+    }
+    return static_cast<uint64_t>(lengths.front() - kDicedHeaderSize);
+}
+
+Message DamagedMemberMessage(const std::string& member) {
+    return Message{"Damaged diced file: \"" + member + "\".\r\nIts length does not fit the set.",
+                   kRestoreFailureCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+}
 
 JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder) {
     if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
     const std::string folder = WithTrailingSeparator(targetFolder);
     const std::string restoredPath = folder + FileNamePart(state.DicedBase);
-    const bool replacing = FileExists(restoredPath);
+    bool replacing = false;
+    if (const std::optional<Message> refusal = TargetRefusal(restoredPath, replacing)) {
+        ui.showMessage(*refusal);
+        return JobOutcome::Refused;
+    }
     if (replacing && !ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Refused;
 
     std::string password;
     if (state.Header.HasPassword) {
+        // A diced file 1 of the wrong length is damage, not a wrong password; and the check reads
+        // no more than the payload the set leaves room for.
+        const std::optional<uint64_t> bound = SealedPayloadBound(state, ui);
+        if (!bound) return JobOutcome::Refused;
         const RestorePassword typed =
-            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck);
+            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck, *bound);
         if (!typed.accepted) return JobOutcome::Refused;
         password = typed.password;
     }
 
     ProgressReset progressReset(ui);
-    if (JoinIntoFile(state, ui, restoredPath, replacing, password)) return ReportDone(ui, folder);
-    ui.showMessage(kRestoredCorrupted);
-    return JobOutcome::Failed;
+    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, replacing, password);
+    if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
+    if (end.message) ui.showMessage(*end.message);
+    return end.outcome;
 }
 
 }  // namespace quarvel

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/job_state.h"
@@ -15,8 +17,17 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui);
 bool ConfirmOverwrite(UserDialogue& ui, const std::string& path);
 
 // Joins the set named by state.DicedBase into targetFolder, checking size and CRC-32, and
-// reports the result. The set itself is only read.
+// reports the result. The set itself is only read. The restored file is written under a
+// temporary name and takes its own only when it is complete (and, with state.FlushToDevice,
+// on the device); a link, FIFO or folder at the restored name is refused, never written through.
 JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder);
+
+// Before the password of a sealed set is tried: the most payload bytes diced file 1 may hold,
+// from the lengths of the set's members; nothing, after saying so, when diced file 1's length
+// shows it is damaged (a wrong length is damage, not a wrong password).
+std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui);
+// "Damaged diced file: ..." for the member whose length does not fit its set.
+Message DamagedMemberMessage(const std::string& member);
 
 // The checks of a restore (members, password, size, CRC-32) without writing anything. Reports
 // only the set check's and the password's messages; the caller words the result. Where the
@@ -24,6 +35,8 @@ JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& tar
 struct VerifyResult {
     JobOutcome outcome = JobOutcome::Refused;
     std::string damagedMember;
+    std::string unreadMember;  // a member the system would not read, and why
+    int readError = 0;
 };
 VerifyResult VerifySet(JobState& state, UserDialogue& ui);
 

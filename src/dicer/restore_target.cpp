@@ -1,11 +1,6 @@
 #include "dicer/restore_target.h"
 
-#include <cstdio>
-#include <vector>
-
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/path_text.h"
 
@@ -13,60 +8,35 @@ namespace quarvel {
 
 namespace {
 
-// A unique hidden name in the target folder, so that the rename at the end stays on one volume.
-DiskFile CreateTemporaryBeside(const std::string& path, std::string& temporaryPath) {
-    const PathRules rules = NativePaths();
-    std::string pattern = FolderPart(path, rules);
-    if (!pattern.empty()) pattern = WithTrailingSeparator(pattern, rules);
-    pattern += "." + FileNamePart(path, rules) + ".quarvel-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return DiskFile();
-    temporaryPath = name.data();
-    // The replacement keeps the permissions of the file it replaces.
+// The permission bits of the file being replaced, else those of any new file.
+mode_t ModeFor(const std::string& path, bool replacing) {
     struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) fchmod(fd, existing.st_mode & 07777);
-    return DiskFile(fd);
+    if (replacing && lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    return NewFileMode();
 }
 
 }  // namespace
 
 RestoreTarget::RestoreTarget(const std::string& restoredPath, bool replacing)
-    : restoredPath_(restoredPath), replacing_(replacing) {
-    file_ = replacing ? CreateTemporaryBeside(restoredPath, temporaryPath_)
-                      : OpenDiskFile(restoredPath, OpenMode::OpenCreate);
-}
+    : restoredPath_(restoredPath), replacing_(replacing), file_(restoredPath, ModeFor(restoredPath, replacing)) {}
 
-RestoreTarget::~RestoreTarget() {
-    file_.close();
-    removeTemporary();
-}
-
-bool RestoreTarget::finish(bool whole) {
-    if (!replacing_) {
-        file_.close();
-        return true;  // a new file keeps what was written, whole or not
+bool RestoreTarget::finish(bool whole, bool sync, const SavedFileTimes& times) {
+    if (!whole && replacing_) {
+        discard();  // a failed restore costs the user nothing: the old file stays
+        return false;
     }
-    if (whole && commitTemporary()) return true;
-    file_.close();
-    removeTemporary();
-    return false;
-}
-
-// On the disk before it takes the name, so that a crash cannot leave an empty file in its place.
-bool RestoreTarget::commitTemporary() {
-    if (!file_.valid() || fsync(file_.descriptor()) != 0) return false;
-    file_.close();
-    if (std::rename(temporaryPath_.c_str(), restoredPath_.c_str()) != 0) return false;
-    temporaryPath_.clear();
+    const timespec fileTimes[2] = {times.lastAccess, times.lastWrite};
+    if (file_.valid()) futimens(file_.file().descriptor(), fileTimes);
+    if (!file_.finishWriting(sync) || !file_.commit(replacing_)) {
+        discard();
+        return false;
+    }
+    if (sync) {
+        const std::string folder = FolderPart(restoredPath_, NativePaths());
+        folderError_ = SyncFolder(folder.empty() ? "." : folder);
+        if (folderError_ != 0) return false;
+    }
     return true;
-}
-
-void RestoreTarget::removeTemporary() {
-    if (temporaryPath_.empty()) return;
-    unlink(temporaryPath_.c_str());
-    temporaryPath_.clear();
 }
 
 }  // namespace quarvel

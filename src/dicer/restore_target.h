@@ -1,33 +1,38 @@
 #pragma once
 #include <string>
 
-#include "dicer/disk_file.h"
+#include "dicer/file_times.h"
+#include "dicer/partial_file.h"
 
 namespace quarvel {
 
-// Where a restore writes. A new file is written under its own name. An existing file is
-// replaced only by a whole result: the join goes into a temporary file beside it, which takes
-// the name at the end, so that a failed restore costs the user nothing.
+// Where a restore writes: always a new file of its own, under a temporary name in the target
+// folder, which takes the restored name only at the end, after its last byte is on the device.
+// So a crash, a signal or a failed write never leaves a partial file under the restored name,
+// and an existing file there is replaced (a new file in its place), never written through.
 class RestoreTarget {
 public:
+    // replacing: a regular file has the restored name now (its permission bits are kept).
     RestoreTarget(const std::string& restoredPath, bool replacing);
-    ~RestoreTarget();  // an unfinished temporary file goes away
-    RestoreTarget(const RestoreTarget&) = delete;
-    RestoreTarget& operator=(const RestoreTarget&) = delete;
 
-    DiskFile& file() { return file_; }
-    // Closes the file; a whole result takes the restored name, a failed one replaces nothing.
-    // Returns whether the restored name now holds what was written.
-    bool finish(bool whole);
+    bool valid() const { return file_.valid(); }
+    int error() const { return file_.error() != 0 ? file_.error() : folderError_; }
+    DiskFile& file() { return file_.file(); }
+
+    // Ends a join that wrote everything. A result that passed its checks takes the restored name
+    // with the given times; one that failed them replaces nothing, but with no file there before
+    // it is kept under the name, for the user to look at (who is told it is corrupted). sync puts
+    // the file and the folder's new entry on the device first. Returns whether the restored name
+    // now holds the result; false with error() when something failed on the way.
+    bool finish(bool whole, bool sync, const SavedFileTimes& times);
+    // Lets the temporary file go: a write error or a cancel keeps nothing.
+    void discard() { file_.discard(); }
 
 private:
-    bool commitTemporary();
-    void removeTemporary();
-
     std::string restoredPath_;
     bool replacing_;
-    std::string temporaryPath_;  // empty when writing under the restored name
-    DiskFile file_;
+    PartialFile file_;
+    int folderError_ = 0;
 };
 
 }  // namespace quarvel

@@ -1,6 +1,8 @@
+#include "common/path_text.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
+#include "dicer/file_messages.h"
 #include "dicer/restore_engine.h"
 
 namespace quarvel {
@@ -8,29 +10,57 @@ namespace quarvel {
 namespace {
 
 Message MissingMember(const std::string& name) {
-    return Message{"Can't find file: \"" + name + "\".", "Can't restore file.", MessageIcon::Information,
+    return Message{"Can't find file: \"" + name + "\".", kRestoreRefusalCaption, MessageIcon::Information,
                    MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+Message Unreadable(const std::string& name, int error) {
+    return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
 }
 
 const Message kNotOurs{"Not a Quarvel File.", "Wrong File Format", MessageIcon::Information, MessageButtons::Ok,
                        MessageAnswer::Ok};
 
+Message NoRestoredName(const std::string& first) {
+    return Message{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption,
+                   MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+// Why a member cannot take part: missing, or anything but a regular file (a link, a FIFO, a
+// folder), which is never opened. Nothing when it is a regular file.
+std::optional<Message> MemberRefusal(const std::string& name) {
+    const Entry entry = LookAt(name);
+    if (entry.kind == EntryKind::Missing) return MissingMember(name);
+    if (const int refusal = entry.refusal(); refusal != 0) return Unreadable(name, refusal);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool CheckDicedSet(JobState& state, UserDialogue& ui) {
     const std::string first = FindDicedMember(state.DicedBase, 1);
-    if (!FileExists(first)) {
-        ui.showMessage(MissingMember(first));
+    if (const std::optional<Message> refusal = MemberRefusal(first)) {
+        ui.showMessage(*refusal);
         return false;
     }
-    if (!ReadDicedHeader(first, state.Header)) {
+    int readError = 0;
+    const bool ours = ReadDicedHeader(first, state.Header, &readError);
+    if (readError != 0) {
+        ui.showMessage(Unreadable(first, readError));
+        return false;
+    }
+    if (!ours) {
         ui.showMessage(kNotOurs);
         return false;
     }
+    // A set named "-01.qvl" would restore into a file without a name.
+    if (FileNamePart(state.DicedBase).empty()) {
+        ui.showMessage(NoRestoredName(first));
+        return false;
+    }
     for (int64_t k = 2; k <= state.Header.FileCount; ++k) {
-        const std::string member = FindDicedMember(state.DicedBase, static_cast<int>(k));
-        if (!FileExists(member)) {
-            ui.showMessage(MissingMember(member));
+        if (const std::optional<Message> refusal = MemberRefusal(FindDicedMember(state.DicedBase, static_cast<int>(k)))) {
+            ui.showMessage(*refusal);
             return false;
         }
     }

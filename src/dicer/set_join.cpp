@@ -1,5 +1,9 @@
 #include "dicer/set_join.h"
 
+#include <cerrno>
+
+#include "common/job_cancel.h"
+
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/scrambler_slot.h"
@@ -32,8 +36,12 @@ public:
             joined_ += count;
             ui_.reportBytes(joined_, expected());
         };
-        return StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unseal, sink_).complete;
+        const StreamResult result = StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unseal, sink_);
+        cancelled_ = result.cancelled;
+        return result.complete;
     }
+
+    bool cancelled() const { return cancelled_; }
 
     uint64_t joined() const { return joined_; }
     uint32_t crc() const { return crc_ ^ 0xFFFFFFFFu; }
@@ -49,6 +57,7 @@ private:
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     uint32_t crc_ = 0xFFFFFFFFu;
+    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -58,10 +67,22 @@ JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& p
     JoinReport report;
     SetJoiner joiner(state, ui, password, sink);
     for (int64_t k = 1; k <= state.DicedCount; ++k) {
-        DiskFile member = OpenDiskFile(FindDicedMember(state.DicedBase, static_cast<int>(k)), OpenMode::OpenRead);
+        const std::string name = FindDicedMember(state.DicedBase, static_cast<int>(k));
+        DiskFile member = OpenDiskFile(name, OpenMode::OpenRead);
         const int64_t length = member.size();
         report.lengths.push_back(length);
-        if (!report.faulty && !joiner.joinMember(member, length, k == 1)) report.faulty = true;
+        if (!report.faulty && !joiner.joinMember(member, length, k == 1)) {
+            report.faulty = true;
+            // A member that went away is the size check's business; any other reason is told.
+            if (member.error() != 0 && member.error() != ENOENT && report.unreadMember.empty()) {
+                report.unreadMember = name;
+                report.readError = member.error();
+            }
+        }
+        if (joiner.cancelled() || JobCancelRequested()) {
+            report.cancelled = true;
+            break;
+        }
         member.close();
         ui.stepProgress();
         if (k == 1 && wait != nullptr) wait->hide();

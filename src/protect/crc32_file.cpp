@@ -18,11 +18,13 @@ constexpr size_t kBlockSize = size_t{512} << 10;
 }
 
 // A file opened for reading only; no lock is taken, so other openers may read and write it.
-// It is closed when it goes out of scope, also when an exception leaves.
+// No link is followed at the last step of the name and the open never waits (on a FIFO, which
+// then reads as empty). It is closed when it goes out of scope, also when an exception leaves.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& name)
-        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)), openError_(fd_ < 0 ? errno : 0) {}
+        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)),
+          openError_(fd_ < 0 ? errno : 0) {}
     ~ReadOnlyFile() {
         if (fd_ >= 0) ::close(fd_);
     }

@@ -19,14 +19,16 @@ constexpr size_t kReadBlock = size_t{512} << 10;
 
 // Unseals a copy of the payload as it is read, so that a sealed set is never written by a check
 // (it may lie on read-only media, and a crash must not leave it half unsealed).
-bool PasswordFits(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck) {
-    const FileDescriptor file(::open(dicedFileOne.c_str(), O_RDONLY | O_CLOEXEC));
+bool PasswordFits(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck,
+                  uint64_t payloadBound) {
+    const FileDescriptor file(::open(dicedFileOne.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (!file.isOpen()) return false;
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return false;
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
 
     const uint64_t regionLength =
         status.st_size > kFirstFileStart ? static_cast<uint64_t>(status.st_size - kFirstFileStart) : 0;
+    if (regionLength > payloadBound) return false;
     const PayloadScrambler scrambler(password, regionLength);
     const size_t chunkLength = std::max(scrambler.alignment(), kReadBlock / scrambler.alignment() * scrambler.alignment());
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(chunkLength, regionLength)));

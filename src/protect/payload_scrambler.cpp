@@ -42,9 +42,10 @@ void PayloadScrambler::unseal(uint8_t* chunk, size_t length, uint64_t regionOffs
     scramble(chunk, length, regionOffset, raisedKey_.data(), key_.data());
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 // Built twice and chosen when the program loads: the byte loops below widen to 512-bit
-// registers on processors that have them.
+// registers on processors that have them. (clang, used only for the fuzz build, does not take
+// clones of a member function declared without them.)
 #define QUARVEL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "default")))
 #else
 #define QUARVEL_WIDEST_VECTORS

@@ -22,7 +22,8 @@ RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string pa
 
 // One attempt per restore. The check works on a copy of the payload in memory, so the set on
 // disk stays sealed whatever the answer.
-RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck) {
+RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck,
+                                   uint64_t payloadBound) {
     const std::string typed = ui.askText("Enter Password", "Password:", "", InputEcho::Hidden);
     ui.settleAfterInput();
     const std::string trimmed = TrimControl(typed);
@@ -36,7 +37,7 @@ RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFil
     bool fits = false;
     {
         const BusyCursor busy(ui);
-        fits = PasswordFits(*password, dicedFileOne, storedCheck);
+        fits = PasswordFits(*password, dicedFileOne, storedCheck, payloadBound);
     }
     if (!fits) return Refuse(ui, "Bad Password.", *password);
     return RestorePassword{true, *password};

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "common/user_dialogue.h"
@@ -12,7 +13,9 @@ struct RestorePassword {
 };
 
 // Asks for the password of a sealed set and checks it against the stored value, saying why when
-// it refuses ("No Password.", "Bad Password."). Diced file 1 is only read.
-RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck);
+// it refuses ("No Password.", "Bad Password."). Diced file 1 is only read, and no more than
+// payloadBound bytes of its payload (the most the set leaves room for).
+RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck,
+                                   uint64_t payloadBound = std::numeric_limits<uint64_t>::max());
 
 }  // namespace quarvel

@@ -29,6 +29,8 @@ struct CliFixture : ::testing::Test {
     }
     std::string passwordFile(const std::string& content, const std::string& name = "pw.txt") const {
         WriteFileBytes(folder.file(name), BytesOf(content));
+        // Kept to its owner, as a password file should be (others would get a warning).
+        std::filesystem::permissions(folder.file(name), std::filesystem::perms(0600));
         return folder.file(name);
     }
     // Dices data.bin at 32 KB with the extra arguments and expects it to succeed.

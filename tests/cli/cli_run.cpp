@@ -49,29 +49,64 @@ bool ReadUntil(int master, std::string& shown, size_t from, const std::string& t
     return true;
 }
 
-}  // namespace
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    TempFolder streams;
-    const std::string outPath = streams.file("out");
-    const std::string errPath = streams.file("err");
+// Starts quarvel-cli with its output streams in files of the folder; standard input from the
+// descriptor given, else from /dev/null.
+pid_t SpawnCli(const std::vector<std::string>& args, const TempFolder& streams, int input = -1) {
     std::vector<std::string> all{QUARVEL_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv = ArgumentVector(all);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (input >= 0)
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, streams.file("out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, streams.file("err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start quarvel-cli");
+    return child;
+}
 
+CliRun WaitForCli(pid_t child, const TempFolder& streams) {
     int waitStatus = 0;
     waitpid(child, &waitStatus, 0);
-    return CliRun{ExitStatus(waitStatus), TextOf(outPath), TextOf(errPath)};
+    return CliRun{ExitStatus(waitStatus), TextOf(streams.file("out")), TextOf(streams.file("err"))};
+}
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    TempFolder streams;
+    return WaitForCli(SpawnCli(args, streams), streams);
+}
+
+CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& input) {
+    TempFolder streams;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t child = SpawnCli(args, streams, ends[0]);
+    close(ends[0]);
+    if (!input.empty() && write(ends[1], input.data(), input.size()) < 0) {}
+    close(ends[1]);
+    return WaitForCli(child, streams);
+}
+
+BackgroundCli::BackgroundCli(const std::vector<std::string>& args) : pid_(SpawnCli(args, streams_)) {}
+
+BackgroundCli::~BackgroundCli() {
+    if (pid_ > 0) finish();
+}
+
+CliRun BackgroundCli::finish() {
+    const CliRun run = WaitForCli(pid_, streams_);
+    pid_ = -1;
+    return run;
 }
 
 CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScript& script) {
@@ -89,7 +124,8 @@ CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScri
     CliRun run;
     size_t from = 0;
     for (const auto& [prompt, answer] : script) {
-        if (!ReadUntil(master, run.out, from, prompt)) break;
+        // An empty prompt types the answer at once, ahead of any prompt.
+        if (!prompt.empty() && !ReadUntil(master, run.out, from, prompt)) break;
         from = run.out.size();
         const std::string typed = answer + "\n";
         if (write(master, typed.data(), typed.size()) < 0) break;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/test_files.h"
+
 namespace quarvel::testing {
 
 // What one run of the built quarvel-cli gave.
@@ -14,9 +16,26 @@ struct CliRun {
 
 // Runs quarvel-cli with the arguments, standard input from /dev/null, so without a terminal.
 CliRun RunCli(const std::vector<std::string>& args);
+// The same with the text on standard input, through a pipe.
+CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& input);
+
+// quarvel-cli started in the background (standard input from /dev/null), for a test that acts
+// on it while it runs; finish() waits for its end.
+class BackgroundCli {
+public:
+    explicit BackgroundCli(const std::vector<std::string>& args);
+    ~BackgroundCli();
+    int pid() const { return pid_; }
+    CliRun finish();
+
+private:
+    TempFolder streams_;
+    int pid_ = -1;
+};
 
 // Runs quarvel-cli on a pseudo-terminal: whenever the terminal shows the next prompt of the
-// script, its answer is typed followed by Enter. Everything shown lands in out.
+// script, its answer is typed followed by Enter (an empty prompt: at once, typed ahead).
+// Everything shown lands in out.
 using TerminalScript = std::vector<std::pair<std::string, std::string>>;
 CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScript& script);
 

@@ -131,7 +131,8 @@ TEST_F(DiceRestoreTest, RefusesPasswordsOutsideTheManualPasswordRules) {
     }
     const CliRun unreadable = RunCli({"dice", source, "--size", "32k", "--password-file", folder.file("no-such-file")});
     EXPECT_EQ(unreadable.status, 1);
-    EXPECT_EQ(unreadable.err, "quarvel-cli: Can't read password file: \"" + folder.file("no-such-file") + "\".\n");
+    EXPECT_EQ(unreadable.err, "quarvel-cli: Can't read password file \"" + folder.file("no-such-file") +
+                                  "\": No such file or directory.\n");
     EXPECT_FALSE(Exists(member(1)));
 }
 

@@ -200,13 +200,17 @@ TEST(DiceFileTest, ASourceUnlikeThePlanIsReportedAsAFailure) {
     }
 }
 
+// The message names the diced file that could not be written and the system's reason.
 TEST(DiceFileTest, ATargetFolderThatCannotTakeTheFilesIsReportedAsAFailure) {
     SourceAndSet files(3 * D);
     const std::string missingFolder = files.folder.file("no such folder");
     JobState state = testing::PlanFor(files.source, 3 * D, missingFolder);
     ScriptedDialogue ui;
     EXPECT_EQ(DiceFile(state, ui, files.source, missingFolder, ""), JobOutcome::Failed);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kDicedIncorrectly});
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Can't write \"" + missingFolder +
+                                                          "/data.bin-01.qvl\": No such file or directory."});
+    EXPECT_EQ(ui.messages[0].caption, "Warning!");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
 
 // Same-named diced files are rewritten without a question; higher numbers stay as they were.

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 #include "dicer/disk_file.h"
+#include "dicer/partial_file.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -77,6 +82,61 @@ TEST_F(DiskFileTest, ExistsAndSizeTreatFoldersAsNoFile) {
     EXPECT_EQ(FileSizeOf(source), 12345);
     EXPECT_EQ(FileSizeOf(folder.file("missing")), -1);
     EXPECT_EQ(FileSizeOf(folder.path().string()), -1);
+}
+
+// Only regular files are opened, in every mode: a link is not followed, a FIFO not waited on.
+TEST_F(DiskFileTest, OpensOnlyRegularFilesAndSaysWhyNot) {
+    testing::WriteFileBytes(source, testing::BytesOf("content"));
+    std::filesystem::create_symlink(source, folder.file("link"));
+    std::filesystem::create_symlink(folder.file("gone"), folder.file("dangling"));
+    ASSERT_EQ(mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    const std::pair<std::string, int> cases[] = {
+        {"link", kErrorIsLink}, {"dangling", kErrorIsLink}, {"fifo", kErrorNotRegular}, {"", EISDIR},
+        {"missing", ENOENT},
+    };
+    for (const auto& [name, error] : cases) {
+        for (OpenMode mode : {OpenMode::OpenRead, OpenMode::OpenWrite, OpenMode::OpenCreate}) {
+            if (name == "missing" && mode == OpenMode::OpenCreate) continue;
+            SCOPED_TRACE(name + " " + std::to_string(static_cast<int>(mode)));
+            const DiskFile file = OpenDiskFile(name.empty() ? folder.path().string() : folder.file(name), mode);
+            EXPECT_FALSE(file.valid());
+            EXPECT_EQ(file.error(), error);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("gone")));
+    EXPECT_EQ(testing::ReadFileBytes(source), testing::BytesOf("content"));
+    EXPECT_EQ(FileErrorText(kErrorIsLink), "Is a symbolic link");
+    EXPECT_EQ(FileErrorText(ENOSPC), "No space left on device");
+}
+
+// A partial file has a hidden name that says what it is, goes away unless committed, and a
+// commit that must not replace leaves a file that appeared meanwhile alone.
+TEST_F(DiskFileTest, APartialFileTakesItsNameOnlyWhenCommitted) {
+    {
+        PartialFile lost(target, 0640);
+        ASSERT_TRUE(lost.valid());
+        EXPECT_EQ(lost.temporaryPath().rfind(folder.file(".target.quarvel-partial-"), 0), 0u) << lost.temporaryPath();
+        struct stat status {};
+        ASSERT_EQ(stat(lost.temporaryPath().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    PartialFile blocked(target, 0644);
+    blocked.file().write("new", 3);
+    testing::WriteFileBytes(target, testing::BytesOf("appeared meanwhile"));
+    EXPECT_TRUE(blocked.finishWriting(true));
+    EXPECT_FALSE(blocked.commit(false));
+    EXPECT_EQ(blocked.error(), EEXIST);
+    EXPECT_EQ(testing::ReadFileBytes(target), testing::BytesOf("appeared meanwhile"));
+
+    PartialFile replacing(target, 0644);
+    replacing.file().write("new", 3);
+    EXPECT_TRUE(replacing.finishWriting(false));
+    EXPECT_TRUE(replacing.commit(true));
+    EXPECT_EQ(testing::ReadFileBytes(target), testing::BytesOf("new"));
+    blocked.discard();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ TEST(VerifySetTest, NamesTheDamagedMemberWhereTheLengthsTellIt) {
          [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), (uint64_t{1} << 32) + 1271); }, 5},
         {"diced file 1 shorter than its header",
          [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(1), 200); }, 1},
-        {"last member cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), 100); }, 0},
+        {"last member cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(5), 100); }, 5},
+        // Diced file 1 is as long as the members after it: it is the one named, not diced file 2.
+        {"diced file 1 grown", [](const SourceAndSet& s) { AppendBytes(s.member(1), 7); }, 1},
+        {"diced file 1 cut short", [](const SourceAndSet& s) { std::filesystem::resize_file(s.member(1), D - 1); }, 1},
         {"a changed byte", [](const SourceAndSet& s) { FlipByte(s.member(4), 9); }, 0},
     };
     for (const Case& c : cases) {
@@ -80,6 +83,22 @@ TEST(VerifySetTest, NamesTheDamagedMemberWhereTheLengthsTellIt) {
         EXPECT_EQ(result.outcome, JobOutcome::Failed);
         EXPECT_EQ(result.damagedMember, c.named > 0 ? files.member(c.named) : "");
         EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+// Found by the fuzz target: a sealed set whose header counts no members at all.
+TEST(VerifySetTest, ASealedHeaderCountingNoMembersIsCheckedSafely) {
+    for (const int32_t count : {0, -5}) {
+        SCOPED_TRACE(count);
+        SourceAndSet files(3 * D);
+        files.dice(kPassword);
+        Bytes first = testing::ReadFileBytes(files.member(1));
+        for (int i = 0; i < 4; ++i) first[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(count) >> (8 * i));
+        testing::WriteFileBytes(files.member(1), first);
+        JobState state = testing::RestorePlanFor(files.member(1));
+        ScriptedDialogue ui;
+        ui.texts.push_back(kPassword);
+        EXPECT_NE(VerifySet(state, ui).outcome, JobOutcome::Done);
     }
 }
 

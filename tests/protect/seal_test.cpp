@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 #include <stdexcept>
@@ -158,9 +160,22 @@ TEST_F(PasswordFitsFixture, WorksOnAReadOnlyFile) {
     EXPECT_TRUE(PasswordFits(kPassword, file, check));
 }
 
-// A file that cannot be read has no payload to match, even against a check value of 0.
-TEST_F(SealFixture, PasswordFitsRefusesAMissingFile) {
+// A file that cannot be read has no payload to match, even against a check value of 0; nor has
+// a link (never followed) or a FIFO (never waited on).
+TEST_F(PasswordFitsFixture, RefusesWhatIsNotARegularFileOfItsOwn) {
     EXPECT_FALSE(PasswordFits(kPassword, folder.file("missing-01.qvl"), 0));
+    const std::string link = folder.file("link-01.qvl");
+    std::filesystem::create_symlink(file, link);
+    EXPECT_FALSE(PasswordFits(kPassword, link, check));
+    const std::string fifo = folder.file("fifo-01.qvl");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(PasswordFits(kPassword, fifo, 0xFFFFFFFFu));
+}
+
+// A payload longer than the set leaves room for is not read at all.
+TEST_F(PasswordFitsFixture, APayloadBeyondTheBoundDoesNotFit) {
+    EXPECT_TRUE(PasswordFits(kPassword, file, check, 1400561));
+    EXPECT_FALSE(PasswordFits(kPassword, file, check, 1400560));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "cli/interrupt_cleanup.h"
+
+#include <iterator>
+
+#include "common/job_cancel.h"
+
+namespace quarvel::cli {
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void AskToStop(int signalNumber) { quarvel::RequestJobCancel(signalNumber); }
+
+}  // namespace
+
+InterruptCleanup::InterruptCleanup() {
+    quarvel::ClearJobCancel();
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a read waiting at a question returns and sees the request
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous_[i]);
+}
+
+InterruptCleanup::~InterruptCleanup() {
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+}
+
+int InterruptCleanup::ExitStatus() {
+    return quarvel::JobCancelRequested() ? 128 + quarvel::JobCancelReason() : 0;
+}
+
+}  // namespace quarvel::cli

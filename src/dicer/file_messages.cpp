@@ -1,0 +1,30 @@
+#include "dicer/file_messages.h"
+
+#include "dicer/disk_file.h"
+
+namespace quarvel {
+
+const char* const kDiceRefusalCaption = "Can't copy diced files.";
+const char* const kDiceFailureCaption = "Warning!";
+const char* const kRestoreRefusalCaption = "Can't restore file.";
+const char* const kRestoreFailureCaption = "Error";
+
+namespace {
+
+Message FileMessage(const std::string& verb, const std::string& path, int error, const std::string& caption,
+                    MessageIcon icon) {
+    return Message{verb + " \"" + path + "\": " + FileErrorText(error) + ".", caption, icon, MessageButtons::Ok,
+                   MessageAnswer::Ok};
+}
+
+}  // namespace
+
+Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
+    return FileMessage("Can't read", path, error, caption, icon);
+}
+
+Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
+    return FileMessage("Can't write", path, error, caption, icon);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "common/user_dialogue.h"
+
+namespace quarvel {
+
+// A file a job could not read or write, named with the reason (FileErrorText of the error):
+// Can't write "/media/usb/x.bin-03.qvl": No space left on device.
+// The caption and icon are those of the job's own failure messages.
+Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
+Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
+
+// The captions and icons of the engines' messages: a refusal before anything is written, and a
+// job that failed on its way.
+extern const char* const kDiceRefusalCaption;    // "Can't copy diced files."
+extern const char* const kDiceFailureCaption;    // "Warning!" (with the error icon)
+extern const char* const kRestoreRefusalCaption; // "Can't restore file."
+extern const char* const kRestoreFailureCaption; // "Error" (with the warning icon)
+
+}  // namespace quarvel

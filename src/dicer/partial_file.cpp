@@ -1,0 +1,139 @@
+#include "dicer/partial_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/path_text.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kPartialMark = ".quarvel-partial-XXXXXX";
+
+std::string FolderOf(const std::string& path) {
+    const PathRules rules = NativePaths();
+    std::string folder = FolderPart(path, rules);
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// Creates a new file from the pattern (whose last six characters mkstemp fills in); the name
+// it got is left in pattern.
+int CreateFromPattern(std::string& pattern) {
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) pattern = name.data();
+    return fd;
+}
+
+// Renames only when the final name is free; on file systems without that kind of rename, a hard
+// link does the same (it fails when the name is taken) and the temporary name is removed after.
+int RenameIfFree(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    unlink(from.c_str());
+    return 0;
+}
+
+}  // namespace
+
+PartialFile::PartialFile(const std::string& finalPath, mode_t mode) : finalPath_(finalPath) {
+    const std::string folder = WithTrailingSeparator(FolderOf(finalPath));
+    std::string pattern = folder + "." + FileNamePart(finalPath) + kPartialMark;
+    int fd = CreateFromPattern(pattern);
+    if (fd < 0 && errno == ENAMETOOLONG) {  // a long final name leaves no room for the mark
+        pattern = folder + kPartialMark;
+        fd = CreateFromPattern(pattern);
+    }
+    if (fd < 0) {
+        error_ = errno;
+        return;
+    }
+    temporaryPath_ = pattern;
+    fchmod(fd, mode & 07777);
+    file_ = DiskFile(fd);
+}
+
+PartialFile::PartialFile(PartialFile&& other) noexcept
+    : finalPath_(std::move(other.finalPath_)),
+      temporaryPath_(std::exchange(other.temporaryPath_, std::string())),
+      file_(std::move(other.file_)),
+      error_(other.error_) {}
+
+PartialFile& PartialFile::operator=(PartialFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        finalPath_ = std::move(other.finalPath_);
+        temporaryPath_ = std::exchange(other.temporaryPath_, std::string());
+        file_ = std::move(other.file_);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+PartialFile::~PartialFile() { discard(); }
+
+bool PartialFile::finishWriting(bool sync) {
+    const bool flushed = !file_.valid() || !sync || file_.flush();
+    // Some file systems report a failed write only when the file is closed.
+    const int fd = file_.release();
+    if (fd >= 0 && ::close(fd) != 0 && error_ == 0) error_ = errno;
+    return flushed && error() == 0 && !temporaryPath_.empty();
+}
+
+bool PartialFile::commit(bool replace) {
+    if (temporaryPath_.empty() || error() != 0) return false;
+    file_.close();
+    int error = 0;
+    if (replace)
+        error = std::rename(temporaryPath_.c_str(), finalPath_.c_str()) == 0 ? 0 : errno;
+    else
+        error = RenameIfFree(temporaryPath_, finalPath_);
+    if (error != 0) {
+        error_ = error;
+        return false;
+    }
+    temporaryPath_.clear();
+    return true;
+}
+
+void PartialFile::discard() {
+    file_.close();
+    if (temporaryPath_.empty()) return;
+    unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+}
+
+int SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+mode_t NewFileMode() {
+    // Read from the kernel rather than set and reset, which would touch the whole process.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) != 0) continue;
+        std::istringstream value(line.substr(6));
+        unsigned mask = 022;
+        value >> std::oct >> mask;
+        return static_cast<mode_t>(0666 & ~mask);
+    }
+    return 0644;
+}
+
+}  // namespace quarvel

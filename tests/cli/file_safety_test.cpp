@@ -1,0 +1,138 @@
+// The command line's side of safe files: a signal ends a job with nothing half-made left and the
+// status 128 + its number; names reach the terminal with their control characters escaped; a
+// password comes from a pipe as well as from a file.
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cli/cli_fixture.h"
+#include "cli/crc_text.h"
+#include "protect/crc32.h"
+
+namespace quarvel::testing {
+namespace {
+
+using FileSafetyTest = CliFixture;
+
+bool HasPartialFile(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".quarvel-partial-") != std::string::npos) return true;
+    return false;
+}
+
+// Waits until the job has made its first temporary file, so that the signal hits it at work.
+bool WaitForPartialFile(const std::string& folder, const BackgroundCli& cli) {
+    for (int i = 0; i < 20000; ++i) {
+        if (HasPartialFile(folder)) return true;
+        if (kill(cli.pid(), 0) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return false;
+}
+
+// A big source (sparse, so quick to make), so that the job is still running when the signal comes.
+std::string BigSource(const TempFolder& folder) {
+    const std::string big = folder.file("big.bin");
+    WriteFileBytes(big, Bytes(1, 1));
+    std::filesystem::resize_file(big, 256u << 20);
+    return big;
+}
+
+TEST_F(FileSafetyTest, ASignalEndsADiceOrARestoreWithNothingLeftAndItsOwnStatus) {
+    const std::string big = BigSource(folder);
+    const std::string out = subfolder("out");
+    const std::string sets = subfolder("sets");
+    ASSERT_EQ(RunCli({"dice", big, "--size", "31m", "--target", sets, "--no-sync", "--quiet"}).status, 0);
+
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        {
+            BackgroundCli dice({"dice", big, "--size", "31m", "--target", out, "--quiet"});
+            ASSERT_TRUE(WaitForPartialFile(out, dice));
+            kill(dice.pid(), signalNumber);
+            const CliRun run = dice.finish();
+            EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
+            EXPECT_TRUE(std::filesystem::is_empty(out));
+        }
+        {
+            BackgroundCli restore({"restore", sets + "/big.bin-01.qvl", "--target", out, "--quiet"});
+            ASSERT_TRUE(WaitForPartialFile(out, restore));
+            kill(restore.pid(), signalNumber);
+            const CliRun run = restore.finish();
+            EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
+            EXPECT_TRUE(std::filesystem::is_empty(out));
+        }
+    }
+}
+
+TEST_F(FileSafetyTest, NamesWithControlCharactersAreEscaped) {
+    const std::string named = folder.file("evil\x1b]0;x\a\nname.bin");
+    WriteFileBytes(named, data);
+    const std::string shown = folder.path().string() + "/evil\\033]0;x\\a\\nname.bin";
+    const CliRun dice = RunCli({"dice", named, "--size", "32k"});
+    ASSERT_EQ(dice.status, 0) << dice.err;
+    EXPECT_EQ(dice.out.substr(0, dice.out.find('\n')), shown + "-01.qvl");
+    EXPECT_EQ(dice.out.find('\x1b'), std::string::npos);
+
+    const CliRun crc = RunCli({"crc", named});
+    EXPECT_EQ(crc.out, cli::CrcHex(FileCrc(named, 0)) + "  " + shown + "\n");
+    std::filesystem::remove(named + "-02.qvl");
+    const CliRun restore = RunCli({"restore", named + "-01.qvl"});
+    EXPECT_EQ(restore.err, "quarvel-cli: Can't find file: \"" + shown + "-02.qvl\".\n");
+}
+
+TEST_F(FileSafetyTest, PasswordsComeFromStandardInputAndFromPipes) {
+    const CliRun dice = RunCliWithInput({"dice", source, "--size", "32k", "--password-file", "-"}, "from a pipe\n");
+    ASSERT_EQ(dice.status, 0) << dice.err;
+    std::filesystem::remove(source);
+
+    const std::string fifo = folder.file("password-fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteFileBytes(fifo, BytesOf("from a pipe\n")); });
+    const CliRun restore = RunCli({"restore", member(1), "--password-file", fifo});
+    writer.join();
+    EXPECT_EQ(restore.status, 0) << restore.err;
+    EXPECT_EQ(ReadFileBytes(source), data);
+}
+
+TEST_F(FileSafetyTest, APasswordFileOthersMayReadGetsAWarning) {
+    const std::string open = passwordFile("shared secret\n", "open-pw");
+    chmod(open.c_str(), 0644);
+    const CliRun warned = RunCli({"dice", source, "--size", "32k", "--password-file", open, "--quiet"});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err, "quarvel-cli: warning: others may read the password file \"" + open +
+                              "\" (chmod 600 keeps it yours).\n");
+    const std::string closed = passwordFile("shared secret\n", "closed-pw");
+    chmod(closed.c_str(), 0600);
+    const CliRun quiet = RunCli({"verify", member(1), "--password-file", closed});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+}
+
+// A password typed before the prompt shows is taken, not thrown away with the echo change.
+TEST_F(FileSafetyTest, APasswordTypedAheadIsKept) {
+    const CliRun run = RunCliOnTerminal({"dice", source, "--size", "32k", "--password"},
+                                        {{"", "typed ahead"}, {"", "typed ahead"}});
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::filesystem::remove(source);
+    const CliRun restore = RunCli({"restore", member(1), "--password-file", passwordFile("typed ahead")});
+    EXPECT_EQ(restore.status, 0) << restore.err;
+}
+
+// A set whose header stores no CRC-32 says so: its content cannot be checked.
+TEST_F(FileSafetyTest, ASetWithoutACrcSaysSo) {
+    diceSource();
+    Bytes first = ReadFileBytes(member(1));
+    std::fill(first.begin() + 12, first.begin() + 16, uint8_t{0});
+    WriteFileBytes(member(1), first);
+    const CliRun info = RunCli({"info", member(1)});
+    EXPECT_NE(info.out.find("CRC-32: none stored (content not checked)\n"), std::string::npos) << info.out;
+    const CliRun verify = RunCli({"verify", member(1)});
+    EXPECT_EQ(verify.out, "OK: 4 diced files, 100000 bytes, no CRC-32 stored, content not checked\n");
+}
+
+}  // namespace
+}  // namespace quarvel::testing
