@@ -8,7 +8,7 @@
 
 namespace quarvel::cli {
 
-enum class Subcommand { Dice, Restore, Verify, Info, Crc };
+enum class Subcommand { Dice, Restore, Verify, Repair, Info, Crc };
 
 // One command line, checked for form; whether the files and folders it names are usable is the
 // subcommand's business.
@@ -22,6 +22,7 @@ struct CommandLine {
     bool force = false;
     bool quiet = false;
     int32_t offset = 0;
+    int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files
 };
 
 // Either a command to run, or the exit status to end with: 0 after --help or --version (written

@@ -25,7 +25,7 @@ std::string RecoveryIndexName(const std::string& dicedBase) { return dicedBase +
 
 std::string RecoveryVolumeName(const std::string& dicedBase, uint32_t firstExponent, uint32_t count,
                                uint32_t totalSlices, uint32_t largestCount) {
-    return dicedBase + ".vol" + Padded(firstExponent, totalSlices) + "+" + Padded(count, largestCount) + ".par2";
+    return dicedBase + ".vol" + Padded(firstExponent, totalSlices) + "+" + Padded(count, std::max(totalSlices, largestCount)) + ".par2";
 }
 
 std::vector<std::string> FindRecoveryFiles(const std::string& dicedBase) {

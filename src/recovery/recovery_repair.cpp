@@ -217,6 +217,8 @@ RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t mem
         if (piece.state == PieceState::Damaged &&
             std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; }))
             PutPieceInPlace(set, piece, {}, result);
+    std::sort(result.rebuilt.begin(), result.rebuilt.end());
+    std::sort(result.keptAside.begin(), result.keptAside.end());
     result.repaired = true;
     return result;
 }
