@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
@@ -78,6 +80,7 @@ public:
     QMenu* MnuChngPwrd = nullptr;
     QAction* MnuAutoPWrd = nullptr;
     QAction* MnuManualPWrd = nullptr;
+    QMenu* MnuRecovery = nullptr;  // frm_main_recovery.cpp
     QMenu* MnuHelp = nullptr;
     QAction* MnuContents = nullptr;
     QAction* N2 = nullptr;
@@ -112,6 +115,7 @@ public:
     QPushButton* BtnCancel = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LblWait = nullptr;
+    QLabel* LblRecovery = nullptr;  // the dice plan's recovery data
 
     // The dialog forms (frm_main_options.cpp creates them).
     TFrmAbout* FrmAbout = nullptr;
@@ -131,6 +135,13 @@ public slots:
     void BtnChangeDiceSizeClick();  // frm_main_options.cpp
     void MnuAutoPWrdClick();        // frm_main_options.cpp
     void MnuManualPWrdClick();      // frm_main_options.cpp
+    // Recovery data, frm_main_recovery.cpp.
+    void BuildRecoveryMenu();
+    int32_t RecoveryWorth() const;
+    void ShowRecoveryPlan(bool shown);
+    void WriteRecoveryData();
+    void OfferRebuild();
+    void DropKeptAside();
 
     // The plans: a plan on show, or one message and nothing else changed.
     void ShowDicePlan(const QString& path);
@@ -147,6 +158,7 @@ private:
     void SetLabel(QLabel* label, const QString& text);
 
     JobState& state_;
+    std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
     PlanEnvironment environment_;
     std::unique_ptr<WindowDialogue> ui_;
 };
