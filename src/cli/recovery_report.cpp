@@ -55,7 +55,11 @@ std::string RepairVerdict(const RecoveryFindings& findings, const std::string& d
     const recovery::SetCheck& check = findings.check;
     if (check.repairable())
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
-    const uint32_t more = DicedFilesWorth(findings, check.missingSlices - check.recoverySlices);
+    return ShortOfRecovery(findings, check.missingSlices - check.recoverySlices);
+}
+
+std::string ShortOfRecovery(const RecoveryFindings& findings, uint32_t slices) {
+    const uint32_t more = DicedFilesWorth(findings, slices);
     return "The set can't be repaired: it would take recovery data worth " + std::to_string(more) +
            " more diced file" + (more == 1 ? "" : "s") + ".";
 }

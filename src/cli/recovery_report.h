@@ -29,4 +29,7 @@ uint32_t DicedFilesWorth(const RecoveryFindings& findings, uint32_t slices);
 // What to say about a set that is not whole: that repair can mend it, or how much is missing.
 std::string RepairVerdict(const RecoveryFindings& findings, const std::string& dicedFile);
 
+// That the set can't be repaired, and how many more diced files' worth it would take.
+std::string ShortOfRecovery(const RecoveryFindings& findings, uint32_t slices);
+
 }  // namespace quarvel::cli

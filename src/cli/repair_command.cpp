@@ -45,9 +45,7 @@ int RunRepair(const CommandLine& line, CliContext& context) {
     }
     const recovery::RepairResult result = recovery::RepairSet(findings->set, findings->check);
     if (!result.repaired) {
-        const uint32_t more = DicedFilesWorth(*findings, result.shortBySlices);
-        context.ui.reportError("The set can't be repaired: it would take recovery data worth " + std::to_string(more) +
-                               " more diced file" + (more == 1 ? "" : "s") + ".");
+        context.ui.reportError(ShortOfRecovery(*findings, result.shortBySlices));
         return kExitFailed;
     }
     Print(context, line, "Rebuilt", result.rebuilt);

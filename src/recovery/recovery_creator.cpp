@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <thread>
+#include <future>
 
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
@@ -63,23 +63,26 @@ std::vector<Input> DescribeAll(const RecoveryPlan& plan) {
     return inputs;
 }
 
-// The file whole into buffer, zero-padded to a whole number of slices.
+// The file whole into buffer, zero-padded to a whole number of slices (only the padding is
+// cleared: the buffer is reused from file to file).
 void ReadPadded(const Input& input, uint64_t sliceSize, Bytes& buffer) {
-    buffer.assign(input.slices * sliceSize, 0);
+    buffer.resize(input.slices * sliceSize);
     if (input.file.readAt(0, buffer.data(), input.description.length) != input.description.length)
         throw RecoveryError("\"" + input.path + "\": the file changed while it was read");
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(input.description.length), buffer.end(), 0);
 }
 
-// The whole-file hash on another thread while this one hashes the slices.
+// The whole-file hash on another thread while this one hashes the slices: MD5 is the slowest
+// part of making recovery data, and the two hashes are independent.
 void HashInput(Input& input, const Bytes& buffer, uint64_t sliceSize) {
-    std::thread whole([&] { input.description.fullHash = Md5Of(buffer.data(), input.description.length); });
+    auto whole = std::async(std::launch::async, [&] { return Md5Of(buffer.data(), input.description.length); });
     input.checksums.clear();
     for (uint32_t s = 0; s < input.slices; ++s) {
         const uint8_t* slice = buffer.data() + s * sliceSize;
         const uint32_t crc = UpdateCrc(0xFFFFFFFFu, slice, sliceSize) ^ 0xFFFFFFFFu;
         input.checksums.push_back(SliceChecksum{Md5Of(slice, sliceSize), crc});
     }
-    whole.join();
+    input.description.fullHash = whole.get();
 }
 
 // recovery[r] ^= constant(slice)^exponent[r] * slice, for every slice of the input.
@@ -175,21 +178,25 @@ std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan) {
     const uint32_t perPass = SlicesPerPass(plan);
     std::vector<std::string> written;
     std::optional<CriticalPackets> packets;
-    Bytes buffer;
+    Bytes buffer, next;
     for (uint32_t first = 0; first < plan.recoverySlices || !packets; first += perPass) {
         const uint32_t count = std::min(perPass, plan.recoverySlices - first);
         std::vector<uint32_t> exponents(count);
         for (uint32_t k = 0; k < count; ++k) exponents[k] = first + k;
         std::vector<Bytes> recovery(count, Bytes(plan.sliceSize, 0));
-        for (Input& input : inputs) {
-            ReadPadded(input, plan.sliceSize, buffer);
-            if (packets) {
-                Accumulate(input, buffer, plan.sliceSize, exponents, recovery);
-                continue;
-            }
-            std::thread gf([&] { Accumulate(input, buffer, plan.sliceSize, exponents, recovery); });
-            HashInput(input, buffer, plan.sliceSize);
-            gf.join();
+        if (!inputs.empty()) ReadPadded(inputs.front(), plan.sliceSize, next);
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            Input& input = inputs[i];
+            std::swap(buffer, next);
+            // The next file is read while this one is worked on.
+            auto reading = std::async(std::launch::async, [&] {
+                if (i + 1 < inputs.size()) ReadPadded(inputs[i + 1], plan.sliceSize, next);
+            });
+            auto gf = std::async(std::launch::async,
+                                 [&] { Accumulate(input, buffer, plan.sliceSize, exponents, recovery); });
+            if (!packets) HashInput(input, buffer, plan.sliceSize);
+            gf.get();
+            reading.get();
         }
         if (!packets) {
             packets = MakeCriticalPackets(inputs, plan.sliceSize);

@@ -1,6 +1,7 @@
 #include "recovery/recovery_repair.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -42,29 +43,47 @@ void SortSlices(const RecoverySet& set, const SetCheck& check, std::vector<uint3
     }
 }
 
+// length bytes of path from offset into slice, the rest of it zeros.
 void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice) {
-    std::fill(slice.begin(), slice.end(), 0);
     const std::optional<InputFile> file = InputFile::Open(path);
     if (!file) throw RecoveryError("\"" + path + "\": no such file");
     if (file->readAt(offset, slice.data(), static_cast<size_t>(length)) != length)
         throw RecoveryError("\"" + path + "\": the file is shorter than before");
+    std::fill(slice.begin() + static_cast<std::ptrdiff_t>(length), slice.end(), 0);
 }
 
 // The slices at hand of one file, read together, with their weights for every output.
+// Up to kBatch slices, their buffers kept from batch to batch.
+constexpr size_t kBatch = 16;
 struct Batch {
     std::vector<Bytes> slices;
     std::vector<std::vector<gf16::RegionFactor>> factors;  // [slice][output]
+    size_t size = 0;
+
+    Bytes& add(uint64_t sliceSize, std::vector<gf16::RegionFactor> weights) {
+        if (slices.size() == size) slices.emplace_back(sliceSize);
+        factors.resize(size + 1);
+        factors[size] = std::move(weights);
+        return slices[size++];
+    }
 };
 
 // outputs[j] ^= sum over the batch of factor * slice, a chunk at a time so that each output's
-// chunk stays in the cache while every slice of the batch is added in.
-void AddBatch(const Batch& batch, std::vector<Bytes>& outputs, uint64_t sliceSize) {
-    for (uint64_t at = 0; at < sliceSize; at += kChunk) {
-        const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, sliceSize - at));
-        for (size_t j = 0; j < outputs.size(); ++j)
-            for (size_t s = 0; s < batch.slices.size(); ++s)
-                gf16::MultiplyAdd(batch.factors[s][j], batch.slices[s].data() + at, outputs[j].data() + at, length);
-    }
+// chunk stays in the cache while every slice of the batch is added in; two threads take
+// alternate chunks.
+void AddBatch(Batch& batch, std::vector<Bytes>& outputs, uint64_t sliceSize) {
+    auto half = [&](uint64_t firstChunk) {
+        for (uint64_t at = firstChunk * kChunk; at < sliceSize; at += 2 * kChunk) {
+            const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, sliceSize - at));
+            for (size_t j = 0; j < outputs.size(); ++j)
+                for (size_t s = 0; s < batch.size; ++s)
+                    gf16::MultiplyAdd(batch.factors[s][j], batch.slices[s].data() + at, outputs[j].data() + at, length);
+        }
+    };
+    auto other = std::async(std::launch::async, half, 1);
+    half(0);
+    other.get();
+    batch.size = 0;
 }
 
 // The weights of a slice at hand with constant c for outputs [from, to):
@@ -87,25 +106,19 @@ std::vector<gf16::RegionFactor> WeightsAtHand(const RecoverySolution& solution, 
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
              size_t from, size_t to, std::vector<Bytes>& outputs) {
     Batch batch;
-    auto flush = [&] {
-        AddBatch(batch, outputs, set.sliceSize);
-        batch = Batch();
-    };
     for (size_t k = 0; k < atHand.size(); ++k) {
         const SliceAtHand& hand = atHand[k];
-        batch.slices.emplace_back(set.sliceSize);
-        ReadSlice(hand.path, hand.offset, hand.length, batch.slices.back());
-        batch.factors.push_back(WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to));
-        if (k + 1 == atHand.size() || atHand[k + 1].path != hand.path || batch.slices.size() == 16) flush();
+        Bytes& slice = batch.add(set.sliceSize, WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to));
+        ReadSlice(hand.path, hand.offset, hand.length, slice);
+        if (k + 1 == atHand.size() || atHand[k + 1].path != hand.path || batch.size == kBatch)
+            AddBatch(batch, outputs, set.sliceSize);
     }
     for (size_t r = 0; r < solution.exponents.size(); ++r) {
-        const RecoverySliceSource& source = set.recoverySlices.at(solution.exponents[r]);
-        batch.slices.emplace_back(set.sliceSize);
-        ReadSlice(source.path, source.offset, set.sliceSize, batch.slices.back());
         std::vector<gf16::RegionFactor> weights;
         for (size_t j = from; j < to; ++j) weights.push_back(gf16::PrepareFactor(solution.inverse[j][r]));
-        batch.factors.push_back(std::move(weights));
-        if (batch.slices.size() == 16 || r + 1 == solution.exponents.size()) flush();
+        const RecoverySliceSource& source = set.recoverySlices.at(solution.exponents[r]);
+        ReadSlice(source.path, source.offset, set.sliceSize, batch.add(set.sliceSize, std::move(weights)));
+        if (batch.size == kBatch || r + 1 == solution.exponents.size()) AddBatch(batch, outputs, set.sliceSize);
     }
 }
 
@@ -168,7 +181,9 @@ std::vector<std::pair<size_t, size_t>> Groups(const SetCheck& check, uint64_t sl
 }  // namespace
 
 std::string DamagedName(const std::string& path, int attempt) {
-    return path + ".damaged" + (attempt > 1 ? "-" + std::to_string(attempt) : std::string());
+    std::string name = path + ".damaged";
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    return name;
 }
 
 RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t memoryCap) {
