@@ -102,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Renamed", [](const Set& s) { fs::rename(s.member(3), s.folder.file("renamed.bin")); }, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With room for one diced file's slices at a time, the rebuild takes a pass per lost file.
+TEST(Repair, SmallMemoryCapRebuildsInSeveralPasses) {
+    Set set(3);
+    for (int32_t k : {1, 3, 5}) fs::remove(set.member(k));
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    ASSERT_TRUE(RepairSet(recovery, check, 8 * 4096).repaired);
+    for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+}
+
 TEST(Repair, OverTheBudgetChangesNothing) {
     Set set(1);
     fs::remove(set.member(2));
