@@ -72,7 +72,9 @@ void AddRestore(CLI::App& app, CommandLine& line) {
 }
 
 void AddVerify(CLI::App& app, CommandLine& line) {
-    CLI::App* verify = app.add_subcommand("verify", "Check a set as a restore would, writing nothing")
+    CLI::App* verify = app.add_subcommand("verify",
+                                          "Check a set as a restore would, and against its recovery data when "
+                                          "there is some, writing nothing")
                            ->callback([&line] { line.subcommand = Subcommand::Verify; });
     AddDicedFile(*verify, line);
     AddPasswordFile(*verify, line,
