@@ -96,6 +96,7 @@ void TFrmMain::ShowDiceRows(bool shown) {
                          static_cast<QWidget*>(BtnChangeDiceSize), static_cast<QWidget*>(Bevel3),
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
+    ShowRecoveryPlan(shown);
 }
 
 void TFrmMain::SetLabel(QLabel* label, const QString& text) {
@@ -134,14 +135,16 @@ void TFrmMain::MnuDiceClick() {
             if (Ui().showMessage(question) != MessageAnswer::Yes) return;
         }
         state_.IncludePassword = includePassword;
-        DiceFile(state_, Ui(), state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+        if (DiceFile(state_, Ui(), state_.SourceFile, state_.TargetFolder, state_.CurrentPassword) == JobOutcome::Done)
+            WriteRecoveryData();
     });
 }
 
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
         if (!TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption)) return;
-        RestoreFile(state_, Ui(), state_.TargetFolder);
+        OfferRebuild();
+        if (RestoreFile(state_, Ui(), state_.TargetFolder) == JobOutcome::Done) DropKeptAside();
     });
 }
 

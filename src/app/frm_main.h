@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
@@ -80,6 +82,7 @@ public:
     QMenu* MnuChngPwrd = nullptr;
     QAction* MnuAutoPWrd = nullptr;
     QAction* MnuManualPWrd = nullptr;
+    QMenu* MnuRecovery = nullptr;  // frm_main_recovery.cpp
     QMenu* MnuHelp = nullptr;
     QAction* MnuContents = nullptr;
     QAction* N2 = nullptr;
@@ -114,6 +117,7 @@ public:
     QPushButton* BtnCancel = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LblWait = nullptr;
+    QLabel* LblRecovery = nullptr;  // the dice plan's recovery data
 
     // The dialog forms (frm_main_options.cpp creates them).
     TFrmAbout* FrmAbout = nullptr;
@@ -133,6 +137,13 @@ public slots:
     void BtnChangeDiceSizeClick();  // frm_main_options.cpp
     void MnuAutoPWrdClick();        // frm_main_options.cpp
     void MnuManualPWrdClick();      // frm_main_options.cpp
+    // Recovery data, frm_main_recovery.cpp.
+    void BuildRecoveryMenu();
+    int32_t RecoveryWorth() const;
+    void ShowRecoveryPlan(bool shown);
+    void WriteRecoveryData();
+    void OfferRebuild();
+    void DropKeptAside();
 
     // The plans: a plan on show, or one message and nothing else changed.
     void ShowDicePlan(const QString& path);
@@ -152,6 +163,7 @@ private:
     bool TargetTakesFiles(const std::string& folder, const char* caption);
 
     JobState& state_;
+    std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
     PlanEnvironment environment_;
     std::unique_ptr<WindowDialogue> ui_;
 };

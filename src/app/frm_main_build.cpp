@@ -93,6 +93,7 @@ void TFrmMain::BuildMenu() {
     MnuOptions->addMenu(MnuChngPwrd);
     MnuAutoPWrd = MakeAction("MnuAutoPWrd", "&Auto...", MnuChngPwrd);
     MnuManualPWrd = MakeAction("MnuManualPWrd", "Manual...", MnuChngPwrd);
+    BuildRecoveryMenu();
 
     MnuHelp = MakeMenu("MnuHelp", "&Help", this);
     MnuContents = MakeAction("MnuContents", "&Contents", MnuHelp);

@@ -65,6 +65,11 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
                             ->type_name("PATH");
     ask->excludes(file);
     AddNoSync(*dice, line);
+    dice->add_option("--recovery", line.recovery,
+                     "Also write PAR2 recovery data worth N diced files (NAME.par2, NAME.volXX+YY.par2), "
+                     "enough to rebuild any N lost or damaged diced files (default 0: none)")
+        ->type_name("N")
+        ->check(CLI::Range(0, kMaxDicedFiles));
     AddQuiet(*dice, line);
 }
 
@@ -83,13 +88,24 @@ void AddRestore(CLI::App& app, CommandLine& line) {
 }
 
 void AddVerify(CLI::App& app, CommandLine& line) {
-    CLI::App* verify = app.add_subcommand("verify", "Check a set as a restore would, writing nothing")
+    CLI::App* verify = app.add_subcommand("verify",
+                                          "Check a set as a restore would, and against its recovery data when "
+                                          "there is some, writing nothing")
                            ->callback([&line] { line.subcommand = Subcommand::Verify; });
     AddDicedFile(*verify, line);
     AddPasswordFile(*verify, line,
                     "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
                     "the terminal)");
     AddJson(*verify, line);
+}
+
+void AddRepair(CLI::App& app, CommandLine& line) {
+    CLI::App* repair = app.add_subcommand("repair", "Rebuild missing and damaged diced files from the set's recovery data")
+                           ->callback([&line] { line.subcommand = Subcommand::Repair; });
+    AddDicedFile(*repair, line);
+    AddPasswordFile(*repair, line,
+                    "Password of a sealed set, for the final check (else it is asked at the terminal)");
+    AddQuiet(*repair, line);
 }
 
 void AddInfo(CLI::App& app, CommandLine& line) {
@@ -127,6 +143,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     AddDice(app, line, sizeText);
     AddRestore(app, line);
     AddVerify(app, line);
+    AddRepair(app, line);
     AddInfo(app, line);
     AddCrc(app, line);
 

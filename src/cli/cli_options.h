@@ -8,7 +8,7 @@
 
 namespace quarvel::cli {
 
-enum class Subcommand { Dice, Restore, Verify, Info, Crc };
+enum class Subcommand { Dice, Restore, Verify, Repair, Info, Crc };
 
 // One command line, checked for form; whether the files and folders it names are usable is the
 // subcommand's business.
@@ -24,6 +24,7 @@ struct CommandLine {
     bool noSync = false;  // dice, restore: leave flushing to the device to the caller
     int32_t offset = 0;
     bool json = false;  // info, verify: one JSON object on standard output instead of text
+    int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files
 };
 
 // Either a command to run, or the exit status to end with: 0 after --help or --version (written

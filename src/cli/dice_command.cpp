@@ -15,6 +15,7 @@
 #include "dicer/disk_file.h"
 #include "dicer/file_messages.h"
 #include "planning/dice_plan.h"
+#include "recovery/recovery_creator.h"
 
 namespace quarvel::cli {
 
@@ -86,12 +87,30 @@ void PrintDicedNames(const JobState& state, std::ostream& out) {
         out << EscapeControls(folder + FileNamePart(MakeDicedName(state.SourceFile, k))) << '\n';
 }
 
+// Recovery data is counted in diced files and cannot outnumber them.
+bool RecoveryFits(const CommandLine& line, CliContext& context, const JobState& state) {
+    if (line.recovery <= state.DicedCount) return true;
+    context.ui.reportError("Recovery data can be worth at most " + std::to_string(state.DicedCount) +
+                           " diced files: the set has " + std::to_string(state.DicedCount) + ".");
+    return false;
+}
+
+// Writes the recovery files beside the diced set just made and lists them.
+void WriteRecovery(const CommandLine& line, CliContext& context, const JobState& state) {
+    const std::string base = WithTrailingSeparator(state.TargetFolder) + FileNamePart(state.SourceFile);
+    const std::vector<std::string> written = recovery::CreateRecoveryFiles(
+        recovery::PlanForDicedSet(base, state.DicedCount, state.DiceSize, line.recovery));
+    if (!line.quiet)
+        for (const std::string& path : written) context.out << path << '\n';
+}
+
 }  // namespace
 
 int RunDice(const CommandLine& line, CliContext& context) {
     JobState state;
     state.DiceSize = line.diceSize;
-    if (!PlanDice(line, context, state) || !ChoosePassword(line, context, state)) return kExitFailed;
+    if (!PlanDice(line, context, state) || !RecoveryFits(line, context, state) || !ChoosePassword(line, context, state))
+        return kExitFailed;
     state.FlushToDevice = !line.noSync;
     JobOutcome outcome = JobOutcome::Failed;
     {
@@ -101,6 +120,7 @@ int RunDice(const CommandLine& line, CliContext& context) {
     }
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (!line.quiet) PrintDicedNames(state, context.out);
+    if (line.recovery > 0) WriteRecovery(line, context, state);
     return kExitDone;
 }
 

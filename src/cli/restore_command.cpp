@@ -1,6 +1,7 @@
 #include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
+#include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
@@ -31,7 +32,13 @@ int RunRestore(const CommandLine& line, CliContext& context) {
         return kExitDone;
     }
     // The engine stops silently after a No to the overwrite question; a script still needs the reason.
-    if (!context.ui.refusedOverwrite().empty()) context.ui.reportError(context.ui.refusedOverwrite());
+    if (!context.ui.refusedOverwrite().empty()) {
+        context.ui.reportError(context.ui.refusedOverwrite());
+        return kExitFailed;
+    }
+    // A set that failed may be one that its recovery data can mend.
+    const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
+    if (findings && !findings->check.whole()) context.ui.reportError(RepairVerdict(*findings, AbsolutePath(line.file)));
     return kExitFailed;
 }
 

@@ -11,6 +11,7 @@ int Dispatch(const CommandLine& line, CliContext& context) {
         case Subcommand::Dice: return RunDice(line, context);
         case Subcommand::Restore: return RunRestore(line, context);
         case Subcommand::Verify: return RunVerify(line, context);
+        case Subcommand::Repair: return RunRepair(line, context);
         case Subcommand::Info: return RunInfo(line, context);
         case Subcommand::Crc: return RunCrc(line, context);
     }

@@ -19,6 +19,7 @@ struct CliContext {
 int RunDice(const CommandLine& line, CliContext& context);
 int RunRestore(const CommandLine& line, CliContext& context);
 int RunVerify(const CommandLine& line, CliContext& context);
+int RunRepair(const CommandLine& line, CliContext& context);
 int RunInfo(const CommandLine& line, CliContext& context);
 int RunCrc(const CommandLine& line, CliContext& context);
 

@@ -1,8 +1,10 @@
 #include <cstdint>
 
 #include "cli/crc_text.h"
+#include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
+#include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "dicer/file_messages.h"
@@ -23,6 +25,14 @@ std::string CrcSummary(uint32_t crc) {
 int RunVerify(const CommandLine& line, CliContext& context) {
     JobState state;
     if (!TakeDicedSet(line, context.ui, state)) return kExitFailed;
+    // With recovery data beside the set, every diced file is checked against it first, so that
+    // each missing or damaged one is named, with whether the set can be repaired.
+    const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
+    if (findings && !findings->check.whole()) {
+        ReportPieces(findings->check, context.ui);
+        context.ui.reportError(RepairVerdict(*findings, AbsolutePath(line.file)));
+        return kExitFailed;
+    }
 
     const VerifyResult result = VerifySet(state, context.ui);
     if (line.json && result.outcome != JobOutcome::Refused)
@@ -31,6 +41,9 @@ int RunVerify(const CommandLine& line, CliContext& context) {
         if (line.json) return kExitDone;
         context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
                     << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
+        if (findings)
+            context.out << "Recovery data: intact, worth " << DicedFilesWorth(*findings, findings->check.recoverySlices)
+                        << " diced files\n";
         return kExitDone;
     }
     if (result.outcome == JobOutcome::Failed && result.readError != 0) {

@@ -1,0 +1,129 @@
+// Recovery data in the window: the Options menu's choice of how much, its line in the dice
+// plan, writing it after a dice job, and the offer to rebuild a set before it is restored.
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <cstdio>
+
+#include "app/frm_main.h"
+#include "common/path_text.h"
+#include "dicer/diced_name.h"
+#include "recovery/par2_reader.h"
+#include "recovery/recovery_check.h"
+#include "recovery/recovery_creator.h"
+#include "recovery/recovery_file_io.h"
+#include "recovery/recovery_names.h"
+#include "recovery/recovery_repair.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kRecoveryCaption = "Recovery Data";
+constexpr int32_t kRecoveryChoices[] = {0, 1, 2, 3, 4, 5, 10};
+
+QString WorthText(int32_t worth) {
+    if (worth == 0) return "None";
+    return QString::number(worth) + (worth == 1 ? " Diced File's Worth" : " Diced Files' Worth");
+}
+
+Message Question(const std::string& text) {
+    return Message{text, kRecoveryCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
+}
+
+Message Failure(const std::string& text) {
+    return Message{text, kRecoveryCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+// "NAME is missing." for one file, a count for several.
+std::string DamageText(const recovery::SetCheck& check) {
+    std::vector<const recovery::PieceCheck*> broken;
+    for (const recovery::PieceCheck& piece : check.pieces)
+        if (piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
+    if (broken.size() == 1) {
+        const recovery::PieceCheck& piece = *broken.front();
+        const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
+        return piece.path + what + "\r\nRebuild it from the recovery data?";
+    }
+    return std::to_string(broken.size()) + " diced files are missing or damaged.\r\nRebuild them from the recovery data?";
+}
+
+}  // namespace
+
+void TFrmMain::BuildRecoveryMenu() {
+    MnuRecovery = new QMenu("&Recovery Data", this);
+    MnuRecovery->setObjectName("MnuRecovery");
+    MnuOptions->addMenu(MnuRecovery);
+    auto* group = new QActionGroup(MnuRecovery);
+    for (int32_t worth : kRecoveryChoices) {
+        QAction* action = MnuRecovery->addAction(WorthText(worth));
+        action->setObjectName(QString("MnuRecovery%1").arg(worth));
+        action->setData(worth);
+        action->setCheckable(true);
+        action->setChecked(worth == 0);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this] {
+            if (LblRecovery != nullptr) ShowRecoveryPlan(LblRecovery->isVisibleTo(PnlFileInfo));
+        });
+    }
+}
+
+// The choice, held to the diced files of the plan on show: it cannot outnumber them.
+int32_t TFrmMain::RecoveryWorth() const {
+    int32_t worth = 0;
+    for (const QAction* action : MnuRecovery->actions())
+        if (action->isChecked()) worth = action->data().toInt();
+    return state_.DicedCount > 0 ? std::min(worth, state_.DicedCount) : worth;
+}
+
+// The plan's line, beside the number of diced files; made on first use, as the panel comes after the menu.
+void TFrmMain::ShowRecoveryPlan(bool shown) {
+    if (LblRecovery == nullptr) {
+        LblRecovery = new QLabel(PnlFileInfo);
+        LblRecovery->setObjectName("LblRecovery");
+        LblRecovery->move(100, 139);  // on the row of the number of diced files it is counted in
+    }
+    LblRecovery->setVisible(shown);
+    const int32_t worth = RecoveryWorth();
+    SetLabel(LblRecovery, worth == 0 ? QString("Recovery data: none") : "Recovery data: " + WorthText(worth).toLower());
+}
+
+// After a dice job: the recovery files beside the set, when the menu asks for them.
+void TFrmMain::WriteRecoveryData() {
+    const int32_t worth = RecoveryWorth();
+    if (worth == 0) return;
+    const std::string base = WithTrailingSeparator(state_.TargetFolder, environment_.rules) +
+                             FileNamePart(state_.SourceFile, environment_.rules);
+    BusyCursor busy(Ui());
+    try {
+        recovery::CreateRecoveryFiles(recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth));
+    } catch (const recovery::RecoveryError& error) {
+        Ui().showMessage(Failure(std::string("The recovery data could not be written: ") + error.what()));
+    }
+}
+
+// Before a restore: when recovery data lies beside the set and shows diced files missing or
+// damaged that it can bring back, offers to rebuild them. Without recovery data, or when it
+// cannot help, nothing is asked and the restore meets the set as it is.
+void TFrmMain::OfferRebuild() {
+    const std::vector<std::string> files = recovery::FindRecoveryFiles(state_.DicedBase);
+    if (files.empty()) return;
+    BusyCursor busy(Ui());
+    const recovery::RecoverySet set = recovery::ReadRecoverySet(files);
+    if (!set.complete()) return;
+    const recovery::SetCheck check = recovery::CheckAgainstRecovery(set, FolderPart(state_.DicedBase, environment_.rules));
+    if (check.whole() || !check.repairable()) return;
+    if (Ui().showMessage(Question(DamageText(check))) != MessageAnswer::Yes) return;
+    const recovery::RepairResult result = recovery::RepairSet(set, check);
+    if (!result.repaired) Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+    keptAside_.insert(keptAside_.end(), result.keptAside.begin(), result.keptAside.end());
+}
+
+// Once the rebuilt set has restored whole (its own CRC-32 check), the damaged copies have served.
+void TFrmMain::DropKeptAside() {
+    for (const std::string& aside : keptAside_) std::remove(aside.c_str());
+    keptAside_.clear();
+}
+
+}  // namespace quarvel

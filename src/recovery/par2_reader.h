@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "recovery/par2_packets.h"
+
+namespace quarvel::recovery {
+
+// Where one recovery slice's data lies, in which PAR2 file.
+struct RecoverySliceSource {
+    std::string path;
+    uint64_t offset = 0;
+};
+
+// One recovery set as read from PAR2 files: every packet whose MD5 checks and whose set ID is
+// the set's; damaged packets and those of other sets are passed over.
+struct RecoverySet {
+    Md5 setId{};
+    bool hasMain = false;
+    uint64_t sliceSize = 0;
+    std::vector<Md5> fileIds;                                 // in the Main packet's order
+    std::map<Md5, FileDescription> files;                     // by file ID
+    std::map<Md5, std::vector<SliceChecksum>> checksums;      // by file ID
+    std::map<uint32_t, RecoverySliceSource> recoverySlices;   // by exponent
+    std::string creator;
+
+    // The Main packet, and a description and checksums for every file it names.
+    bool complete() const;
+    // The slices of a file of the set: its length divided by the slice size, rounded up.
+    uint64_t slicesOf(const Md5& fileId) const;
+};
+
+// Reads the packets of the given PAR2 files (missing ones are skipped) into the set of the
+// first Main packet met, which is why the index file goes first. Throws RecoveryError when a
+// file that is there cannot be read.
+RecoverySet ReadRecoverySet(const std::vector<std::string>& paths);
+
+}  // namespace quarvel::recovery

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "protect/file_descriptor.h"
+
+namespace quarvel::recovery {
+
+// A file that could not be read or written; the text names the file and the system's reason.
+class RecoveryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An existing regular file, opened for reading without following a link and without blocking.
+class InputFile {
+public:
+    // nullopt when nothing (or no regular file) lies at path; throws RecoveryError when a
+    // regular file is there but cannot be opened.
+    static std::optional<InputFile> Open(const std::string& path);
+
+    const std::string& path() const { return path_; }
+    uint64_t size() const { return size_; }
+    // Up to count bytes from offset; fewer only at the end of the file. Throws on a read error.
+    size_t readAt(uint64_t offset, uint8_t* data, size_t count) const;
+
+private:
+    InputFile(std::string path, FileDescriptor descriptor, uint64_t size)
+        : path_(std::move(path)), descriptor_(std::move(descriptor)), size_(size) {}
+    std::string path_;
+    FileDescriptor descriptor_;
+    uint64_t size_ = 0;
+};
+
+// A new file written under a temporary name of our own (created exclusively, beside the final
+// one) and put in place by commit(): flushed, then renamed. Dropped without commit, the
+// temporary file goes away, so a failed job leaves nothing that passes for whole.
+class OutputFile {
+public:
+    explicit OutputFile(std::string finalPath);  // throws RecoveryError
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void write(const uint8_t* data, size_t count);  // throws RecoveryError
+    // Replaces whatever lies at the final path (a link there is replaced, not followed).
+    void commit();
+    // Puts the file in place only when nothing lies at the final path; false (and the temporary
+    // file removed) when something does.
+    bool commitIfAbsent();
+
+private:
+    void flushAndClose();
+    std::string finalPath_;
+    std::string tempPath_;
+    FileDescriptor descriptor_;
+    bool committed_ = false;
+};
+
+// Renames from to to only when nothing lies at to; false when something does. Throws on other failures.
+bool RenameIfAbsent(const std::string& from, const std::string& to);
+
+// The system's reason for errno, after the file's name: "NAME: reason".
+std::string FileFailure(const std::string& path, int error);
+
+}  // namespace quarvel::recovery

@@ -1,0 +1,125 @@
+// Recovery data from the window: the Options menu's choice, its line in the dice plan, the
+// files a dice job writes, and the offer to rebuild a set before restoring it.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <filesystem>
+
+#include "dicer/diced_name.h"
+#include "window_fixture.h"
+
+using namespace quarvel;
+using namespace quarvel::testing;
+
+namespace {
+
+const std::string kDone = "Done!\r\nOpen Target Folder?";
+
+// A source of four diced files of 32 KB in its own folder, planned for dicing.
+struct RecoveryBench {
+    TempFolder folder;
+    std::string source = folder.file("song.flac");
+    Bytes bytes = RandomBytes(100000, 5);
+    WindowFixture f;
+
+    RecoveryBench() {
+        WriteFileBytes(source, bytes);
+        f.state.DiceSize = 32768;
+        f.newFile(source);
+    }
+    std::string member(int number) const { return MakeDicedName(source, number); }
+    void choose(const char* action) { f.find<QAction>(action)->trigger(); }
+    // Dices with the choice made, answering No to opening the folder.
+    void dice() {
+        f.ui.answers = {MessageAnswer::No};
+        f.window().MnuDice->trigger();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{kDone});
+        f.ui.messages.clear();
+    }
+    // Restores into the set's folder (the source moved away first), answering No to opening it.
+    void restore() {
+        std::filesystem::rename(source, source + ".orig");
+        f.ui.answers.push_back(MessageAnswer::No);
+        f.window().MnuRestore->trigger();
+        QCOMPARE(f.ui.messages.back().text, kDone);
+        QVERIFY(ReadFileBytes(source) == bytes);
+    }
+};
+
+}  // namespace
+
+class RecoveryWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuChoiceShowsInTheDicePlan() {
+        RecoveryBench bench;
+        auto* menu = bench.f.find<QMenu>("MnuRecovery");
+        QVERIFY(menu != nullptr);
+        QVERIFY(bench.f.window().MnuOptions->actions().contains(menu->menuAction()));
+        QStringList captions;
+        for (const QAction* action : menu->actions()) captions << action->text();
+        QCOMPARE(captions, QStringList({"None", "1 Diced File's Worth", "2 Diced Files' Worth", "3 Diced Files' Worth",
+                                        "4 Diced Files' Worth", "5 Diced Files' Worth", "10 Diced Files' Worth"}));
+        QVERIFY(bench.f.find<QAction>("MnuRecovery0")->isChecked());
+        auto* line = bench.f.find<QLabel>("LblRecovery");
+        QVERIFY(line->isVisibleTo(bench.f.window().PnlFileInfo));
+        QCOMPARE(line->text(), QString("Recovery data: none"));
+
+        bench.choose("MnuRecovery2");
+        QCOMPARE(line->text(), QString("Recovery data: 2 diced files' worth"));
+        bench.choose("MnuRecovery10");  // more than the set has: held to its four diced files
+        QCOMPARE(line->text(), QString("Recovery data: 4 diced files' worth"));
+        if (const char* shot = std::getenv("QUARVEL_SHOT")) bench.f.window().grab().save(shot);
+    }
+
+    void diceWritesRecoveryAndRestoreOffersToRebuildAMissingFile() {
+        RecoveryBench bench;
+        bench.choose("MnuRecovery1");
+        bench.dice();
+        QVERIFY(std::filesystem::exists(bench.source + ".par2"));
+        QVERIFY(std::filesystem::exists(bench.source + ".vol0+8.par2"));
+
+        std::filesystem::remove(bench.member(3));
+        bench.f.ui.answers = {MessageAnswer::Yes};
+        bench.f.openFile(bench.member(1));
+        QCOMPARE(bench.f.ui.messages.size(), size_t{1});
+        const Message& offer = bench.f.ui.messages.front();
+        QCOMPARE(offer.text, bench.member(3) + " is missing.\r\nRebuild it from the recovery data?");
+        QCOMPARE(offer.caption, std::string("Recovery Data"));
+        QCOMPARE(offer.buttons, MessageButtons::YesNo);
+        QCOMPARE(CommandState(bench.f.window()), std::string("restore"));
+        bench.restore();
+    }
+
+    void aDamagedFileIsOfferedAgainAtRestoreAndItsCopyDroppedAfter() {
+        RecoveryBench bench;
+        bench.choose("MnuRecovery1");
+        bench.dice();
+        Bytes damaged = ReadFileBytes(bench.member(2));
+        damaged[777] ^= 1;
+        WriteFileBytes(bench.member(2), damaged);
+
+        bench.f.ui.answers = {MessageAnswer::No};
+        bench.f.openFile(bench.member(1));
+        QCOMPARE(bench.f.ui.messages.front().text, bench.member(2) + " is damaged.\r\nRebuild it from the recovery data?");
+        bench.f.ui.messages.clear();
+        bench.f.ui.answers = {MessageAnswer::Yes};
+        bench.restore();
+        QCOMPARE(bench.f.ui.messages.size(), size_t{2});  // the offer, then Done
+        QVERIFY(!std::filesystem::exists(bench.member(2) + ".damaged"));
+    }
+
+    void withoutRecoveryDataTheSetCheckSpeaksAsBefore() {
+        RecoveryBench bench;
+        bench.dice();
+        QVERIFY(!std::filesystem::exists(bench.source + ".par2"));
+        std::filesystem::remove(bench.member(3));
+        bench.f.openFile(bench.member(1));
+        QCOMPARE(bench.f.ui.messageTexts(), std::vector<std::string>{"Can't find file: \"" + bench.member(3) + "\"."});
+    }
+};
+
+QTEST_MAIN(RecoveryWindowTest)
+#include "recovery_window_test.moc"

@@ -1,0 +1,134 @@
+// Recovery data from the command line, with Debian's par2 as the outside judge both ways.
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "cli/cli_fixture.h"
+
+namespace quarvel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecoveryCliTest : public CliFixture {
+protected:
+    std::string index() const { return source + ".par2"; }
+
+    int par2(const std::string& arguments) const {
+        const std::string command = "cd '" + folder.path().string() + "' && par2 " + arguments + " > par2.log 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string par2Log() const {
+        const Bytes log = ReadFileBytes(folder.file("par2.log"));
+        return std::string(log.begin(), log.end());
+    }
+    // Member 2 gone, one byte of member 3 flipped: 8 + 1 slices of 4 KiB.
+    void damage() const {
+        fs::remove(member(2));
+        Bytes bytes = ReadFileBytes(member(3));
+        bytes[1234] ^= 0x5A;
+        WriteFileBytes(member(3), bytes);
+    }
+    void expectRestoresByteForByte(std::vector<std::string> extra = {}) const {
+        fs::remove(source);
+        std::vector<std::string> args{"restore", member(1)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliRun restore = RunCli(args);
+        ASSERT_EQ(restore.status, 0) << restore.err;
+        EXPECT_EQ(ReadFileBytes(source), data);
+    }
+};
+
+TEST_F(RecoveryCliTest, DiceWritesRecoveryFilesThatPar2AndVerifyAccept) {
+    const CliRun dice = RunCli({"dice", source, "--size", "32k", "--recovery", "2"});
+    ASSERT_EQ(dice.status, 0) << dice.err;
+    EXPECT_NE(dice.out.find(member(4) + "\n" + index() + "\n" + source + ".vol00+08.par2\n" + source +
+                            ".vol08+08.par2\n"),
+              std::string::npos)
+        << dice.out;
+    EXPECT_EQ(par2("verify -q data.bin.par2"), 0) << par2Log();
+    const CliRun verify = RunCli({"verify", member(2)});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_NE(verify.out.find("Recovery data: intact, worth 2 diced files"), std::string::npos) << verify.out;
+}
+
+TEST_F(RecoveryCliTest, VerifyNamesTheDamageRestoreHintsAndRepairMendsIt) {
+    diceSource({"--recovery", "2"});
+    damage();
+    const CliRun verify = RunCli({"verify", member(1)});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.err, "quarvel-cli: Missing diced file: \"" + member(2) + "\".\n" +
+                              "quarvel-cli: Damaged diced file: \"" + member(3) + "\" (7 of 8 slices intact).\n" +
+                              "quarvel-cli: The recovery data can mend the set: quarvel-cli repair \"" + member(1) +
+                              "\"\n");
+    fs::remove(source);
+    const CliRun restore = RunCli({"restore", member(1)});
+    EXPECT_EQ(restore.status, 1);
+    EXPECT_NE(restore.err.find("quarvel-cli repair"), std::string::npos) << restore.err;
+
+    const CliRun repair = RunCli({"repair", member(4)});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    EXPECT_EQ(repair.out, "Rebuilt: " + member(2) + "\nRebuilt: " + member(3) +
+                              "\nRepaired: the set passes its own check.\n");
+    EXPECT_FALSE(Exists(member(3) + ".damaged"));  // kept aside only until the set passed
+    expectRestoresByteForByte();
+}
+
+TEST_F(RecoveryCliTest, Par2RepairsWhatQuarvelDiced) {
+    diceSource({"--recovery", "2"});
+    damage();
+    fs::resize_file(member(4), 1000);
+    ASSERT_EQ(par2("repair -q data.bin.par2"), 0) << par2Log();
+    expectRestoresByteForByte();
+}
+
+TEST_F(RecoveryCliTest, RepairUsesRecoveryFilesThatPar2Made) {
+    diceSource();
+    ASSERT_EQ(par2("create -q -s4096 -c10 data.bin.par2 data.bin-01.qvl data.bin-02.qvl data.bin-03.qvl data.bin-04.qvl"), 0)
+        << par2Log();
+    damage();
+    const CliRun repair = RunCli({"repair", member(1)});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    expectRestoresByteForByte();
+}
+
+TEST_F(RecoveryCliTest, OverTheBudgetBothRefuseAndSayHowMuchIsShort) {
+    diceSource({"--recovery", "1"});
+    damage();
+    const CliRun repair = RunCli({"repair", member(1)});
+    EXPECT_EQ(repair.status, 1);
+    EXPECT_NE(repair.err.find("it would take recovery data worth 1 more diced file."), std::string::npos)
+        << repair.err;
+    EXPECT_FALSE(Exists(member(2)));
+    EXPECT_NE(par2("repair -q data.bin.par2"), 0);
+}
+
+TEST_F(RecoveryCliTest, SealedSetIsRepairedAndChecked) {
+    const std::string password = passwordFile("open sesame");
+    diceSource({"--recovery", "1", "--password-file", password});
+    fs::remove(member(4));
+    const CliRun repair = RunCli({"repair", member(1), "--password-file", password});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    expectRestoresByteForByte({"--password-file", password});
+}
+
+TEST_F(RecoveryCliTest, RefusalsLeaveNothingBehind) {
+    const CliRun tooMuch = RunCli({"dice", source, "--size", "32k", "--recovery", "5"});
+    EXPECT_EQ(tooMuch.status, 1);
+    EXPECT_EQ(tooMuch.err, "quarvel-cli: Recovery data can be worth at most 4 diced files: the set has 4.\n");
+    EXPECT_FALSE(Exists(member(1)));
+    EXPECT_FALSE(Exists(index()));
+
+    diceSource();
+    const CliRun noData = RunCli({"repair", member(1)});
+    EXPECT_EQ(noData.status, 1);
+    EXPECT_EQ(noData.err, "quarvel-cli: No recovery data for this set: \"" + index() + "\" is not there.\n");
+    const CliRun whole = RunCli({"verify", member(1)});
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.out.find("Recovery data"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvel::testing

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "dicer/diced_name.h"
+#include "recovery/par2_reader.h"
+#include "recovery/recovery_creator.h"
+#include "recovery/recovery_file_io.h"
+#include "recovery/recovery_names.h"
+#include "recovery/par2_judge.h"
+#include "support/test_files.h"
+
+namespace quarvel::recovery {
+namespace {
+
+using testing::Bytes;
+using testing::RandomBytes;
+using testing::ReadFileBytes;
+using testing::RunPar2;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+// count files of diceSize bytes (the last of lastSize), like the payload side of a diced set.
+std::string MakeSet(const TempFolder& folder, int32_t count, size_t diceSize, size_t lastSize) {
+    const std::string base = folder.file("data.bin");
+    for (int32_t k = 1; k <= count; ++k)
+        WriteFileBytes(MakeDicedName(base, k), RandomBytes(k == count ? lastSize : diceSize, static_cast<uint32_t>(k)));
+    return base;
+}
+
+std::string Log(const TempFolder& folder) {
+    const Bytes log = ReadFileBytes(folder.file("par2.log"));
+    return std::string(log.begin(), log.end());
+}
+
+struct Shape {
+    const char* name;
+    int32_t count;
+    size_t diceSize;
+    size_t lastSize;
+    int32_t worth;
+    size_t memoryCap;
+};
+
+class CreatorShapes : public ::testing::TestWithParam<Shape> {};
+
+// par2 accepts what we write: sets with a short last file, tiny files, several passes.
+TEST_P(CreatorShapes, Par2VerifiesTheRecoveryFiles) {
+    const Shape& shape = GetParam();
+    TempFolder folder;
+    const std::string base = MakeSet(folder, shape.count, shape.diceSize, shape.lastSize);
+    RecoveryPlan plan = PlanForDicedSet(base, shape.count, static_cast<int64_t>(shape.diceSize), shape.worth);
+    plan.memoryCap = shape.memoryCap;
+    const std::vector<std::string> written = CreateRecoveryFiles(plan);
+    EXPECT_EQ(written.size(), 1u + static_cast<size_t>(shape.worth));
+    EXPECT_EQ(written.front(), base + ".par2");
+    EXPECT_EQ(RunPar2(folder.path().string(), "verify -q data.bin.par2"), 0) << Log(folder);
+
+    const RecoverySet set = ReadRecoverySet(FindRecoveryFiles(base));
+    EXPECT_TRUE(set.complete());
+    EXPECT_EQ(set.recoverySlices.size(), static_cast<size_t>(shape.worth) * kSlicesPerDicedFile);
+    EXPECT_EQ(set.creator, kCreatorText);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CreatorShapes,
+                         ::testing::Values(Shape{"ShortLast", 4, 32768, 1000, 2, kDefaultMemoryCap},
+                                           Shape{"OddSizes", 3, 20000, 19999, 1, kDefaultMemoryCap},
+                                           Shape{"TinyLast", 2, 32768, 1, 2, kDefaultMemoryCap},
+                                           Shape{"SeveralPasses", 5, 65536, 30000, 3, 16 * 8192}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Creator, MissingFileIsNamedAndLeavesNothing) {
+    TempFolder folder;
+    const std::string base = MakeSet(folder, 3, 32768, 100);
+    std::filesystem::remove(MakeDicedName(base, 2));
+    try {
+        CreateRecoveryFiles(PlanForDicedSet(base, 3, 32768, 1));
+        FAIL() << "no error";
+    } catch (const RecoveryError& error) {
+        EXPECT_NE(std::string(error.what()).find("data.bin-02.qvl"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(FindRecoveryFiles(base).empty());
+}
+
+}  // namespace
+}  // namespace quarvel::recovery

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "dicer/diced_name.h"
+#include "recovery/galois16.h"
+#include "recovery/recovery_check.h"
+#include "recovery/recovery_creator.h"
+#include "recovery/recovery_file_io.h"
+#include "recovery/recovery_matrix.h"
+#include "recovery/recovery_names.h"
+#include "recovery/recovery_repair.h"
+#include "support/test_files.h"
+
+namespace quarvel::recovery {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RandomBytes;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+constexpr int32_t kCount = 6;
+constexpr size_t kDiceSize = 32768;
+
+struct Set {
+    TempFolder folder;
+    std::string base;
+    std::vector<testing::Bytes> originals;
+
+    explicit Set(int32_t worth) : base(folder.file("movie.mkv")) {
+        for (int32_t k = 1; k <= kCount; ++k) {
+            originals.push_back(RandomBytes(k == kCount ? 5000 : kDiceSize, static_cast<uint32_t>(40 + k)));
+            WriteFileBytes(member(k), originals.back());
+        }
+        CreateRecoveryFiles(PlanForDicedSet(base, kCount, kDiceSize, worth));
+    }
+    std::string member(int32_t k) const { return MakeDicedName(base, k); }
+    SetCheck check() const { return CheckAgainstRecovery(ReadRecoverySet(FindRecoveryFiles(base)), folder.path().string()); }
+};
+
+void FlipByte(const std::string& path, size_t at) {
+    testing::Bytes bytes = ReadFileBytes(path);
+    bytes[at] ^= 0x40;
+    WriteFileBytes(path, bytes);
+}
+
+void Truncate(const std::string& path, size_t length) { fs::resize_file(path, length); }
+
+struct Damage {
+    const char* name;
+    std::function<void(const Set&)> apply;
+    uint32_t missingSlices;
+    std::vector<int32_t> keptAside;  // members moved to .damaged
+};
+
+class RepairCases : public ::testing::TestWithParam<Damage> {};
+
+// Two diced files' worth of recovery data mends any damage within that budget, byte for byte.
+TEST_P(RepairCases, RebuildTheSetByteForByte) {
+    const Damage& damage = GetParam();
+    Set set(2);
+    damage.apply(set);
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    EXPECT_FALSE(check.whole());
+    EXPECT_EQ(check.missingSlices, damage.missingSlices);
+    ASSERT_TRUE(check.repairable());
+
+    const RepairResult result = RepairSet(recovery, check);
+    ASSERT_TRUE(result.repaired);
+    for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+    std::vector<std::string> expectedAside;
+    for (int32_t k : damage.keptAside) expectedAside.push_back(DamagedName(set.member(k), 1));
+    EXPECT_EQ(result.keptAside, expectedAside);
+    for (const std::string& aside : expectedAside) EXPECT_TRUE(fs::exists(aside));
+    EXPECT_TRUE(set.check().whole());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RepairCases,
+    ::testing::Values(
+        Damage{"OneMissing", [](const Set& s) { fs::remove(s.member(3)); }, 8, {}},
+        Damage{"TwoMissingOneTheLast", [](const Set& s) { fs::remove(s.member(1)); fs::remove(s.member(kCount)); }, 10, {}},
+        Damage{"FlippedAndTruncated",
+               [](const Set& s) {
+                   FlipByte(s.member(2), 5000);
+                   FlipByte(s.member(2), 30000);
+                   Truncate(s.member(4), 10000);
+               },
+               2 + 6, {2, 4}},
+        Damage{"MissingAndLonger",
+               [](const Set& s) {
+                   fs::remove(s.member(5));
+                   testing::Bytes longer = s.originals[0];
+                   longer.push_back(1);
+                   WriteFileBytes(s.member(1), longer);
+               },
+               8 + 0, {1}},
+        Damage{"Renamed", [](const Set& s) { fs::rename(s.member(3), s.folder.file("renamed.bin")); }, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With room for one diced file's slices at a time, the rebuild takes a pass per lost file.
+TEST(Repair, SmallMemoryCapRebuildsInSeveralPasses) {
+    Set set(3);
+    for (int32_t k : {1, 3, 5}) fs::remove(set.member(k));
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    ASSERT_TRUE(RepairSet(recovery, check, 8 * 4096).repaired);
+    for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+}
+
+TEST(Repair, OverTheBudgetChangesNothing) {
+    Set set(1);
+    fs::remove(set.member(2));
+    FlipByte(set.member(4), 100);
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    EXPECT_FALSE(check.repairable());
+    const RepairResult result = RepairSet(recovery, check);
+    EXPECT_FALSE(result.repaired);
+    EXPECT_EQ(result.shortBySlices, 1u);
+    EXPECT_FALSE(fs::exists(set.member(2)));
+    EXPECT_FALSE(fs::exists(DamagedName(set.member(4), 1)));
+}
+
+// Input slices 0 and 128 have constants 2^1 and 2^256, whose ratio 2^255 has order 257: the rows
+// of recovery exponents 0 and 257 are equal over them, a singular choice. The repairer passes
+// over 257 and takes 258.
+TEST(Repair, SingularChoiceIsSurvivedByTakingAnother) {
+    const std::vector<uint16_t> constants = {gf16::InputConstant(0), gf16::InputConstant(128)};
+    EXPECT_FALSE(SolveForMissing(constants, {0, 257}));
+    const std::optional<RecoverySolution> solution = SolveForMissing(constants, {0, 257, 258});
+    ASSERT_TRUE(solution);
+    EXPECT_EQ(solution->exponents, (std::vector<uint32_t>{0, 258}));
+
+    TempFolder folder;
+    const std::string path = folder.file("one-01.qvl");
+    const testing::Bytes original = RandomBytes(4 * 140, 9);
+    WriteFileBytes(path, original);
+    RecoveryPlan plan;
+    plan.dicedBase = folder.file("one");
+    plan.files = {path};
+    plan.sliceSize = 4;
+    plan.recoverySlices = 259;
+    plan.slicesPerVolume = 259;
+    CreateRecoveryFiles(plan);
+    FlipByte(path, 0);
+    FlipByte(path, 4 * 128 + 3);
+
+    RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(plan.dicedBase));
+    for (uint32_t e = 1; e < 257; ++e) recovery.recoverySlices.erase(e);
+    const SetCheck check = CheckAgainstRecovery(recovery, folder.path().string());
+    ASSERT_EQ(check.missingSlices, 2u);
+    ASSERT_TRUE(RepairSet(recovery, check).repaired);
+    EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+TEST(Repair, NamesOutsideTheFolderAreRefused) {
+    TempFolder folder;
+    RecoverySet recovery;
+    recovery.hasMain = true;
+    recovery.sliceSize = 4;
+    FileDescription escape;
+    escape.name = "../escape.qvl";
+    recovery.fileIds.push_back(escape.fileId);
+    recovery.files.emplace(escape.fileId, escape);
+    EXPECT_THROW(CheckAgainstRecovery(recovery, folder.path().string()), RecoveryError);
+}
+
+}  // namespace
+}  // namespace quarvel::recovery
