@@ -130,6 +130,8 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
         return Failure(CantReadMessage(job.sourceFile, job.source.error(), kDiceFailureCaption, MessageIcon::Error));
     if (!moved.complete) return Failure(SourceChanged(job.sourceFile));
     job.written += diced.file().size() - (first ? kDicedHeaderSize : 0);
+    // The device works on this file while the next one is read: the flush at the end waits less.
+    if (job.state.FlushToDevice) diced.file().startWriteback();
     return std::nullopt;
 }
 

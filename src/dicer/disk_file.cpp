@@ -128,6 +128,10 @@ bool DiskFile::flush() {
     return false;
 }
 
+void DiskFile::startWriteback() {
+    if (fd_ >= 0) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 Entry LookAt(const std::string& path) {
     Entry entry;
     struct stat status {};

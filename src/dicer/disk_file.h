@@ -50,6 +50,9 @@ public:
     int64_t write(const void* data, size_t count);  // all of it or -1
     // Puts the written bytes on the device (fdatasync); false, with error(), when it cannot.
     bool flush();
+    // Starts writing the bytes written so far to the device without waiting, so that a later
+    // flush() has less left to wait for.
+    void startWriteback();
 
 private:
     void fail(int error);
