@@ -28,10 +28,11 @@ check() {
     [ "$got" = "$expected" ] || fail "[$*]: expected '$expected', got '$got'"
 }
 
-check "crc dice info restore verify" quarvel-cli ""
+check "crc dice info repair restore verify" quarvel-cli ""
 check "--help --version" quarvel-cli --
-check "--help --password --password-file --quiet --size --target" quarvel-cli dice --
-check "--force --help --password-file --quiet --target" quarvel-cli restore --
+check "--help --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
+check "--force --help --no-sync --password-file --quiet --target" quarvel-cli restore --
+check "--help --password-file --quiet" quarvel-cli repair --
 check "--help --json --password-file" quarvel-cli verify --
 check "--help --json" quarvel-cli info --
 check "--help --offset" quarvel-cli crc --
@@ -40,6 +41,7 @@ check "928k 960k 96k 992k 9m" quarvel-cli dice a.mp4 --size 9
 check "default" quarvel-cli dice --size d
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli restore ""
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli info --json ""
+check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli repair ""
 check "a.mp4 a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli dice ""
 check "sub" quarvel-cli dice a.mp4 --target ""
 

@@ -56,7 +56,7 @@ man_options "$pages/quarvel.1.gz" | cut -d' ' -f1 | sort -u >"$scratch/quarvel.m
 diff -u "$scratch/quarvel.help" "$scratch/quarvel.man" >&2 || fail "quarvel(1) and quarvel --help list other options"
 
 # quarvel-cli: each option with the subcommands whose --help lists it.
-subcommands="dice restore verify info crc"
+subcommands="dice restore verify repair info crc"
 {
     "$QUARVEL_CLI" --help | help_options | sed 's/$/ all/'
     for command in $subcommands; do
