@@ -6,7 +6,7 @@
 
 #include "recovery/md5_hash.h"
 
-// The packets of the PAR2 2.0 format ("Parity Volume Set Specification 2.0", Parchive project):
+// The packets of the PAR2 2.0 format (the Parchive project's Parity Volume Set, version 2.0):
 // a 64-byte header (magic, length, MD5 of the rest, recovery set ID, type) and a body, all
 // little-endian and 4-byte aligned. Built and read field by field.
 namespace quarvel::recovery {
