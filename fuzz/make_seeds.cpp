@@ -8,31 +8,13 @@
 
 #include <stdlib.h>
 
-#include "common/user_dialogue.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
 #include "fuzz_input.h"
+#include "quiet_dialogue.h"
 #include "planning/dice_plan.h"
 
 namespace {
-
-class SilentDialogue final : public quarvel::UserDialogue {
-public:
-    quarvel::MessageAnswer showMessage(const quarvel::Message&) override { return quarvel::MessageAnswer::No; }
-    std::string askText(const std::string&, const std::string&, const std::string& d, quarvel::InputEcho) override {
-        return d;
-    }
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
-    std::string chooseFolder(const std::string&) override { return ""; }
-    void openFolder(const std::string&) override {}
-    void showHelpContents() override {}
-    void setBusy(bool) override {}
-    void showWaitText(const std::string&) override {}
-    void hideWaitText() override {}
-    void setProgressMaximum(int32_t) override {}
-    void stepProgress() override {}
-    void resetProgress() override {}
-};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,7 +53,7 @@ int main(int argc, char** argv) {
             state.LastDicedSize = count.lastSize;
             state.IncludePassword = !password.empty();
             state.FlushToDevice = false;
-            SilentDialogue ui;
+            quarvel::fuzz::QuietDialogue ui(std::nullopt, quarvel::MessageAnswer::No);
             const std::string folder = scratch + "/set";
             std::filesystem::create_directories(folder);
             if (DiceFile(state, ui, source, folder, password) != JobOutcome::Done) return 1;

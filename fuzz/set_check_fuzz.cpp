@@ -11,34 +11,14 @@
 #include <unistd.h>
 
 #include "common/job_state.h"
-#include "common/user_dialogue.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
 #include "dicer/restore_engine.h"
 #include "dicer/set_lengths.h"
 #include "fuzz_input.h"
+#include "quiet_dialogue.h"
 
 namespace {
-
-// Answers every question with the fuzz password and shows nothing.
-class QuietDialogue final : public quarvel::UserDialogue {
-public:
-    quarvel::MessageAnswer showMessage(const quarvel::Message& m) override { return m.defaultAnswer; }
-    std::string askText(const std::string&, const std::string&, const std::string&, quarvel::InputEcho) override {
-        return "fuzz password";
-    }
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
-    std::string chooseFolder(const std::string&) override { return ""; }
-    void openFolder(const std::string&) override {}
-    void showHelpContents() override {}
-    void setBusy(bool) override {}
-    void showWaitText(const std::string&) override {}
-    void hideWaitText() override {}
-    void setProgressMaximum(int32_t) override {}
-    void stepProgress() override {}
-    void resetProgress() override {}
-    void settleAfterInput() override {}
-};
 
 // Made once in QUARVEL_FUZZ_SCRATCH (else /dev/shm or /tmp) and removed at a normal exit; a
 // crash leaves it, which is why scripts/fuzz gives a folder it removes itself. The string is
@@ -75,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     JobState state;
     state.DicedBase = base;
-    QuietDialogue ui;
+    quarvel::fuzz::QuietDialogue ui("fuzz password", std::nullopt);
     const VerifyResult result = VerifySet(state, ui);
     if (result.outcome != JobOutcome::Refused) {
         (void)MemberDamagedByLength(MemberLengths(base, state.DicedCount), state.Header.TotalSize);
