@@ -19,6 +19,7 @@
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
+#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/dice_engine.h"
 #include "dicer/restore_engine.h"
@@ -135,8 +136,12 @@ void TFrmMain::MnuDiceClick() {
             if (Ui().showMessage(question) != MessageAnswer::Yes) return;
         }
         state_.IncludePassword = includePassword;
-        if (DiceFile(state_, Ui(), state_.SourceFile, state_.TargetFolder, state_.CurrentPassword) == JobOutcome::Done)
-            WriteRecoveryData();
+        const JobOutcome outcome = RunJob(
+            [this](UserDialogue& ui) {
+                return DiceFile(state_, ui, state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+            },
+            "Dicing cancelled. No diced file was kept.");
+        if (outcome == JobOutcome::Done) WriteRecoveryData();
     });
 }
 
@@ -144,11 +149,19 @@ void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
         if (!TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption)) return;
         OfferRebuild();
-        if (RestoreFile(state_, Ui(), state_.TargetFolder) == JobOutcome::Done) DropKeptAside();
+        const JobOutcome outcome = RunJob(
+            [this](UserDialogue& ui) { return RestoreFile(state_, ui, state_.TargetFolder); },
+            "Restoring cancelled. Nothing was written.");
+        if (outcome == JobOutcome::Done) DropKeptAside();
     });
 }
 
+// During a job Cancel stops the job and leaves the plan on show.
 void TFrmMain::BtnCancelClick() {
+    if (jobRunning_) {
+        RequestJobCancel(0);
+        return;
+    }
     RunCommand(Ui(), [this] {
         PnlFileInfo->hide();
         SetCommands(false, false);

@@ -1,16 +1,19 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
+#include "dicer/job_outcome.h"
 #include "planning/dice_plan.h"
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -65,6 +68,10 @@ public:
 
     void dragEnterEvent(QDragEnterEvent* event) override;  // frm_main_drop.cpp
     void dropEvent(QDropEvent* event) override;            // frm_main_drop.cpp
+    // During a job: asks whether to stop it and quit (frm_main_job.cpp).
+    void closeEvent(QCloseEvent* event) override;
+    // Whether a dice or restore is under way.
+    bool JobRunning() const { return jobRunning_; }
     // A file dropped, or named on the command line: planned for dicing, or its set opened.
     void TakeFile(const QString& path);                    // frm_main_drop.cpp
 
@@ -161,11 +168,17 @@ private:
     void SetPathLabel(QLabel* label, const std::string& path);
     void ShowRefusal(const PlanRefusal& refusal);
     bool TargetTakesFiles(const std::string& folder, const char* caption);
+    // Runs job on a worker thread while the window's event loop goes on; returns when it has
+    // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
+    JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);
+    std::vector<QObject*> JobLockedControls() const;
 
     JobState& state_;
     std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
     PlanEnvironment environment_;
     std::unique_ptr<WindowDialogue> ui_;
+    bool jobRunning_ = false;
+    bool quitAfterJob_ = false;  // closing was asked for during a job
 };
 
 }  // namespace quarvel

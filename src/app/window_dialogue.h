@@ -7,7 +7,8 @@ class QProgressBar;
 namespace quarvel {
 
 // The main window's side of the dialogue: the wait text and the progress bar are the window's
-// own widgets, repainted at once since a job keeps the event loop waiting; the modal exchanges
+// own widgets, repainted at once (a job's steps reach them from its worker thread through
+// JobDialogue, app/job_dialogue.h, and are painted before the job goes on); the modal exchanges
 // and the busy cursor go to the prompts (the Qt dialogs, or a script in tests). The prompts hear
 // of the wait text and the progress too, so a script can record them.
 class WindowDialogue : public UserDialogue {

@@ -1,0 +1,181 @@
+// A 1 GiB dice and a sealed 1 GiB restore started from the window on the offscreen platform:
+// the longest gap between 10 ms timer ticks on the UI thread while the job runs, and the time
+// from Cancel to the job's end with its files removed.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/frm_main.h"
+#include "app/job_dialogue.h"
+#include "common/job_state.h"
+#include "dicer/diced_name.h"
+#include "protect/password_text.h"
+
+namespace {
+
+using namespace quarvel;
+namespace fs = std::filesystem;
+
+constexpr int64_t kSourceBytes = int64_t{1} << 30;
+constexpr int32_t kDiceSize = 128 << 20;  // eight diced files
+
+// Says Yes to every question and the password to every input box; opens nothing.
+class SilentUser : public UserDialogue {
+public:
+    std::string file, folder;
+    std::vector<std::string> texts;
+    MessageAnswer showMessage(const Message& m) override {
+        texts.push_back(m.text);
+        return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+    std::string askText(const std::string&, const std::string&, const std::string&, InputEcho) override {
+        return "secret";
+    }
+    std::string chooseFile(const std::string&, const std::string&) override { return file; }
+    std::string chooseFolder(const std::string&) override { return folder; }
+    bool openFolder(const std::string&) override { return true; }
+    void showHelpContents() override {}
+    void setBusy(bool) override {}
+    void showWaitText(const std::string&) override {}
+    void hideWaitText() override {}
+    void setProgressMaximum(int32_t) override {}
+    void stepProgress() override {}
+    void resetProgress() override {}
+};
+
+struct Scene {
+    fs::path root = fs::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/var/tmp") / "quarvel-window-bench";
+    fs::path source = root / "src" / "big.bin";
+    fs::path restoreFolder = root / "out";
+    Scene() {
+        fs::create_directories(root / "src");
+        fs::create_directories(restoreFolder);
+        if (fs::exists(source) && fs::file_size(source) == uint64_t(kSourceBytes)) return;
+        std::ofstream out(source, std::ios::binary);
+        std::mt19937_64 random(7);
+        std::vector<uint64_t> block(1 << 17);
+        for (int64_t done = 0; done < kSourceBytes; done += int64_t(block.size() * 8)) {
+            for (auto& word : block) word = random();
+            out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(block.size() * 8));
+        }
+    }
+    ~Scene() { fs::remove_all(root); }
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+// The longest gap between ticks of a 10 ms timer while the command runs.
+template <typename Command>
+double LongestGapMs(Command&& command) {
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    timer.start(10);
+    command();
+    return double(longest) / 1e6;
+}
+
+void ClearDiced(const Scene& scene) {
+    for (const auto& entry : fs::directory_iterator(scene.source.parent_path()))
+        if (entry.path() != scene.source) fs::remove(entry.path());
+    for (const auto& entry : fs::directory_iterator(scene.restoreFolder)) fs::remove(entry.path());
+}
+
+// Plans the job in a fresh window; sealed restores first dice the source with a password.
+struct Window {
+    JobState state;
+    SilentUser user;
+    TFrmMain window{state, user};
+    explicit Window(bool restore) {
+        Scene& scene = TheScene();
+        state.DiceSize = kDiceSize;
+        state.CurrentPassword = *PasswordFromText("secret");
+        window.TakeFile(QString::fromStdString(scene.source.string()));
+        if (!restore) return;
+        window.ChkPassword->setChecked(true);
+        window.MnuDiceClick();
+        user.file = MakeDicedName(scene.source.string(), 1);
+        user.folder = scene.restoreFolder.string();
+    }
+};
+
+void RunJob(Window& w, bool restore) {
+    if (restore) {
+        w.window.MnuOpenClick();
+        w.window.BtnChangeDirClick();
+        w.window.MnuRestoreClick();
+    } else {
+        w.window.MnuDiceClick();
+    }
+}
+
+void BM_UiGapDuringJob(benchmark::State& state) {
+    const bool restore = state.range(0) != 0;
+    double gap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearDiced(TheScene());
+        Window w(restore);
+        state.ResumeTiming();
+        gap = std::max(gap, LongestGapMs([&] { RunJob(w, restore); }));
+    }
+    state.counters["longest_ui_gap_ms"] = gap;
+    state.SetLabel(restore ? "sealed restore" : "dice");
+}
+
+void BM_CancelToEnd(benchmark::State& state) {
+    const bool restore = state.range(0) != 0;
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearDiced(TheScene());
+        Window w(restore);
+        QElapsedTimer clock;
+        SetJobStepHookForTesting([&](int step) {
+            if (step == 3)
+                QMetaObject::invokeMethod(&w.window, [&] { clock.start(); w.window.BtnCancelClick(); },
+                                          Qt::BlockingQueuedConnection);
+        });
+        state.ResumeTiming();
+        RunJob(w, restore);  // returns once the job has ended and its files are gone
+        worst = std::max(worst, double(clock.nsecsElapsed()) / 1e6);
+        SetJobStepHookForTesting(nullptr);
+    }
+    state.counters["cancel_to_end_ms"] = worst;
+    state.SetLabel(restore ? "sealed restore" : "dice");
+}
+
+BENCHMARK(BM_UiGapDuringJob)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CancelToEnd)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

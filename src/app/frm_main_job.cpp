@@ -1,0 +1,105 @@
+// A job's copying runs on a worker thread while the window's event loop keeps going: the window
+// repaints, Cancel and Escape stop the job, closing asks first, and every other command is off.
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QToolButton>
+#include <exception>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "app/job_dialogue.h"
+#include "common/command_boundary.h"
+#include "common/job_cancel.h"
+
+namespace quarvel {
+
+namespace {
+
+// Turns the given controls off and, when it goes, back to what each was. Disabled controls drop
+// their input, so nothing clicked during a job runs after it.
+class ControlsOff {
+public:
+    explicit ControlsOff(std::vector<QObject*> controls) {
+        for (QObject* control : controls) {
+            was_.emplace_back(control, control->property("enabled").toBool());
+            control->setProperty("enabled", false);
+        }
+    }
+    ~ControlsOff() {
+        for (auto& [control, enabled] : was_) control->setProperty("enabled", enabled);
+    }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    std::vector<std::pair<QObject*, bool>> was_;
+};
+
+}  // namespace
+
+std::vector<QObject*> TFrmMain::JobLockedControls() const {
+    return {MnuNew,        MnuOpen,           MnuDice,      MnuRestore,   MnuDiceFileSize,
+            MnuChngPwrd->menuAction(), MnuRecovery->menuAction(), MnuContents, MnuAbout,
+            TlbtnNew,      TlbtnOpen,         TlbtnDice,    TlbtnRestore, BtnChangeDir,
+            BtnChangeDiceSize, ChkPassword};
+}
+
+JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText) {
+    ClearJobCancel();
+    JobOutcome outcome = JobOutcome::Refused;
+    std::exception_ptr failure;
+    {
+        ControlsOff off(JobLockedControls());
+        const bool dropsTaken = acceptDrops();
+        setAcceptDrops(false);
+        BtnCancel->setEnabled(true);
+        jobRunning_ = true;
+
+        JobDialogue dialogue(Ui(), this);
+        QEventLoop loop;
+        std::thread worker([&] {
+            try {
+                outcome = job(dialogue);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            // Queued behind every exchange the job posted, so the loop ends after they are done.
+            QMetaObject::invokeMethod(this, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+
+        jobRunning_ = false;
+        setAcceptDrops(dropsTaken);
+    }
+    ClearJobCancel();
+    if (failure) std::rethrow_exception(failure);
+    if (outcome == JobOutcome::Cancelled && !quitAfterJob_)
+        Ui().showMessage(Message{cancelledText, kApplicationTitle, MessageIcon::Information, MessageButtons::Ok,
+                                 MessageAnswer::Ok});
+    if (quitAfterJob_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return outcome;
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (!jobRunning_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (quitAfterJob_) return;  // already stopping
+    const Message question{"A job is still running. Stop it and quit?", kApplicationTitle, MessageIcon::Question,
+                           MessageButtons::YesNo, MessageAnswer::No};
+    if (Ui().showMessage(question) != MessageAnswer::Yes) return;
+    quitAfterJob_ = true;
+    RequestJobCancel(0);
+}
+
+}  // namespace quarvel

@@ -1,0 +1,115 @@
+#include "app/job_dialogue.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace quarvel {
+
+namespace {
+std::function<void(int)> gStepHook;
+}  // namespace
+
+void SetJobStepHookForTesting(std::function<void(int step)> hook) { gStepHook = std::move(hook); }
+
+JobDialogue::JobDialogue(UserDialogue& window, QObject* context) : window_(window), context_(context) {}
+
+// An exception on the UI thread must not unwind through Qt's event dispatch: it is carried back
+// and thrown again on the worker, whose job ends with it.
+template <typename Exchange>
+auto JobDialogue::onUiThread(Exchange&& exchange) {
+    using Result = std::invoke_result_t<Exchange&>;
+    if (QThread::currentThread() == context_->thread()) return exchange();
+    std::exception_ptr failure;
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(
+            context_,
+            [&] {
+                try {
+                    exchange();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (failure) std::rethrow_exception(failure);
+    } else {
+        std::optional<Result> result;
+        QMetaObject::invokeMethod(
+            context_,
+            [&] {
+                try {
+                    result.emplace(exchange());
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (failure) std::rethrow_exception(failure);
+        return std::move(*result);
+    }
+}
+
+MessageAnswer JobDialogue::showMessage(const Message& message) {
+    return onUiThread([&] { return window_.showMessage(message); });
+}
+
+std::string JobDialogue::askText(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText, InputEcho echo) {
+    return onUiThread([&] { return window_.askText(caption, prompt, defaultText, echo); });
+}
+
+std::string JobDialogue::chooseFile(const std::string& title, const std::string& filter) {
+    return onUiThread([&] { return window_.chooseFile(title, filter); });
+}
+
+std::string JobDialogue::chooseFolder(const std::string& title) {
+    return onUiThread([&] { return window_.chooseFolder(title); });
+}
+
+bool JobDialogue::openFolder(const std::string& folder) {
+    return onUiThread([&] { return window_.openFolder(folder); });
+}
+
+void JobDialogue::showHelpContents() {
+    onUiThread([&] { window_.showHelpContents(); });
+}
+
+void JobDialogue::setBusy(bool busy) {
+    onUiThread([&] { window_.setBusy(busy); });
+}
+
+void JobDialogue::showWaitText(const std::string& text) {
+    onUiThread([&] { window_.showWaitText(text); });
+}
+
+void JobDialogue::hideWaitText() {
+    onUiThread([&] { window_.hideWaitText(); });
+}
+
+void JobDialogue::setProgressMaximum(int32_t maximum) {
+    onUiThread([&] { window_.setProgressMaximum(maximum); });
+}
+
+void JobDialogue::stepProgress() {
+    onUiThread([&] { window_.stepProgress(); });
+    if (gStepHook) gStepHook(++steps_);
+}
+
+void JobDialogue::resetProgress() {
+    onUiThread([&] { window_.resetProgress(); });
+}
+
+// Many a block per second: posted, not waited for (the events keep their order with the rest).
+void JobDialogue::reportBytes(uint64_t done, uint64_t total) {
+    if (QThread::currentThread() == context_->thread()) return window_.reportBytes(done, total);
+    UserDialogue* window = &window_;
+    QMetaObject::invokeMethod(context_, [window, done, total] { window->reportBytes(done, total); },
+                              Qt::QueuedConnection);
+}
+
+}  // namespace quarvel

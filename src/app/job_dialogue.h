@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+
+#include "common/user_dialogue.h"
+
+class QObject;
+
+namespace quarvel {
+
+// The dialogue a job on the worker thread talks to: every exchange is carried over to the UI
+// thread (through context's event queue) and done there by the window's own dialogue; the
+// worker waits for the answer. Fine-grained byte counts do not wait. Called on the UI thread it
+// passes straight through.
+class JobDialogue : public UserDialogue {
+public:
+    JobDialogue(UserDialogue& window, QObject* context);
+
+    MessageAnswer showMessage(const Message& message) override;
+    std::string askText(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+                        InputEcho echo) override;
+    std::string chooseFile(const std::string& title, const std::string& filter) override;
+    std::string chooseFolder(const std::string& title) override;
+    bool openFolder(const std::string& folder) override;
+    void showHelpContents() override;
+
+    void setBusy(bool busy) override;
+    void showWaitText(const std::string& text) override;
+    void hideWaitText() override;
+    void setProgressMaximum(int32_t maximum) override;
+    void stepProgress() override;
+    void resetProgress() override;
+    void reportBytes(uint64_t done, uint64_t total) override;
+    // The window beneath an input box repaints by itself now that its event loop runs.
+    void settleAfterInput() override {}
+
+private:
+    template <typename Exchange>
+    auto onUiThread(Exchange&& exchange);
+
+    UserDialogue& window_;
+    QObject* context_;
+    int steps_ = 0;
+};
+
+// Called on the worker thread each time a job steps its progress (once per diced file), with the
+// number of steps so far; tests hold the job there to act while it is under way.
+void SetJobStepHookForTesting(std::function<void(int step)> hook);
+
+}  // namespace quarvel
