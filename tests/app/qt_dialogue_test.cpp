@@ -335,17 +335,22 @@ private slots:
         QtDialogue ui;
         QWidget* seen = nullptr;
         auto* timer = new QTimer(this);
+        // The dialog's folder model fills in the background: accept only once it has taken the
+        // choice, which on a busy machine may be a few ticks later.
         connect(timer, &QTimer::timeout, [&, timer] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
+            if (seen == nullptr) {
+                seen = dialog;
+                QCOMPARE(dialog->windowTitle(), QString("Select target folder:"));
+                QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+                QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+                QCOMPARE(dialog->directory().absolutePath(), QString::fromStdString(folder.path().string()));
+                dialog->setDirectory(sub);
+                dialog->selectFile(sub);
+            }
+            if (dialog->selectedFiles().value(0) != sub) return;
             timer->stop();
-            seen = dialog;
-            QCOMPARE(dialog->windowTitle(), QString("Select target folder:"));
-            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
-            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
-            QCOMPARE(dialog->directory().absolutePath(), QString::fromStdString(folder.path().string()));
-            dialog->setDirectory(sub);
-            dialog->selectFile(sub);
             static_cast<QDialog*>(dialog)->accept();
         });
         timer->start(10);
