@@ -334,9 +334,11 @@ private slots:
         RememberFolder(QString::fromStdString(folder.path().string()));  // the browser starts there
         QtDialogue ui;
         QWidget* seen = nullptr;
+        int ticks = 0;
         auto* timer = new QTimer(this);
-        // The dialog's folder model fills in the background: accept only once it has taken the
-        // choice, which on a busy machine may be a few ticks later.
+        // The folder is typed, as a user may: the dialog's folder model fills in the background,
+        // so a selection made through it can lag on a busy machine. A dialog that never takes
+        // the choice is cancelled after a few seconds, so the test fails instead of hanging.
         connect(timer, &QTimer::timeout, [&, timer] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
@@ -346,12 +348,15 @@ private slots:
                 QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
                 QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
                 QCOMPARE(dialog->directory().absolutePath(), QString::fromStdString(folder.path().string()));
-                dialog->setDirectory(sub);
-                dialog->selectFile(sub);
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(sub);
             }
-            if (dialog->selectedFiles().value(0) != sub) return;
-            timer->stop();
-            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->selectedFiles().value(0) == sub) {
+                timer->stop();
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (++ticks > 1000) {
+                timer->stop();
+                static_cast<QDialog*>(dialog)->reject();
+            }
         });
         timer->start(10);
         const std::string chosen = ui.chooseFolder("Select target folder:");
