@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +66,12 @@ TFrmMain::TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment envir
     setAcceptDrops(true);
     FormCreate();
     FitWindow();
+    // A logout during a job is met as a close: asked when the desktop lets us, cleaned up always.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!AgreeToEndSession(manager.allowsInteraction())) manager.cancel();
+            manager.release();
+        });
 }
 
 TFrmMain::~TFrmMain() = default;

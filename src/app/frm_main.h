@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,9 @@ public:
     void dropEvent(QDropEvent* event) override;            // frm_main_drop.cpp
     // During a job: asks whether to stop it and quit (frm_main_job.cpp).
     void closeEvent(QCloseEvent* event) override;
+    // The desktop session is ending: during a job, asks as closing does when mayAsk, else
+    // stops the job; returns once a stopped job has cleaned up, false if the user keeps it.
+    bool AgreeToEndSession(bool mayAsk);  // frm_main_job.cpp
     // Whether a dice or restore is under way.
     bool JobRunning() const { return jobRunning_; }
     // A file dropped, or named on the command line: planned for dicing, or its set opened.
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<WindowDialogue> ui_;
     bool jobRunning_ = false;
     bool quitAfterJob_ = false;  // closing was asked for during a job
+    std::atomic<bool> workerDone_{false};  // the job's thread has finished, clean-up included
 };
 
 }  // namespace quarvel

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMetaObject>
@@ -42,6 +43,9 @@ private:
     std::vector<std::pair<QObject*, bool>> was_;
 };
 
+const Message kStopAndQuit{"A job is still running. Stop it and quit?", kApplicationTitle, MessageIcon::Question,
+                           MessageButtons::YesNo, MessageAnswer::No};
+
 }  // namespace
 
 std::vector<QObject*> TFrmMain::JobLockedControls() const {
@@ -61,6 +65,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
         setAcceptDrops(false);
         BtnCancel->setEnabled(true);
         jobRunning_ = true;
+        workerDone_ = false;
 
         JobDialogue dialogue(Ui(), this);
         QEventLoop loop;
@@ -70,6 +75,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
             } catch (...) {
                 failure = std::current_exception();
             }
+            workerDone_ = true;
             // Queued behind every exchange the job posted, so the loop ends after they are done.
             QMetaObject::invokeMethod(this, [&loop] { loop.quit(); }, Qt::QueuedConnection);
         });
@@ -95,11 +101,21 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     if (quitAfterJob_) return;  // already stopping
-    const Message question{"A job is still running. Stop it and quit?", kApplicationTitle, MessageIcon::Question,
-                           MessageButtons::YesNo, MessageAnswer::No};
-    if (Ui().showMessage(question) != MessageAnswer::Yes) return;
+    if (Ui().showMessage(kStopAndQuit) != MessageAnswer::Yes) return;
     quitAfterJob_ = true;
     RequestJobCancel(0);
+}
+
+bool TFrmMain::AgreeToEndSession(bool mayAsk) {
+    if (!jobRunning_) return true;
+    if (quitAfterJob_ && workerDone_) return true;
+    if (mayAsk && !quitAfterJob_ && Ui().showMessage(kStopAndQuit) != MessageAnswer::Yes) return false;
+    quitAfterJob_ = true;
+    RequestJobCancel(0);
+    // The session may end as soon as we return: wait here until the job has removed what it
+    // wrote, still serving the exchanges it posts to this thread.
+    while (!workerDone_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return true;
 }
 
 }  // namespace quarvel

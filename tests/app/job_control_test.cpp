@@ -14,10 +14,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "app/job_dialogue.h"
+#include "common/job_cancel.h"
 #include "dicer/diced_name.h"
 #include "window_fixture.h"
 
@@ -249,6 +251,53 @@ private slots:
             QVERIFY(std::filesystem::exists(scene.member(4)));
             QCoreApplication::processEvents();
             QVERIFY(w.isVisible());
+        }
+    }
+
+    // A logout arrives through the event loop while the job runs on; here the job waits at diced
+    // file 2 until it sees the cancel or the answer has been given.
+    void aLogoutDuringAJobIsMetAsAClose_data() {
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("asked, No: the job goes on") << true << MessageAnswer::No << false;
+        QTest::newRow("asked, Yes: stopped and cleaned up") << true << MessageAnswer::Yes << true;
+        QTest::newRow("no asking: stopped and cleaned up") << false << MessageAnswer::No << true;
+    }
+
+    void aLogoutDuringAJobIsMetAsAClose() {
+        QFETCH(bool, mayAsk);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, agreed);
+        JobScene scene;
+        WindowFixture& f = scene.f;
+        TFrmMain& w = f.window();
+        scene.planDice();
+        f.ui.answers = {answer, MessageAnswer::No};
+        std::atomic<bool> answered{false};
+        std::optional<bool> result;
+        std::set<std::string> leftWhenAgreed;
+        SetJobStepHookForTesting([&](int reached) {
+            if (reached != 2) return;
+            QMetaObject::invokeMethod(&w, [&] {
+                result = w.AgreeToEndSession(mayAsk);
+                leftWhenAgreed = Names(scene.sourceFolder.path());
+                answered = true;
+            }, Qt::QueuedConnection);
+            while (!answered && !JobCancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        w.MnuDice->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+
+        QCOMPARE(*result, agreed);
+        const bool asked = !f.ui.messages.empty() && f.ui.messages.front().text == "A job is still running. Stop it and quit?";
+        QCOMPARE(asked, mayAsk);
+        if (agreed) {
+            QCOMPARE(leftWhenAgreed, std::set<std::string>{"photo.jpg"});  // cleaned up before the answer
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 60000);
+        } else {
+            QCOMPARE(f.ui.messages.back().text, kDone);
+            QVERIFY(std::filesystem::exists(scene.member(4)));
         }
     }
 
