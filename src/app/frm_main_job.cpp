@@ -82,8 +82,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
     ClearJobCancel();
     if (failure) std::rethrow_exception(failure);
     if (outcome == JobOutcome::Cancelled && !quitAfterJob_)
-        Ui().showMessage(Message{cancelledText, kApplicationTitle, MessageIcon::Information, MessageButtons::Ok,
-                                 MessageAnswer::Ok});
+        Ui().showMessage(Note(cancelledText, kApplicationTitle));
     if (quitAfterJob_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return outcome;
 }
@@ -95,8 +94,8 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     if (quitAfterJob_) return;  // already stopping
-    const Message question{"A job is still running. Stop it and quit?", kApplicationTitle, MessageIcon::Question,
-                           MessageButtons::YesNo, MessageAnswer::No};
+    const Message question = Question(MessageKind::ConfirmQuit, "A job is still running. Stop it and quit?",
+                                      kApplicationTitle, MessageIcon::Question, MessageAnswer::No);
     if (Ui().showMessage(question) != MessageAnswer::Yes) return;
     quitAfterJob_ = true;
     RequestJobCancel(0);

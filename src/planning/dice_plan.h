@@ -7,6 +7,7 @@
 
 #include "common/job_state.h"
 #include "common/path_text.h"
+#include "dicer/file_messages.h"
 
 namespace quarvel {
 
@@ -27,10 +28,8 @@ struct PlanRefusal {
     std::string caption;
 };
 
-// Texts the plans share.
+// Texts the plans share; their captions are the engines' refusal captions (dicer/file_messages.h).
 std::string LimitMessage(int32_t maxDicedFiles);
-extern const char* const kCantCopyCaption;       // "Can't copy diced files."
-extern const char* const kCantRestoreCaption;    // "Can't restore file."
 extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."

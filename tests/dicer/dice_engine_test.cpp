@@ -8,6 +8,7 @@
 #include "dicer/diced_header_io.h"
 #include "set_fixture.h"
 #include "protect/crc32.h"
+#include "protect/crc32_file.h"
 #include "protect/seal.h"
 
 namespace quarvel {

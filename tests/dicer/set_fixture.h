@@ -64,7 +64,7 @@ struct SourceAndSet {
 // The job state of the restore plan of the set whose member the user chose.
 inline JobState RestorePlanFor(const std::string& chosenMember) {
     JobState state;
-    state.DicedBase = chosenMember.substr(0, chosenMember.size() - kDicedSuffixLength);
+    state.DicedBase = DicedBaseOf(chosenMember);
     return state;
 }
 

@@ -209,11 +209,11 @@ TEST(FolderWriteRefusalTest, NamesTheFolderAndTheReason) {
         if (folder == "/usr/share") return std::string("Permission denied");
         return std::nullopt;
     };
-    const auto refused = FolderWriteRefusal("/usr/share", env, kCantCopyCaption);
+    const auto refused = FolderWriteRefusal("/usr/share", env, kDiceRefusalCaption);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->text, "Can't write to folder: \"/usr/share\".\r\nPermission denied.");
     EXPECT_EQ(refused->caption, "Can't copy diced files.");
-    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kCantRestoreCaption), std::nullopt);
+    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kRestoreRefusalCaption), std::nullopt);
 }
 
 }  // namespace
