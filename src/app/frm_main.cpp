@@ -138,7 +138,7 @@ void TFrmMain::MnuDiceClick() {
         state_.IncludePassword = includePassword;
         const JobOutcome outcome = RunJob(
             [this](UserDialogue& ui) {
-                return DiceFile(state_, ui, state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+                return DiceFile(state_, ui);
             },
             "Dicing cancelled. No diced file was kept.");
         if (outcome == JobOutcome::Done) WriteRecoveryData();

@@ -111,7 +111,7 @@ int RunDice(const CommandLine& line, CliContext& context) {
     JobOutcome outcome = JobOutcome::Failed;
     {
         InterruptCleanup cleanup;
-        outcome = DiceFile(state, context.ui, state.SourceFile, state.TargetFolder, state.CurrentPassword);
+        outcome = DiceFile(state, context.ui);
         if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
     }
     if (outcome != JobOutcome::Done) return kExitFailed;

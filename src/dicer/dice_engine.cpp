@@ -202,15 +202,15 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
 
 }  // namespace
 
-JobOutcome DiceFile(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& targetFolder,
-                    const std::string& password) {
+JobOutcome DiceFile(JobState& state, UserDialogue& ui) {
+    const std::string& password = state.CurrentPassword;
     if (state.IncludePassword && password.empty()) {
         ui.showMessage(kNoPasswordChosen);
         return JobOutcome::Refused;
     }
     ProgressReset progressReset(ui);
-    const std::string folder = WithTrailingSeparator(targetFolder);
-    const DiceEnd end = WriteDicedSet(state, ui, sourceFile, folder, password);
+    const std::string folder = WithTrailingSeparator(state.TargetFolder);
+    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;

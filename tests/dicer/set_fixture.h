@@ -54,9 +54,10 @@ struct SourceAndSet {
     JobState dice(const std::string& password = "", int32_t diceSize = kSmallDice) const {
         JobState state = PlanFor(source, static_cast<int32_t>(data.size()), setFolder, diceSize);
         state.IncludePassword = !password.empty();
+        state.CurrentPassword = password;
         ScriptedDialogue ui;
         ui.answers.push_back(MessageAnswer::No);
-        DiceFile(state, ui, source, setFolder, password);
+        DiceFile(state, ui);
         return state;
     }
 };
