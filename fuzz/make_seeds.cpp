@@ -12,7 +12,7 @@
 #include "dicer/diced_name.h"
 #include "fuzz_input.h"
 #include "quiet_dialogue.h"
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "dicer/diced_name.h"
 #include "dicer/restore_engine.h"
 #include "protect/password_text.h"
+#include "planning/native_plan_environment.h"
 
 namespace quarvel {
 

@@ -13,7 +13,6 @@
 #include "common/user_dialogue.h"
 #include "dicer/diced_name.h"
 #include "dicer/file_messages.h"
-#include "planning/dice_plan.h"
 
 namespace quarvel {
 

@@ -16,6 +16,9 @@
 #include "common/text_trim.h"
 #include "protect/password_length.h"
 #include "protect/password_text.h"
+#include "planning/resize_plan.h"
+#include "planning/dice_count.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 

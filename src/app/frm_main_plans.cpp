@@ -11,6 +11,9 @@
 #include "common/command_boundary.h"
 #include "common/path_text.h"
 #include "dicer/set_check.h"
+#include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 

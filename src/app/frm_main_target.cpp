@@ -5,6 +5,7 @@
 #include "common/command_boundary.h"
 #include "common/path_text.h"
 #include "planning/target_space.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 

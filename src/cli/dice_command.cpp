@@ -15,6 +15,8 @@
 #include "dicer/disk_file.h"
 #include "dicer/file_messages.h"
 #include "planning/dice_plan.h"
+#include "planning/native_plan_environment.h"
+#include "planning/plan_texts.h"
 #include "recovery/recovery_creator.h"
 
 namespace quarvel::cli {

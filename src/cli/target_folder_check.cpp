@@ -5,7 +5,7 @@
 
 #include "common/disk_space.h"
 #include "common/folder_access.h"
-#include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
 #include "planning/target_space.h"
 
 namespace quarvel::cli {

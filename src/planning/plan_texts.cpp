@@ -1,4 +1,4 @@
-#include "planning/dice_plan.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 

@@ -1,4 +1,6 @@
-#include "planning/dice_plan.h"
+#include "planning/resize_plan.h"
+
+#include "common/job_state.h"
 
 namespace quarvel {
 

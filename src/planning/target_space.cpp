@@ -1,6 +1,7 @@
 #include "planning/target_space.h"
 
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 

@@ -14,6 +14,7 @@
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
 #include "planning/dice_plan.h"
+#include "planning/native_plan_environment.h"
 
 namespace quarvel::testing {
 

@@ -10,7 +10,7 @@
 #include "common/job_state.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"
 

@@ -1,4 +1,8 @@
+#include "planning/dice_count.h"
 #include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
+#include "planning/native_plan_environment.h"
+#include "planning/plan_texts.h"
 
 #include <gtest/gtest.h>
 
