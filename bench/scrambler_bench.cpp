@@ -4,7 +4,7 @@
 
 #include "protect/key_stream.h"
 #include "protect/scrambler.h"
-#include "protect/seal.h"
+#include "protect/payload_scrambler.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ public:
         texts.push_back(m.text);
         return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
-    std::string askText(const std::string&, const std::string&, const std::string&, InputEcho) override {
+    std::string askText(TextKind, const std::string&, const std::string&, const std::string&, InputEcho) override {
         return "secret";
     }
     std::string chooseFile(const std::string&, const std::string&) override { return file; }

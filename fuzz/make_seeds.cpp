@@ -12,7 +12,7 @@
 #include "dicer/diced_name.h"
 #include "fuzz_input.h"
 #include "quiet_dialogue.h"
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
 
 namespace {
 
@@ -56,7 +56,10 @@ int main(int argc, char** argv) {
             quarvel::fuzz::QuietDialogue ui(std::nullopt, quarvel::MessageAnswer::No);
             const std::string folder = scratch + "/set";
             std::filesystem::create_directories(folder);
-            if (DiceFile(state, ui, source, folder, password) != JobOutcome::Done) return 1;
+            state.SourceFile = source;
+            state.TargetFolder = folder;
+            state.CurrentPassword = password;
+            if (DiceFile(state, ui) != JobOutcome::Done) return 1;
             std::vector<std::string> members;
             for (int k = 1; k <= state.DicedCount; ++k) members.push_back(ReadAll(MakeDicedName(folder + "/set.bin", k)));
             std::ofstream(corpus / ("set-" + std::to_string(++written)), std::ios::binary) << fuzz::PackMembers(members);

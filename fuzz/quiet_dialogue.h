@@ -15,7 +15,7 @@ public:
         : text_(std::move(text)), answer_(answer) {}
 
     MessageAnswer showMessage(const Message& m) override { return answer_.value_or(m.defaultAnswer); }
-    std::string askText(const std::string&, const std::string&, const std::string& defaultText, InputEcho) override {
+    std::string askText(TextKind, const std::string&, const std::string&, const std::string& defaultText, InputEcho) override {
         return text_.value_or(defaultText);
     }
     std::string chooseFile(const std::string&, const std::string&) override { return ""; }

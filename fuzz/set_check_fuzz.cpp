@@ -13,7 +13,7 @@
 #include "common/job_state.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
-#include "dicer/restore_engine.h"
+#include "dicer/verify_set.h"
 #include "dicer/set_lengths.h"
 #include "fuzz_input.h"
 #include "quiet_dialogue.h"

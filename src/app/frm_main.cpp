@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/diced_base.h"
 #include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
@@ -23,8 +22,10 @@
 #include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/dice_engine.h"
+#include "dicer/diced_name.h"
 #include "dicer/restore_engine.h"
 #include "protect/password_text.h"
+#include "planning/native_plan_environment.h"
 
 namespace quarvel {
 
@@ -133,19 +134,19 @@ void TFrmMain::MnuOpenClick() {
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
         // The folder may have changed since the plan was made; nothing is written where no file can be.
-        if (!TargetTakesFiles(state_.TargetFolder, kCantCopyCaption)) return;
+        if (!TargetTakesFiles(state_.TargetFolder, kDiceRefusalCaption)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
-            const Message question{"Diced files will contain the Password:\r\n" +
-                                       PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
-                                   windowTitle().toStdString(), MessageIcon::Question, MessageButtons::YesNo,
-                                   MessageAnswer::Yes};
+            const Message question = Question(
+                MessageKind::ConfirmDice,
+                "Diced files will contain the Password:\r\n" + PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
+                windowTitle().toStdString());
             if (Ui().showMessage(question) != MessageAnswer::Yes) return;
         }
         state_.IncludePassword = includePassword;
         const JobOutcome outcome = RunJob(
             [this](UserDialogue& ui) {
-                return DiceFile(state_, ui, state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+                return DiceFile(state_, ui);
             },
             "Dicing cancelled. No diced file was kept.");
         if (outcome == JobOutcome::Done) WriteRecoveryData();
@@ -154,7 +155,7 @@ void TFrmMain::MnuDiceClick() {
 
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
-        if (!TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption)) return;
+        if (!TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption)) return;
         OfferRebuild();
         const JobOutcome outcome = RunJob(
             [this](UserDialogue& ui) { return RestoreFile(state_, ui, state_.TargetFolder); },

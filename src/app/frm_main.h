@@ -10,7 +10,8 @@
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
 #include "dicer/job_outcome.h"
-#include "planning/dice_plan.h"
+#include "planning/native_plan_environment.h"
+#include "planning/plan_texts.h"
 
 class QAction;
 class QCheckBox;

@@ -7,12 +7,12 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/diced_base.h"
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
 #include "common/user_dialogue.h"
-#include "planning/dice_plan.h"
+#include "dicer/diced_name.h"
+#include "dicer/file_messages.h"
 
 namespace quarvel {
 
@@ -58,9 +58,7 @@ void TFrmMain::TakeFile(const QString& path) {
     const bool diced = IsDicedFileName(absolute);
     if (!file.isFile()) {
         RunCommand(Ui(), [this, &absolute, diced] {
-            Ui().showMessage(Message{"Can't find file: \"" + absolute.toStdString() + "\".",
-                                     diced ? "Can't restore file." : kCantCopyCaption, MessageIcon::Information,
-                                     MessageButtons::Ok, MessageAnswer::Ok});
+            Ui().showMessage(MissingFileMessage(absolute.toStdString(), diced ? kRestoreRefusalCaption : kDiceRefusalCaption));
         });
         return;
     }

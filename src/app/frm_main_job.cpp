@@ -43,8 +43,10 @@ private:
     std::vector<std::pair<QObject*, bool>> was_;
 };
 
-const Message kStopAndQuit{"A job is still running. Stop it and quit?", kApplicationTitle, MessageIcon::Question,
-                           MessageButtons::YesNo, MessageAnswer::No};
+Message StopAndQuitQuestion() {
+    return Question(MessageKind::ConfirmQuit, "A job is still running. Stop it and quit?", kApplicationTitle,
+                    MessageIcon::Question, MessageAnswer::No);
+}
 
 }  // namespace
 
@@ -88,8 +90,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
     ClearJobCancel();
     if (failure) std::rethrow_exception(failure);
     if (outcome == JobOutcome::Cancelled && !quitAfterJob_)
-        Ui().showMessage(Message{cancelledText, kApplicationTitle, MessageIcon::Information, MessageButtons::Ok,
-                                 MessageAnswer::Ok});
+        Ui().showMessage(Note(cancelledText, kApplicationTitle));
     if (quitAfterJob_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return outcome;
 }
@@ -101,7 +102,7 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     if (quitAfterJob_) return;  // already stopping
-    if (Ui().showMessage(kStopAndQuit) != MessageAnswer::Yes) return;
+    if (Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return;
     quitAfterJob_ = true;
     RequestJobCancel(0);
 }
@@ -109,7 +110,7 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 bool TFrmMain::AgreeToEndSession(bool mayAsk) {
     if (!jobRunning_) return true;
     if (quitAfterJob_ && workerDone_) return true;
-    if (mayAsk && !quitAfterJob_ && Ui().showMessage(kStopAndQuit) != MessageAnswer::Yes) return false;
+    if (mayAsk && !quitAfterJob_ && Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return false;
     quitAfterJob_ = true;
     RequestJobCancel(0);
     // The session may end as soon as we return: wait here until the job has removed what it

@@ -14,29 +14,17 @@
 #include "common/auto_password.h"
 #include "common/command_boundary.h"
 #include "common/text_trim.h"
+#include "protect/password_length.h"
 #include "protect/password_text.h"
+#include "planning/resize_plan.h"
+#include "planning/dice_count.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 
 namespace {
 
-constexpr size_t kShortestPassword = 3;
-constexpr size_t kLongestPassword = 32;
-
-Message Note(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Information) {
-    return Message{text, caption, icon, MessageButtons::Ok, MessageAnswer::Ok};
-}
-
 Message BadPassword(const std::string& text) { return Note(text, "Bad Password", MessageIcon::Warning); }
-
-// Why typed password bytes cannot be taken, or nothing when they can.
-std::optional<std::string> PasswordLengthRefusal(const std::string& password) {
-    if (password.size() < kShortestPassword)
-        return "Password must be greater than " + std::to_string(kShortestPassword - 1) + " characters long.";
-    if (password.size() > kLongestPassword)
-        return "Password must be less than " + std::to_string(kLongestPassword + 1) + " characters long.";
-    return std::nullopt;
-}
 
 // Shows the chosen password back to the user, then puts it in force.
 void ChoosePassword(TFrmMain& window, const std::string& password) {
@@ -107,7 +95,7 @@ void TFrmMain::MnuAutoPWrdClick() {
 // with none, cleared again).
 void TFrmMain::MnuManualPWrdClick() {
     RunCommand(Ui(), [this] {
-        const std::string typed = TrimControl(Ui().askText("Change Password", "Enter a Password:",
+        const std::string typed = TrimControl(Ui().askText(TextKind::NewPassword, "Change Password", "Enter a Password:",
                                                            PasswordToText(state_.CurrentPassword), InputEcho::Normal));
         const std::optional<std::string> password = PasswordFromText(typed);
         if (!password) {

@@ -10,7 +10,10 @@
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
-#include "dicer/restore_engine.h"
+#include "dicer/set_check.h"
+#include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 
@@ -30,8 +33,7 @@ void TFrmMain::SetPathLabel(QLabel* label, const std::string& path) {
 }
 
 void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
-    Ui().showMessage(
-        Message{refusal.text, refusal.caption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+    Ui().showMessage(Note(refusal.text, refusal.caption));
 }
 
 // Whether this user can create files in the target folder; when not, says so, naming the folder.
@@ -50,7 +52,7 @@ void TFrmMain::ShowDicePlan(const QString& path) {
             return;
         }
         const DicePlan& plan = std::get<DicePlan>(outcome);
-        if (!TargetTakesFiles(plan.targetFolder, kCantCopyCaption)) return;
+        if (!TargetTakesFiles(plan.targetFolder, kDiceRefusalCaption)) return;
         CommitDicePlan(plan, state_);
         Ui().setProgressMaximum(state_.DicedCount);
 
@@ -91,7 +93,7 @@ void TFrmMain::ShowRestorePlan(const QString& folder) {
         PnlFileInfo->show();
         // The set's own folder may be on a medium this user cannot write to (a CD, a shared
         // folder): the plan stays on show, so that Change... can pick another folder.
-        TargetTakesFiles(state_.TargetFolder, kCantRestoreCaption);
+        TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption);
     });
 }
 

@@ -29,11 +29,11 @@ QString WorthText(int32_t worth) {
 }
 
 Message Question(const std::string& text) {
-    return Message{text, kRecoveryCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
+    return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption);
 }
 
 Message Failure(const std::string& text) {
-    return Message{text, kRecoveryCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note(text, kRecoveryCaption, MessageIcon::Warning);
 }
 
 // "NAME is missing." for one file, a count for several.

@@ -58,9 +58,9 @@ MessageAnswer JobDialogue::showMessage(const Message& message) {
     return onUiThread([&] { return window_.showMessage(message); });
 }
 
-std::string JobDialogue::askText(const std::string& caption, const std::string& prompt,
+std::string JobDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText, InputEcho echo) {
-    return onUiThread([&] { return window_.askText(caption, prompt, defaultText, echo); });
+    return onUiThread([&] { return window_.askText(kind, caption, prompt, defaultText, echo); });
 }
 
 std::string JobDialogue::chooseFile(const std::string& title, const std::string& filter) {

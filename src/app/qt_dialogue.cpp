@@ -73,7 +73,7 @@ MessageAnswer QtDialogue::showMessage(const Message& message) {
     return AnswerOf(box.exec());
 }
 
-std::string QtDialogue::askText(const std::string& caption, const std::string& prompt,
+std::string QtDialogue::askText(TextKind, const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText, InputEcho echo) {
     QInputDialog box(owner());
     box.setObjectName("InputBox");

@@ -16,7 +16,7 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     MessageAnswer showMessage(const Message& message) override;
-    std::string askText(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
                         InputEcho echo) override;
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;

@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QRect>
 #include <QString>
+#include <chrono>
+#include <thread>
 
 namespace quarvel {
 
@@ -12,10 +14,13 @@ WindowDialogue::WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgre
 
 MessageAnswer WindowDialogue::showMessage(const Message& message) { return prompts_.showMessage(message); }
 
-std::string WindowDialogue::askText(const std::string& caption, const std::string& prompt,
+std::string WindowDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
                                     const std::string& defaultText, InputEcho echo) {
-    return prompts_.askText(caption, prompt, defaultText, echo);
+    return prompts_.askText(kind, caption, prompt, defaultText, echo);
 }
+
+// A short pause, so that the window beneath a closed input box is repainted before a long check.
+void WindowDialogue::settleAfterInput() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
 std::string WindowDialogue::chooseFile(const std::string& title, const std::string& filter) {
     return prompts_.chooseFile(title, filter);

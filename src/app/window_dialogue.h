@@ -16,7 +16,7 @@ public:
     WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar);
 
     MessageAnswer showMessage(const Message& message) override;
-    std::string askText(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
                         InputEcho echo) override;
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;
@@ -30,6 +30,7 @@ public:
     void stepProgress() override;
     void resetProgress() override;
     void reportBytes(uint64_t done, uint64_t total) override;
+    void settleAfterInput() override;
 
 private:
     void setProgress(int value);

@@ -11,11 +11,6 @@ namespace quarvel::cli {
 
 namespace {
 
-// The engines' closing question after a good job; at the console the command prints the result
-// instead of offering to open a folder.
-constexpr const char* kDoneQuestion = "Done!\r\nOpen Target Folder?";
-constexpr const char* kOverwriteCaption = "File Exists";
-constexpr const char* kPasswordCaption = "Enter Password";
 constexpr int kQuestionAttempts = 3;
 
 std::string LowerCase(std::string text) {
@@ -36,20 +31,21 @@ void ConsoleDialogue::reportError(const std::string& text) {
 
 MessageAnswer ConsoleDialogue::showMessage(const Message& message) {
     progress_.clear();
-    if (message.buttons == MessageButtons::Ok) {
-        reportError(message.text);
-        return MessageAnswer::Ok;
+    switch (message.kind) {
+        case MessageKind::Note:
+            reportError(message.text);
+            return MessageAnswer::Ok;
+        // After a good job the command prints the result instead of offering to open a folder.
+        case MessageKind::Done: return MessageAnswer::No;
+        case MessageKind::ConfirmOverwrite: return answerOverwrite(message);
+        default: return askYesNo(EscapeControls(MessageLine(message.text)));
     }
-    if (message.text == kDoneQuestion) return MessageAnswer::No;
-    if (message.caption == kOverwriteCaption) return answerOverwrite(message);
-    return askYesNo(EscapeControls(MessageLine(message.text)));
 }
 
+// The job stops after a No without a word of its own; the reason is the question less "Overwrite?".
 MessageAnswer ConsoleDialogue::answerOverwrite(const Message& message) {
-    if (settings_.force) return MessageAnswer::Yes;
-    if (terminal_.interactive() && askYesNo(EscapeControls(MessageLine(message.text))) == MessageAnswer::Yes)
-        return MessageAnswer::Yes;
-    refusedOverwrite_ = MessageLineWithoutLast(message.text);
+    if (askYesNo(EscapeControls(MessageLine(message.text))) == MessageAnswer::Yes) return MessageAnswer::Yes;
+    reportError(MessageLineWithoutLast(message.text));
     return MessageAnswer::No;
 }
 
@@ -66,13 +62,12 @@ MessageAnswer ConsoleDialogue::askYesNo(const std::string& question) {
     return MessageAnswer::No;
 }
 
-std::string ConsoleDialogue::askText(const std::string& caption, const std::string& prompt,
+std::string ConsoleDialogue::askText(TextKind kind, const std::string&, const std::string& prompt,
                                      const std::string& defaultText, InputEcho echo) {
     progress_.clear();
-    if (caption == kPasswordCaption && passwordAnswer_) return *passwordAnswer_;
     if (!terminal_.interactive()) return defaultText;
     // A password is never shown, whatever the caller asked for.
-    const InputEcho shown = caption == kPasswordCaption ? InputEcho::Hidden : echo;
+    const InputEcho shown = kind == TextKind::RestorePassword ? InputEcho::Hidden : echo;
     return terminal_.readLine(prompt + " ", shown).value_or(defaultText);
 }
 

@@ -11,26 +11,22 @@
 namespace quarvel::cli {
 
 struct ConsoleSettings {
-    bool force = false;         // replace an existing restored file without asking
     bool showProgress = false;  // draw the byte progress bar on the error stream
 };
 
-// The engines' messages and questions at the console. Every message box with only OK is a
+// The engines' messages and questions at the console, told apart by their kind. Every note is a
 // refusal or a failure of the job and goes to the error stream on one line with the tool's
-// prefix; the command prints its own results. Questions go to the terminal when there is one.
+// prefix; the command prints its own results. Questions go to the terminal when there is one;
+// a refused overwrite is reported, since a script needs the reason the job stopped.
 class ConsoleDialogue final : public UserDialogue {
 public:
     ConsoleDialogue(Terminal& terminal, std::ostream& errors, ConsoleSettings settings);
 
-    // The answer to the restore password prompt, taken from a password file.
-    void setPasswordAnswer(std::string text) { passwordAnswer_ = std::move(text); }
-    // The "already exists" text of an overwrite that was not allowed; empty when none was.
-    const std::string& refusedOverwrite() const { return refusedOverwrite_; }
     // Writes one line about a failure of the command itself, with the tool's prefix.
     void reportError(const std::string& text);
 
     MessageAnswer showMessage(const Message& message) override;
-    std::string askText(const std::string& caption, const std::string& prompt, const std::string& defaultText,
+    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
                         InputEcho echo) override;
     std::string chooseFile(const std::string&, const std::string&) override { return ""; }
     std::string chooseFolder(const std::string&) override { return ""; }
@@ -44,8 +40,6 @@ public:
     void stepProgress() override {}
     void resetProgress() override { progress_.clear(); }
     void reportBytes(uint64_t done, uint64_t total) override;
-    // A password typed at the terminal or read from a file leaves no window to repaint.
-    void settleAfterInput() override {}
 
 private:
     MessageAnswer answerOverwrite(const Message& message);
@@ -55,8 +49,6 @@ private:
     std::ostream& errors_;
     ConsoleSettings settings_;
     ProgressLine progress_;
-    std::optional<std::string> passwordAnswer_;
-    std::string refusedOverwrite_;
 };
 
 }  // namespace quarvel::cli

@@ -15,32 +15,30 @@
 #include "dicer/disk_file.h"
 #include "dicer/file_messages.h"
 #include "planning/dice_plan.h"
+#include "planning/native_plan_environment.h"
+#include "planning/plan_texts.h"
 #include "recovery/recovery_creator.h"
 
 namespace quarvel::cli {
 
 namespace {
 
-Message Refusal(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Information) {
-    return Message{text, caption, icon, MessageButtons::Ok, MessageAnswer::Ok};
-}
-
 // The plan for the source at the chosen size, with the target folder of the command line.
 bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
     const std::string source = AbsolutePath(line.file);
     const Entry entry = LookAt(source);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showMessage(Refusal("Can't find file: \"" + source + "\".", kCantCopyCaption));
+        context.ui.showMessage(MissingFileMessage(source, kDiceRefusalCaption));
         return false;
     }
     // A link, a FIFO or a device is never read as a source.
     if (const int refusal = entry.refusal(); refusal != 0) {
-        context.ui.showMessage(CantReadMessage(source, refusal, kCantCopyCaption, MessageIcon::Information));
+        context.ui.showMessage(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
         return false;
     }
     const std::variant<DicePlan, PlanRefusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
     if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
-        context.ui.showMessage(Refusal(refusal->text, refusal->caption));
+        context.ui.showMessage(Note(refusal->text, refusal->caption));
         return false;
     }
     CommitDicePlan(std::get<DicePlan>(planned), state);
@@ -73,7 +71,7 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
     }
     const DicePassword chosen = ChooseDicePassword(typed);
     if (!chosen.accepted) {
-        context.ui.showMessage(Refusal(chosen.refusal, kBadPasswordCaption, MessageIcon::Warning));
+        context.ui.showMessage(Note(chosen.refusal, kBadPasswordCaption, MessageIcon::Warning));
         return false;
     }
     state.CurrentPassword = chosen.bytes;
@@ -115,7 +113,7 @@ int RunDice(const CommandLine& line, CliContext& context) {
     JobOutcome outcome = JobOutcome::Failed;
     {
         InterruptCleanup cleanup;
-        outcome = DiceFile(state, context.ui, state.SourceFile, state.TargetFolder, state.CurrentPassword);
+        outcome = DiceFile(state, context.ui);
         if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
     }
     if (outcome != JobOutcome::Done) return kExitFailed;

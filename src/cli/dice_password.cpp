@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/text_trim.h"
+#include "protect/password_length.h"
 #include "protect/password_text.h"
 
 namespace quarvel::cli {
@@ -10,9 +11,6 @@ namespace quarvel::cli {
 const char* const kBadPasswordCaption = "Bad Password";
 
 namespace {
-
-constexpr size_t kShortestPassword = 3;
-constexpr size_t kLongestPassword = 32;
 
 DicePassword Refused(std::string message) { return DicePassword{false, "", std::move(message)}; }
 
@@ -24,10 +22,7 @@ DicePassword ChooseDicePassword(const std::string& typed) {
     if (!bytes) return Refused(kPasswordCharsetMessage);
     // Asking for a seal and giving no password is a mistake at the console, not a way to clear it.
     if (bytes->empty()) return Refused("No Password.");
-    if (bytes->size() < kShortestPassword)
-        return Refused("Password must be greater than " + std::to_string(kShortestPassword - 1) + " characters long.");
-    if (bytes->size() > kLongestPassword)
-        return Refused("Password must be less than " + std::to_string(kLongestPassword + 1) + " characters long.");
+    if (const std::optional<std::string> refusal = PasswordLengthRefusal(*bytes)) return Refused(*refusal);
     return DicePassword{true, *bytes, ""};
 }
 

@@ -8,6 +8,7 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
+#include "dicer/diced_name.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
@@ -50,14 +51,14 @@ void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out)
 int RunInfo(const CommandLine& line, CliContext& context) {
     const std::string named = AbsolutePath(line.file);
     if (LookAt(named).kind == EntryKind::Missing) {
-        context.ui.showMessage(MissingFileMessage(named));
+        context.ui.showMessage(MissingFileMessage(named, kRestoreRefusalCaption));
         return kExitFailed;
     }
     const std::string base = DicedBaseOf(named);
     const std::string first = FindDicedMember(base, 1);
     const Entry entry = LookAt(first);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showMessage(MissingFileMessage(first));
+        context.ui.showMessage(MissingFileMessage(first, kRestoreRefusalCaption));
         return kExitFailed;
     }
     DicedHeader header;
@@ -68,8 +69,7 @@ int RunInfo(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     }
     if (!ours) {
-        context.ui.showMessage(Message{"Not a Quarvel File.", "Wrong File Format", MessageIcon::Information,
-                                       MessageButtons::Ok, MessageAnswer::Ok});
+        context.ui.showMessage(NotDicedFileMessage());
         return kExitFailed;
     }
     if (line.json) {

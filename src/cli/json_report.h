@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/diced_header_record.h"
-#include "dicer/restore_engine.h"
+#include "dicer/verify_set.h"
 
 namespace quarvel::cli {
 

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
     ConsoleTerminal terminal;
     // The bar is for a person watching; redirected output and --quiet get none of it.
-    ConsoleSettings settings{line.force, !line.quiet && isatty(STDERR_FILENO) == 1};
+    ConsoleSettings settings{!line.quiet && isatty(STDERR_FILENO) == 1};
     ConsoleDialogue ui(terminal, std::cerr, settings);
     CliContext context{terminal, ui, std::cout};
     const int status = RunSubcommand(line, context);

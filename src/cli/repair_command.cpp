@@ -5,7 +5,8 @@
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
-#include "dicer/restore_engine.h"
+#include "dicer/diced_name.h"
+#include "dicer/verify_set.h"
 #include "recovery/recovery_repair.h"
 
 namespace quarvel::cli {
@@ -15,8 +16,9 @@ namespace {
 // The set's own check (header, size, CRC-32) over the rebuilt set; a sealed set asks for its password.
 bool SetPassesItsOwnCheck(const CommandLine& line, CliContext& context) {
     JobState state;
-    if (!TakeDicedSet(line, context.ui, state)) return false;
-    return VerifySet(state, context.ui).outcome == JobOutcome::Done;
+    std::optional<std::string> password;
+    if (!TakeDicedSet(line, context.ui, state, password)) return false;
+    return VerifySet(state, context.ui, password).outcome == JobOutcome::Done;
 }
 
 void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {

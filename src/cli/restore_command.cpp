@@ -13,7 +13,9 @@ namespace quarvel::cli {
 
 int RunRestore(const CommandLine& line, CliContext& context) {
     JobState state;
-    if (!TakeDicedSet(line, context.ui, state)) return kExitFailed;
+    RestoreAnswers answers;
+    answers.overwriteConfirmed = line.force;
+    if (!TakeDicedSet(line, context.ui, state, answers.password)) return kExitFailed;
     const std::string target = line.target ? AbsolutePath(*line.target) : FolderPart(state.DicedBase);
     if (const std::optional<Message> refusal = TargetFolderRefusal(target, 0)) {
         context.ui.showMessage(*refusal);
@@ -24,18 +26,15 @@ int RunRestore(const CommandLine& line, CliContext& context) {
     JobOutcome outcome = JobOutcome::Failed;
     {
         InterruptCleanup cleanup;
-        outcome = RestoreFile(state, context.ui, target);
+        outcome = RestoreFile(state, context.ui, target, answers);
         if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
     }
     if (outcome == JobOutcome::Done) {
         if (!line.quiet) context.out << EscapeControls(WithTrailingSeparator(target) + FileNamePart(state.DicedBase)) << '\n';
         return kExitDone;
     }
-    // The engine stops silently after a No to the overwrite question; a script still needs the reason.
-    if (!context.ui.refusedOverwrite().empty()) {
-        context.ui.reportError(context.ui.refusedOverwrite());
-        return kExitFailed;
-    }
+    // The console said why when it declined the overwrite; the set itself was not looked at.
+    if (outcome == JobOutcome::Declined) return kExitFailed;
     // A set that failed may be one that its recovery data can mend.
     const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
     if (findings && !findings->check.whole()) context.ui.reportError(RepairVerdict(*findings, AbsolutePath(line.file)));

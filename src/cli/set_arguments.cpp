@@ -2,14 +2,11 @@
 
 #include "cli/diced_set_path.h"
 #include "cli/password_source.h"
+#include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
+#include "dicer/file_messages.h"
 
 namespace quarvel::cli {
-
-Message MissingFileMessage(const std::string& path) {
-    return Message{"Can't find file: \"" + path + "\".", "Can't restore file.", MessageIcon::Information,
-                   MessageButtons::Ok, MessageAnswer::Ok};
-}
 
 std::optional<std::string> TakePasswordFile(const std::string& path, ConsoleDialogue& ui) {
     const PasswordFileText read = ReadPasswordFile(path);
@@ -21,18 +18,17 @@ std::optional<std::string> TakePasswordFile(const std::string& path, ConsoleDial
     return read.text;
 }
 
-bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state) {
+bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state, std::optional<std::string>& password) {
     const std::string named = AbsolutePath(line.file);
     // Only the name matters here; what the set's members are is the set check's business.
     if (LookAt(named).kind == EntryKind::Missing) {
-        ui.showMessage(MissingFileMessage(named));
+        ui.showMessage(MissingFileMessage(named, kRestoreRefusalCaption));
         return false;
     }
     state.DicedBase = DicedBaseOf(named);
     if (line.passwordFile) {
-        const std::optional<std::string> text = TakePasswordFile(*line.passwordFile, ui);
-        if (!text) return false;
-        ui.setPasswordAnswer(*text);
+        password = TakePasswordFile(*line.passwordFile, ui);
+        if (!password) return false;
     }
     return true;
 }

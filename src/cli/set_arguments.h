@@ -8,13 +8,10 @@
 
 namespace quarvel::cli {
 
-// Takes the set of the named diced file into the job state (DicedBase) and hands the password
-// file's first line, when one is given, to the dialogue for the password prompt. False after
+// Takes the set of the named diced file into the job state (DicedBase) and the password file's
+// first line, when one is given, into password (the engines then ask no password). False after
 // saying why when the named file or the password file cannot be used.
-bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state);
-
-// The message of a file that is not there, as the set check words it.
-Message MissingFileMessage(const std::string& path);
+bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state, std::optional<std::string>& password);
 
 // The password of a --password-file, with a warning when others may read the file; nothing
 // after saying why when it cannot be read.

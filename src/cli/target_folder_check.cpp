@@ -5,24 +5,21 @@
 
 #include "common/disk_space.h"
 #include "common/folder_access.h"
-#include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
+#include "planning/target_space.h"
 
 namespace quarvel::cli {
 
 namespace {
 
-constexpr const char* kReadOnlyText = "Destination drive is read-only.";
-
 Message Refusal(const std::string& text) {
-    return Message{text, kCantCopyCaption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note(text, kDiceRefusalCaption);
 }
 
 }  // namespace
 
 std::optional<Message> SpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
-    if (freeSpace == -1) return Refusal(kDriveUnavailableText);
-    if (freeSpace == 0) return Refusal(kReadOnlyText);
-    if (RequiredSpace(sourceSize) > freeSpace) return Refusal(kDriveTooFullText);
+    if (const char* refusal = TargetSpaceRefusal(freeSpace, sourceSize)) return Refusal(refusal);
     return std::nullopt;
 }
 

@@ -8,13 +8,11 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "dicer/file_messages.h"
-#include "dicer/restore_engine.h"
+#include "dicer/verify_set.h"
 
 namespace quarvel::cli {
 
 namespace {
-constexpr const char* kCorruptedText =
-    "Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.";
 
 // A set whose header stores a CRC-32 of 0 has none: its content cannot be checked.
 std::string CrcSummary(uint32_t crc) {
@@ -24,7 +22,8 @@ std::string CrcSummary(uint32_t crc) {
 
 int RunVerify(const CommandLine& line, CliContext& context) {
     JobState state;
-    if (!TakeDicedSet(line, context.ui, state)) return kExitFailed;
+    std::optional<std::string> password;
+    if (!TakeDicedSet(line, context.ui, state, password)) return kExitFailed;
     // With recovery data beside the set, every diced file is checked against it first, so that
     // each missing or damaged one is named, with whether the set can be repaired.
     const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
@@ -34,7 +33,7 @@ int RunVerify(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     }
 
-    const VerifyResult result = VerifySet(state, context.ui);
+    const VerifyResult result = VerifySet(state, context.ui, password);
     if (line.json && result.outcome != JobOutcome::Refused)
         context.out << VerifyJson(state.Header, state.DicedBase, result);
     if (result.outcome == JobOutcome::Done) {
@@ -50,7 +49,7 @@ int RunVerify(const CommandLine& line, CliContext& context) {
         context.ui.showMessage(
             CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
     } else if (result.outcome == JobOutcome::Failed) {
-        context.ui.reportError(kCorruptedText);
+        context.ui.reportError(RestoredCorruptedMessage().text);
         if (!result.damagedMember.empty())
             context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");
     }

@@ -11,8 +11,8 @@ constexpr const char* kApplicationTitle = "Quarvel";
 
 // The application's standard error message for a run-time error that ends a command.
 inline Message StandardErrorMessage(const std::string& what) {
-    return Message{what.empty() ? std::string("An unexpected error occurred.") : what, kApplicationTitle,
-                   MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note(what.empty() ? std::string("An unexpected error occurred.") : what, kApplicationTitle,
+                MessageIcon::Error);
 }
 
 // Runs one command; an exception that escapes it ends the command with the standard error

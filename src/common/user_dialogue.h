@@ -1,23 +1,10 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
+
+#include "common/message.h"
 
 namespace quarvel {
-
-enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
-
-// One message box. Texts use "\r\n" as the line break; each front end shows it as its medium needs.
-struct Message {
-    std::string text;
-    std::string caption;
-    MessageIcon icon = MessageIcon::Information;
-    MessageButtons buttons = MessageButtons::Ok;
-    MessageAnswer defaultAnswer = MessageAnswer::Ok;
-};
 
 enum class InputEcho { Normal, Hidden };
 
@@ -29,7 +16,7 @@ public:
 
     virtual MessageAnswer showMessage(const Message& message) = 0;
     // Returns the text entered, or defaultText when the user cancels (as an input box does).
-    virtual std::string askText(const std::string& caption, const std::string& prompt,
+    virtual std::string askText(TextKind kind, const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText, InputEcho echo) = 0;
     // Returns the chosen existing file, or "" when cancelled. filter is e.g. "Diced files (*.qvl)".
     virtual std::string chooseFile(const std::string& title, const std::string& filter) = 0;
@@ -47,9 +34,9 @@ public:
     virtual void resetProgress() = 0;
     // Fine-grained progress in bytes, for front ends that show it; the window ignores it.
     virtual void reportBytes(uint64_t done, uint64_t total) { (void)done; (void)total; }
-    // The short pause after an input box closes, so that the window beneath is repainted before
-    // a long check starts; a front end with no window beneath has nothing to wait for.
-    virtual void settleAfterInput() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+    // Called after an input box closes, before a long check starts: a front end with a window
+    // beneath may pause there so that the window is repainted first. Nothing by default.
+    virtual void settleAfterInput() {}
 };
 
 // Shows the busy cursor for as long as it lives.

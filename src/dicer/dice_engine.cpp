@@ -17,25 +17,23 @@
 #include "dicer/scrambler_slot.h"
 #include "dicer/source_stamp.h"
 #include "protect/crc32.h"
-#include "protect/seal.h"
+#include "protect/payload_scrambler.h"
 
 namespace quarvel {
 
 namespace {
 
-const Message kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password",
-                                MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
-const Message kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
-                                MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+const Message kNoPasswordChosen = Note("Choose a password before dicing with \"Include Password\" ticked.", "Password");
+const Message kDicedIncorrectly =
+    Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption, MessageIcon::Error);
 
 Message SourceChanged(const std::string& source) {
-    return Message{"File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
-                   kDiceFailureCaption, MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note("File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
+                kDiceFailureCaption, MessageIcon::Error);
 }
 
 Message IsTheSource(const std::string& path) {
-    return Message{"Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption,
-                   MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note("Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption);
 }
 
 Message CantWriteDiced(const std::string& path, int error) {
@@ -65,7 +63,7 @@ struct DiceJob {
     std::vector<PartialFile> diced;
     TransferBlock block;
     ScramblerSlot scrambler{password};
-    uint32_t sourceCrc = 0xFFFFFFFFu;  // running CRC-32 of every source byte read
+    Crc32 sourceCrc;                   // CRC-32 of every source byte read
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
@@ -84,19 +82,21 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t
     const PayloadScrambler* scrambler =
         job.sealing() ? &job.scrambler.forLength(static_cast<uint64_t>(length)) : nullptr;
     const size_t chunk = scrambler ? ChunkLength(scrambler->alignment()) : kTransferChunk;
-    uint32_t crc = 0xFFFFFFFFu;
+    Crc32 crc;
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
-    auto seal = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
-        job.sourceCrc = UpdateCrc(job.sourceCrc, data, count);
-        if (payloadCrc) crc = UpdateCrc(crc, data, count);
+    // Each chunk read, before it is written: into the CRC-32s, sealed when the set has a
+    // password, and counted in the progress.
+    auto checksumSealAndCount = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
+        job.sourceCrc.update(data, count);
+        if (payloadCrc) crc.update(data, count);
         if (scrambler) scrambler->seal(data, count, regionOffset);
         job.read += count;
         job.ui.reportBytes(job.read, total);
     };
     FileSink sink(diced);
     const StreamResult result =
-        StreamPayload(job.source, static_cast<uint64_t>(length), chunk, job.block, seal, sink);
-    if (payloadCrc) *payloadCrc = crc ^ 0xFFFFFFFFu;
+        StreamPayload(job.source, static_cast<uint64_t>(length), chunk, job.block, checksumSealAndCount, sink);
+    if (payloadCrc) *payloadCrc = crc.value();
     return result;
 }
 
@@ -138,7 +138,7 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
 // The header of diced file 1 with the source's CRC-32 and, for a sealed set, the password check.
 bool WriteFirstHeader(DiceJob& job) {
     DicedHeader& header = job.state.Header;
-    header.TotalCrc = job.sourceCrc ^ 0xFFFFFFFFu;
+    header.TotalCrc = job.sourceCrc.value();
     if (job.sealing()) header.PasswordCheck = job.firstCrc;
     return WriteDicedHeader(job.diced.front().file(), header, job.headerPlan());
 }
@@ -202,15 +202,15 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
 
 }  // namespace
 
-JobOutcome DiceFile(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& targetFolder,
-                    const std::string& password) {
+JobOutcome DiceFile(JobState& state, UserDialogue& ui) {
+    const std::string& password = state.CurrentPassword;
     if (state.IncludePassword && password.empty()) {
         ui.showMessage(kNoPasswordChosen);
         return JobOutcome::Refused;
     }
     ProgressReset progressReset(ui);
-    const std::string folder = WithTrailingSeparator(targetFolder);
-    const DiceEnd end = WriteDicedSet(state, ui, sourceFile, folder, password);
+    const std::string folder = WithTrailingSeparator(state.TargetFolder);
+    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;

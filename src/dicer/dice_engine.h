@@ -7,10 +7,11 @@
 
 namespace quarvel {
 
-// Writes the diced set of sourceFile into targetFolder following the plan in state (DicedCount,
-// LastDicedSize, DiceSize, SourceSize, IncludePassword), sealing each payload in memory when the
-// password is included, and reports the result to the user.
-JobOutcome DiceFile(JobState& state, UserDialogue& ui, const std::string& sourceFile,
-                    const std::string& targetFolder, const std::string& password);
+// Writes the diced set of the plan in state and reports the result to the user; each payload is
+// sealed in memory when the password is included. The plan goes one way: the engine reads
+// SourceFile, TargetFolder, CurrentPassword, IncludePassword, DiceSize, SourceSize, DicedCount,
+// LastDicedSize and FlushToDevice, and writes back only Header (the header of diced file 1 as
+// written) and LastDicedSize (0 is made DiceSize).
+JobOutcome DiceFile(JobState& state, UserDialogue& ui);
 
 }  // namespace quarvel

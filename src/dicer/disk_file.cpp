@@ -43,24 +43,7 @@ std::string FileErrorText(int error) {
     }
 }
 
-DiskFile::DiskFile(DiskFile&& other) noexcept : fd_(other.fd_), error_(other.error_) { other.fd_ = -1; }
-
-DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        fd_ = other.fd_;
-        error_ = other.error_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-DiskFile::~DiskFile() { close(); }
-
-void DiskFile::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
+void DiskFile::close() { fd_.reset(); }
 
 void DiskFile::fail(int error) {
     if (error_ == 0) error_ = error;
@@ -68,23 +51,23 @@ void DiskFile::fail(int error) {
 
 int64_t DiskFile::size() const {
     struct stat status {};
-    if (fd_ < 0 || fstat(fd_, &status) != 0) return -1;
+    if (!fd_.isOpen() || fstat(fd_.get(), &status) != 0) return -1;
     return static_cast<int64_t>(status.st_size);
 }
 
 bool DiskFile::seek(int64_t offset) {
-    if (fd_ < 0) return false;
-    if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
+    if (!fd_.isOpen()) return false;
+    if (lseek(fd_.get(), static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
     fail(errno);
     return false;
 }
 
 int64_t DiskFile::read(void* data, size_t count) {
-    if (fd_ < 0) return -1;
+    if (!fd_.isOpen()) return -1;
     auto* bytes = static_cast<uint8_t*>(data);
     size_t done = 0;
     while (done < count) {
-        ssize_t got = ::read(fd_, bytes + done, count - done);
+        ssize_t got = ::read(fd_.get(), bytes + done, count - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             fail(errno);
@@ -97,7 +80,7 @@ int64_t DiskFile::read(void* data, size_t count) {
 }
 
 int64_t DiskFile::write(const void* data, size_t count) {
-    if (fd_ < 0) return -1;
+    if (!fd_.isOpen()) return -1;
     if (FaultDue(gWritesUntilFault)) {
         fail(gWriteFault);
         return -1;
@@ -105,7 +88,7 @@ int64_t DiskFile::write(const void* data, size_t count) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < count) {
-        ssize_t put = ::write(fd_, bytes + done, count - done);
+        ssize_t put = ::write(fd_.get(), bytes + done, count - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             fail(put < 0 ? errno : ENOSPC);
@@ -117,19 +100,19 @@ int64_t DiskFile::write(const void* data, size_t count) {
 }
 
 bool DiskFile::flush() {
-    if (fd_ < 0) return false;
+    if (!fd_.isOpen()) return false;
     ++gFlushCount;
     if (FaultDue(gFlushesUntilFault)) {
         fail(gFlushFault);
         return false;
     }
-    if (fdatasync(fd_) == 0) return true;
+    if (fdatasync(fd_.get()) == 0) return true;
     fail(errno);
     return false;
 }
 
 void DiskFile::startWriteback() {
-    if (fd_ >= 0) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (fd_.isOpen()) sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 Entry LookAt(const std::string& path) {

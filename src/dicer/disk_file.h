@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include "common/file_descriptor.h"
+
 namespace quarvel {
 
 enum class OpenMode {
@@ -27,22 +29,13 @@ class DiskFile {
 public:
     DiskFile() = default;
     explicit DiskFile(int descriptor, int error = 0) : fd_(descriptor), error_(error) {}
-    DiskFile(DiskFile&& other) noexcept;
-    DiskFile& operator=(DiskFile&& other) noexcept;
-    DiskFile(const DiskFile&) = delete;
-    DiskFile& operator=(const DiskFile&) = delete;
-    ~DiskFile();
 
-    bool valid() const { return fd_ >= 0; }
-    int descriptor() const { return fd_; }
+    bool valid() const { return fd_.isOpen(); }
+    int descriptor() const { return fd_.get(); }
     int error() const { return error_; }
     void close();
     // Hands the descriptor over to the caller, who closes it; the file is invalid afterwards.
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
+    int release() { return fd_.release(); }
 
     int64_t size() const;               // -1 when invalid
     bool seek(int64_t offset);          // from the start of the file
@@ -57,7 +50,7 @@ public:
 private:
     void fail(int error);
 
-    int fd_ = -1;
+    FileDescriptor fd_;
     int error_ = 0;
 };
 

@@ -13,14 +13,24 @@ namespace {
 
 Message FileMessage(const std::string& verb, const std::string& path, int error, const std::string& caption,
                     MessageIcon icon) {
-    return Message{verb + " \"" + path + "\": " + FileErrorText(error) + ".", caption, icon, MessageButtons::Ok,
-                   MessageAnswer::Ok};
+    return Note(verb + " \"" + path + "\": " + FileErrorText(error) + ".", caption, icon);
 }
 
 }  // namespace
 
 Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
     return FileMessage("Can't read", path, error, caption, icon);
+}
+
+Message MissingFileMessage(const std::string& path, const std::string& caption) {
+    return Note("Can't find file: \"" + path + "\".", caption);
+}
+
+Message NotDicedFileMessage() { return Note("Not a Quarvel File.", "Wrong File Format"); }
+
+Message RestoredCorruptedMessage() {
+    return Note("Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.",
+                kRestoreFailureCaption, MessageIcon::Warning);
 }
 
 Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {

@@ -11,6 +11,13 @@ namespace quarvel {
 Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
 Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
 
+// Can't find file: "/d/x-02.qvl".
+Message MissingFileMessage(const std::string& path, const std::string& caption);
+// A file whose header is not that of a diced file 1.
+Message NotDicedFileMessage();
+// A restore (or a check of one) whose result failed its size or CRC-32 check.
+Message RestoredCorruptedMessage();
+
 // The captions and icons of the engines' messages: a refusal before anything is written, and a
 // job that failed on its way.
 extern const char* const kDiceRefusalCaption;    // "Can't copy diced files."

@@ -6,7 +6,8 @@ namespace quarvel {
 enum class JobOutcome {
     Done,     // the result passed its checks and success was reported
     Failed,   // the job ran and its result failed the checks (reported)
-    Refused,  // stopped before writing anything, after saying why (or after a No)
+    Refused,  // stopped before writing anything, after saying why
+    Declined,  // stopped before writing anything after the user's No to a question; nothing was said
     Cancelled,  // asked to stop (common/job_cancel.h); what it had made is gone, nothing was said
 };
 

@@ -11,15 +11,13 @@
 #include "dicer/file_times.h"
 #include "dicer/restore_target.h"
 #include "dicer/set_join.h"
+#include "dicer/set_check.h"
 #include "dicer/set_lengths.h"
-#include "protect/restore_password.h"
+#include "dicer/set_password.h"
 
 namespace quarvel {
 
 namespace {
-
-const Message kRestoredCorrupted{"Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.",
-                                 kRestoreFailureCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
 
 Message CantWriteRestored(const std::string& path, int error) {
     return CantWriteMessage(path, error, kRestoreFailureCaption, MessageIcon::Warning);
@@ -56,7 +54,7 @@ JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string&
     const bool holdsResult = target.finish(whole, state.FlushToDevice, times);
     if (target.error() != 0) return Failure(CantWriteRestored(restoredPath, target.error()));
     if (whole && holdsResult) return JoinEnd{};
-    return Failure(kRestoredCorrupted);
+    return Failure(RestoredCorruptedMessage());
 }
 
 // Why the restored name cannot be written, when what stands there is not a regular file (a link,
@@ -71,22 +69,8 @@ std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& repl
 
 }  // namespace
 
-std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui) {
-    // Diced file 1 is there even when a hostile header counts no members at all.
-    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
-    if (MemberDamagedByLength(lengths, state.Header.TotalSize) == 1) {
-        ui.showMessage(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
-        return std::nullopt;
-    }
-    return static_cast<uint64_t>(lengths.front() - kDicedHeaderSize);
-}
-
-Message DamagedMemberMessage(const std::string& member) {
-    return Message{"Damaged diced file: \"" + member + "\".\r\nIts length does not fit the set.",
-                   kRestoreFailureCaption, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
-}
-
-JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder) {
+JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
+                       const RestoreAnswers& answers) {
     if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
     const std::string folder = WithTrailingSeparator(targetFolder);
     const std::string restoredPath = folder + FileNamePart(state.DicedBase);
@@ -95,22 +79,13 @@ JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& tar
         ui.showMessage(*refusal);
         return JobOutcome::Refused;
     }
-    if (replacing && !ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Refused;
+    if (replacing && !answers.overwriteConfirmed && !ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Declined;
 
-    std::string password;
-    if (state.Header.HasPassword) {
-        // A diced file 1 of the wrong length is damage, not a wrong password; and the check reads
-        // no more than the payload the set leaves room for.
-        const std::optional<uint64_t> bound = SealedPayloadBound(state, ui);
-        if (!bound) return JobOutcome::Refused;
-        const RestorePassword typed =
-            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck, *bound);
-        if (!typed.accepted) return JobOutcome::Refused;
-        password = typed.password;
-    }
+    const std::optional<std::string> password = TakeSetPassword(state, ui, answers.password);
+    if (!password) return JobOutcome::Refused;
 
     ProgressReset progressReset(ui);
-    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, replacing, password);
+    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, replacing, *password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "protect/seal.h"
+#include "protect/payload_scrambler.h"
 
 namespace quarvel {
 

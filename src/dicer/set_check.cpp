@@ -1,36 +1,30 @@
+#include "dicer/set_check.h"
+
+#include <optional>
+
 #include "common/path_text.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
 #include "dicer/file_messages.h"
-#include "dicer/restore_engine.h"
 
 namespace quarvel {
 
 namespace {
 
-Message MissingMember(const std::string& name) {
-    return Message{"Can't find file: \"" + name + "\".", kRestoreRefusalCaption, MessageIcon::Information,
-                   MessageButtons::Ok, MessageAnswer::Ok};
-}
-
 Message Unreadable(const std::string& name, int error) {
     return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
 }
 
-const Message kNotOurs{"Not a Quarvel File.", "Wrong File Format", MessageIcon::Information, MessageButtons::Ok,
-                       MessageAnswer::Ok};
-
 Message NoRestoredName(const std::string& first) {
-    return Message{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption,
-                   MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    return Note("No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption);
 }
 
 // Why a member cannot take part: missing, or anything but a regular file (a link, a FIFO, a
 // folder), which is never opened. Nothing when it is a regular file.
 std::optional<Message> MemberRefusal(const std::string& name) {
     const Entry entry = LookAt(name);
-    if (entry.kind == EntryKind::Missing) return MissingMember(name);
+    if (entry.kind == EntryKind::Missing) return MissingFileMessage(name, kRestoreRefusalCaption);
     if (const int refusal = entry.refusal(); refusal != 0) return Unreadable(name, refusal);
     return std::nullopt;
 }
@@ -50,7 +44,7 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui) {
         return false;
     }
     if (!ours) {
-        ui.showMessage(kNotOurs);
+        ui.showMessage(NotDicedFileMessage());
         return false;
     }
     // A set named "-01.qvl" would restore into a file without a name.
@@ -69,8 +63,9 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui) {
 }
 
 bool ConfirmOverwrite(UserDialogue& ui, const std::string& path) {
-    const Message question{"File: \r\n" + path + "\r\n" + "already exists." + "\r\n" + "Overwrite?", "File Exists",
-                           MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
+    const Message question = Question(MessageKind::ConfirmOverwrite,
+                                      "File: \r\n" + path + "\r\n" + "already exists." + "\r\n" + "Overwrite?",
+                                      "File Exists");
     return ui.showMessage(question) == MessageAnswer::Yes;
 }
 

@@ -8,7 +8,7 @@
 #include "dicer/disk_file.h"
 #include "dicer/scrambler_slot.h"
 #include "protect/crc32.h"
-#include "protect/seal.h"
+#include "protect/payload_scrambler.h"
 
 namespace quarvel {
 
@@ -30,13 +30,14 @@ public:
         const PayloadScrambler* scrambler =
             state_.Header.HasPassword ? &scrambler_.forLength(static_cast<uint64_t>(payload)) : nullptr;
         const size_t chunk = scrambler ? ChunkLength(scrambler->alignment()) : kTransferChunk;
-        auto unseal = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
+        // Each chunk read, before it goes to the sink: unsealed, into the CRC-32, counted.
+        auto unsealChecksumAndCount = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
             if (scrambler) scrambler->unseal(data, count, regionOffset);
-            crc_ = UpdateCrc(crc_, data, count);
+            crc_.update(data, count);
             joined_ += count;
             ui_.reportBytes(joined_, expected());
         };
-        const StreamResult result = StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unseal, sink_);
+        const StreamResult result = StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unsealChecksumAndCount, sink_);
         cancelled_ = result.cancelled;
         return result.complete;
     }
@@ -44,7 +45,7 @@ public:
     bool cancelled() const { return cancelled_; }
 
     uint64_t joined() const { return joined_; }
-    uint32_t crc() const { return crc_ ^ 0xFFFFFFFFu; }
+    uint32_t crc() const { return crc_.value(); }
 
 private:
     uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
@@ -56,7 +57,7 @@ private:
     TransferBlock block_;
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
-    uint32_t crc_ = 0xFFFFFFFFu;
+    Crc32 crc_;
     bool cancelled_ = false;
 };
 

@@ -1,28 +1,23 @@
+#include "dicer/verify_set.h"
+
 #include "dicer/member_lookup.h"
-#include "dicer/restore_engine.h"
+#include "dicer/set_check.h"
 #include "dicer/set_join.h"
 #include "dicer/set_lengths.h"
-#include "protect/restore_password.h"
+#include "dicer/set_password.h"
 
 namespace quarvel {
 
-VerifyResult VerifySet(JobState& state, UserDialogue& ui) {
+VerifyResult VerifySet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword) {
     VerifyResult result;
     if (!CheckDicedSet(state, ui)) return result;
-    std::string password;
-    if (state.Header.HasPassword) {
-        const std::optional<uint64_t> bound = SealedPayloadBound(state, ui);
-        if (!bound) return result;
-        const RestorePassword typed =
-            AskRestorePassword(ui, FindDicedMember(state.DicedBase, 1), state.Header.PasswordCheck, *bound);
-        if (!typed.accepted) return result;
-        password = typed.password;
-    }
+    const std::optional<std::string> password = TakeSetPassword(state, ui, givenPassword);
+    if (!password) return result;
 
     ProgressReset progressReset(ui);
     BusyCursor busy(ui);
     DiscardSink sink;
-    const JoinReport report = JoinSet(state, ui, password, sink, nullptr);
+    const JoinReport report = JoinSet(state, ui, *password, sink, nullptr);
     if (report.cancelled) {
         result.outcome = JobOutcome::Cancelled;
         return result;

@@ -1,4 +1,4 @@
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
 
 #include "common/diced_header_record.h"
 

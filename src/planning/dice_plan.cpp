@@ -29,18 +29,18 @@ Target ChooseTarget(const std::string& path, int64_t sourceFree, const JobState&
 std::variant<DicePlan, PlanRefusal> MakeDicePlan(const std::string& path, const JobState& state,
                                                  const PlanEnvironment& env) {
     const int64_t sourceFree = env.freeSpace(path);
-    if (sourceFree < 0) return PlanRefusal{kDriveUnavailableText, kCantCopyCaption};
+    if (sourceFree < 0) return PlanRefusal{kDriveUnavailableText, kDiceRefusalCaption};
     const Target target = ChooseTarget(path, sourceFree, state, env);
 
     const int64_t size = env.fileSize(path);
     if (size <= state.DiceSize) return PlanRefusal{kTooSmallText, kNoDiceNeededCaption};
     // The format records sizes in 32 bits; a larger source would wrap instead of dicing.
-    if (size > std::numeric_limits<int32_t>::max()) return PlanRefusal{kTooLargeText, kCantCopyCaption};
+    if (size > std::numeric_limits<int32_t>::max()) return PlanRefusal{kTooLargeText, kDiceRefusalCaption};
     const auto sourceSize = static_cast<int32_t>(size);
-    if (RequiredSpace(sourceSize) > target.freeSpace) return PlanRefusal{kDriveTooFullText, kCantCopyCaption};
+    if (RequiredSpace(sourceSize) > target.freeSpace) return PlanRefusal{kDriveTooFullText, kDiceRefusalCaption};
 
     const DiceCount dice = CountDicedFiles(sourceSize, state.DiceSize);
-    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kCantCopyCaption};
+    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
     return DicePlan{path, sourceSize, target.folder, target.usesTempFolder, dice};
 }
 

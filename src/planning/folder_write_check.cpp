@@ -1,4 +1,4 @@
-#include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
 
 namespace quarvel {
 

@@ -1,7 +1,8 @@
+#include "planning/native_plan_environment.h"
+
 #include "common/disk_space.h"
 #include "common/folder_access.h"
 #include "dicer/disk_file.h"
-#include "planning/dice_plan.h"
 
 namespace quarvel {
 

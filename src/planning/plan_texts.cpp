@@ -1,9 +1,7 @@
-#include "planning/dice_plan.h"
+#include "planning/plan_texts.h"
 
 namespace quarvel {
 
-const char* const kCantCopyCaption = "Can't copy diced files.";
-const char* const kCantRestoreCaption = "Can't restore file.";
 const char* const kTooSmallText = "File is smaller than size of diced files.";
 const char* const kNoDiceNeededCaption = "No dice files needed.";
 const char* const kDriveUnavailableText = "Destination drive is unavailable.";

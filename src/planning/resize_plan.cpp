@@ -1,4 +1,6 @@
-#include "planning/dice_plan.h"
+#include "planning/resize_plan.h"
+
+#include "common/job_state.h"
 
 namespace quarvel {
 
@@ -6,7 +8,7 @@ namespace quarvel {
 // so the two refusals never meet.
 std::variant<DiceCount, PlanRefusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize) {
     const DiceCount dice = CountDicedFiles(sourceSize, newDiceSize);
-    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kCantCopyCaption};
+    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
     if (newDiceSize >= sourceSize) return PlanRefusal{kTooSmallText, kNoDiceNeededCaption};
     return dice;
 }

@@ -20,9 +20,4 @@ uint32_t UpdateCrc(uint32_t crc, const uint8_t* buffer, size_t length) {
     return path(crc, buffer, length);
 }
 
-void UpdateCrc(const uint8_t* buffer, int32_t length, uint32_t& crc) {
-    if (length <= 0) return;
-    crc = UpdateCrc(crc, buffer, static_cast<size_t>(length));
-}
-
 }  // namespace quarvel

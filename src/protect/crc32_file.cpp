@@ -1,4 +1,4 @@
-#include "protect/crc32.h"
+#include "protect/crc32_file.h"
 
 #include <cerrno>
 #include <memory>
@@ -6,6 +6,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "common/file_descriptor.h"
+#include "protect/crc32.h"
 
 namespace quarvel {
 namespace {
@@ -24,46 +27,41 @@ class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& name)
         : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)),
-          openError_(fd_ < 0 ? errno : 0) {}
-    ~ReadOnlyFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+          openError_(fd_.isOpen() ? 0 : errno) {}
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_.isOpen(); }
     int openError() const { return openError_; }
 
     void seekTo(int32_t offset) {
-        if (::lseek(fd_, offset, SEEK_SET) < 0) ThrowIoError(errno, "cannot position the file");
+        if (::lseek(fd_.get(), offset, SEEK_SET) < 0) ThrowIoError(errno, "cannot position the file");
     }
 
     // Up to size bytes; 0 at the end of the file.
     size_t read(uint8_t* buffer, size_t size) {
         for (;;) {
-            const ssize_t got = ::read(fd_, buffer, size);
+            const ssize_t got = ::read(fd_.get(), buffer, size);
             if (got >= 0) return static_cast<size_t>(got);
             if (errno != EINTR) ThrowIoError(errno, "cannot read the file");
         }
     }
 
+    // Closes the file now, so that a failing close is reported.
     void close() {
-        const int fd = fd_;
-        fd_ = -1;  // released by close() whatever it returns
+        const int fd = fd_.release();  // released by close() whatever it returns
         if (::close(fd) != 0) ThrowIoError(errno, "cannot close the file");
     }
 
 private:
-    int fd_;
+    FileDescriptor fd_;
     int openError_;
 };
 
 // Feeds the file from its current position to its end into crc; gives the number of bytes read.
-uint32_t FeedRest(ReadOnlyFile& file, uint32_t& crc) {
+uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
     const auto block = std::make_unique<uint8_t[]>(kBlockSize);
     uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
     for (size_t got; (got = file.read(block.get(), kBlockSize)) > 0;) {
-        crc = UpdateCrc(crc, block.get(), got);
+        crc.update(block.get(), got);
         count += static_cast<uint32_t>(got);
     }
     return count;
@@ -72,18 +70,18 @@ uint32_t FeedRest(ReadOnlyFile& file, uint32_t& crc) {
 }  // namespace
 
 uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCount, uint16_t& openResult) {
-    uint32_t crc = 0xFFFFFFFFu;
     ReadOnlyFile file(name);
     if (!file.isOpen()) {
         openResult = static_cast<uint16_t>(file.openError());
-        return ~crc;  // 0: a file that cannot be opened has no checksum
+        return 0;  // a file that cannot be opened has no checksum
     }
+    Crc32 crc;
     openResult = 0;
     if (startOffset > 0) file.seekTo(startOffset);
     const uint32_t count = FeedRest(file, crc);
     file.close();
     byteCount = static_cast<int32_t>(count);
-    return ~crc;
+    return crc.value();
 }
 
 uint32_t FileCrc(const std::string& name, int32_t startOffset) {

@@ -29,4 +29,11 @@ std::vector<unsigned char> ExpandKey(const std::string& password, size_t length)
     return stream;
 }
 
+std::string RaisedCopy(const std::string& password) {
+    std::string raised = password;
+    for (size_t i = 0; i < raised.size(); ++i)
+        raised[i] = static_cast<char>(static_cast<unsigned char>(raised[i]) + i + 1);
+    return raised;
+}
+
 }  // namespace quarvel

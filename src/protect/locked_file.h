@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "protect/file_descriptor.h"
+#include "common/file_descriptor.h"
 
 namespace quarvel {
 

@@ -1,14 +1,18 @@
+#include "protect/password_fits.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "protect/crc32.h"
-#include "protect/file_descriptor.h"
+#include "common/file_descriptor.h"
+#include "protect/key_stream.h"
+#include "protect/payload_scrambler.h"
 #include "protect/positioned_io.h"
-#include "protect/seal.h"
 
 namespace quarvel {
 
@@ -33,7 +37,7 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
     const size_t chunkLength = std::max(scrambler.alignment(), kReadBlock / scrambler.alignment() * scrambler.alignment());
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(chunkLength, regionLength)));
 
-    uint32_t crc = 0xFFFFFFFFu;
+    Crc32 crc;
     for (uint64_t offset = 0; offset < regionLength;) {
         const size_t wanted = static_cast<size_t>(std::min<uint64_t>(chunk.size(), regionLength - offset));
         const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kFirstFileStart + static_cast<int64_t>(offset));
@@ -43,10 +47,10 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
         }
         if (static_cast<size_t>(got) != wanted) return false;  // the file shrank while being read
         scrambler.unseal(chunk.data(), wanted, offset);
-        crc = UpdateCrc(crc, chunk.data(), wanted);
+        crc.update(chunk.data(), wanted);
         offset += wanted;
     }
-    return ~crc == storedCheck;
+    return crc.value() == storedCheck;
 }
 
 }  // namespace quarvel

@@ -1,9 +1,10 @@
+#include "protect/payload_scrambler.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "protect/byte_mix.h"
 #include "protect/key_stream.h"
-#include "protect/seal.h"
 
 namespace quarvel {
 

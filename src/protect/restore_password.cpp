@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "common/text_trim.h"
+#include "protect/password_length.h"
 #include "protect/password_text.h"
-#include "protect/seal.h"
+#include "protect/password_fits.h"
 
 namespace quarvel {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kRefusalCaption = "Can't Restore File";
 
 RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string password) {
-    ui.showMessage(Message{text, kRefusalCaption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+    ui.showMessage(Note(text, kRefusalCaption));
     return RestorePassword{false, std::move(password)};
 }
 
@@ -24,15 +25,20 @@ RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string pa
 // disk stays sealed whatever the answer.
 RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck,
                                    uint64_t payloadBound) {
-    const std::string typed = ui.askText("Enter Password", "Password:", "", InputEcho::Hidden);
+    const std::string typed = ui.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden);
     ui.settleAfterInput();
-    const std::string trimmed = TrimControl(typed);
+    return CheckRestorePassword(ui, typed, dicedFileOne, storedCheck, payloadBound);
+}
+
+RestorePassword CheckRestorePassword(UserDialogue& ui, const std::string& given, const std::string& dicedFileOne,
+                                     uint32_t storedCheck, uint64_t payloadBound) {
+    const std::string trimmed = TrimControl(given);
     if (trimmed.empty()) return Refuse(ui, "No Password.", "");
 
     // Lengths count the bytes of the code page, not those of the typed text.
     const std::optional<std::string> password = PasswordFromText(trimmed);
     if (!password) return Refuse(ui, kPasswordCharsetMessage, "");
-    if (password->size() < 3 || password->size() > 32) return Refuse(ui, "Bad Password.", *password);
+    if (!PasswordLengthFits(*password)) return Refuse(ui, "Bad Password.", *password);
 
     bool fits = false;
     {

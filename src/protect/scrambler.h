@@ -21,9 +21,4 @@ SwapLayout SwapLayoutFor(uint64_t regionLength);
 // Exchanges the blocks of each pair of a whole region held in memory.
 void SwapBytes(uint8_t* region, size_t regionLength);
 
-// The same passes on a file in place, from startOffset (when above 0) to its end, under an
-// exclusive lock. A file that cannot be opened and locked for reading and writing is left as it is.
-void XorPass(const std::string& password, const std::string& file, int32_t startOffset);
-void SwapPass(const std::string& file, int32_t startOffset);
-
 }  // namespace quarvel

@@ -1,18 +1,11 @@
 #include "protect/seal.h"
 
-#include "protect/crc32.h"
+#include "protect/crc32_file.h"
 #include "protect/file_passes.h"
 #include "protect/key_stream.h"
 #include "protect/locked_file.h"
 
 namespace quarvel {
-
-std::string RaisedCopy(const std::string& password) {
-    std::string raised = password;
-    for (size_t i = 0; i < raised.size(); ++i)
-        raised[i] = static_cast<char>(static_cast<unsigned char>(raised[i]) + i + 1);
-    return raised;
-}
 
 // The three passes run under one lock, so that no other opener finds the file half sealed.
 uint32_t SealFile(const std::string& file, const std::string& password, bool firstFile) {

@@ -133,7 +133,9 @@ void FindRenamed(const RecoverySet& set, const std::string& folder, std::vector<
 }  // namespace
 
 bool SliceMatches(const uint8_t* padded, uint64_t sliceSize, const SliceChecksum& expected) {
-    if ((UpdateCrc(0xFFFFFFFFu, padded, sliceSize) ^ 0xFFFFFFFFu) != expected.crc) return false;
+    Crc32 crc;
+    crc.update(padded, sliceSize);
+    if (crc.value() != expected.crc) return false;
     return Md5Of(padded, sliceSize) == expected.md5;
 }
 

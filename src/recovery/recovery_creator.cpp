@@ -79,7 +79,9 @@ void HashInput(Input& input, const Bytes& buffer, uint64_t sliceSize) {
     input.checksums.clear();
     for (uint32_t s = 0; s < input.slices; ++s) {
         const uint8_t* slice = buffer.data() + s * sliceSize;
-        const uint32_t crc = UpdateCrc(0xFFFFFFFFu, slice, sliceSize) ^ 0xFFFFFFFFu;
+        Crc32 sliceCrc;
+        sliceCrc.update(slice, sliceSize);
+        const uint32_t crc = sliceCrc.value();
         input.checksums.push_back(SliceChecksum{Md5Of(slice, sliceSize), crc});
     }
     input.description.fullHash = whole.get();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "protect/file_descriptor.h"
+#include "common/file_descriptor.h"
 
 namespace quarvel::recovery {
 

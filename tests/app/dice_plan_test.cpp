@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "planning/dice_plan.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -165,7 +165,7 @@ private slots:
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Return);
         });
-        QCOMPARE(ui.askText("Change Password", "Enter a Password:", "default", InputEcho::Normal), std::string("typed"));
+        QCOMPARE(ui.askText(TextKind::NewPassword, "Change Password", "Enter a Password:", "default", InputEcho::Normal), std::string("typed"));
     }
 
     // Message and input boxes are wide enough for the window manager to show their whole caption
@@ -191,10 +191,9 @@ private slots:
             qobject_cast<QDialog*>(box)->accept();
         });
         if (input)
-            ui.askText(caption.toStdString(), "Password:", "", InputEcho::Hidden);
+            ui.askText(TextKind::RestorePassword, caption.toStdString(), "Password:", "", InputEcho::Hidden);
         else
-            ui.showMessage(Message{"Not a Quarvel File.", caption.toStdString(), MessageIcon::Information,
-                                   MessageButtons::Ok, MessageAnswer::Ok});
+            ui.showMessage(Note("Not a Quarvel File.", caption.toStdString()));
         QFont bold = QApplication::font();
         bold.setBold(true);
         QVERIFY(CaptionWidth(caption) >= QFontMetrics(bold).horizontalAdvance(caption) + 100);
@@ -224,7 +223,7 @@ private slots:
                 box->reject();
         });
         const std::string typed =
-            ui.askText("Enter Password", "Password:", "default", hidden ? InputEcho::Hidden : InputEcho::Normal);
+            ui.askText(TextKind::RestorePassword, "Enter Password", "Password:", "default", hidden ? InputEcho::Hidden : InputEcho::Normal);
         QCOMPARE(QString::fromStdString(typed), result);
     }
 

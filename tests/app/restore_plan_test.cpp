@@ -8,7 +8,6 @@
 #include <climits>
 #include <filesystem>
 
-#include "app/diced_base.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
 #include "window_fixture.h"
@@ -20,23 +19,6 @@ class RestorePlanTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dicedBaseDropsSevenCharacters_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("base");
-        QTest::newRow("diced file 3") << "/sets/report.dat-03.qvl" << "/sets/report.dat";
-        QTest::newRow("upper-case extension") << "/sets/report.dat-12.QVL" << "/sets/report.dat";
-        QTest::newRow("not a diced name") << "/sets/notes.txt" << "/sets/no";
-        QTest::newRow("shorter than the suffix") << "abc" << "";
-        QTest::newRow("characters, not bytes") << "/sets/été-01.qvl" << "/sets/été";
-        QTest::newRow("non-ASCII suffix") << "/sets/ab-é1.qvl" << "/sets/ab";
-    }
-
-    void dicedBaseDropsSevenCharacters() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, base);
-        QCOMPARE(QString::fromStdString(DicedBaseOf(chosen.toStdString())), base);
-    }
-
     void panelShowsTheRestoreLayout() {
         DicedSetOnDisk set("report.dat", 100000, 32768);
         WindowFixture f;

@@ -14,6 +14,7 @@
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
 #include "planning/dice_plan.h"
+#include "planning/native_plan_environment.h"
 
 namespace quarvel::testing {
 
@@ -76,9 +77,11 @@ DicedSetOnDisk::DicedSetOnDisk(const std::string& name, size_t size, int32_t dic
     if (!std::holds_alternative<DicePlan>(plan)) throw std::runtime_error("no plan for " + source);
     CommitDicePlan(std::get<DicePlan>(plan), state);
     state.IncludePassword = !password.empty();
+    state.CurrentPassword = password;
+    state.TargetFolder = folder.path().string();
     ScriptedDialogue quiet;
     quiet.answers.push_back(MessageAnswer::No);  // leave the folder closed
-    if (DiceFile(state, quiet, source, folder.path().string(), password) != JobOutcome::Done)
+    if (DiceFile(state, quiet) != JobOutcome::Done)
         throw std::runtime_error("cannot dice " + source);
 }
 

@@ -25,13 +25,8 @@ public:
     }
 };
 
-Message Box(std::string text, std::string caption, MessageButtons buttons = MessageButtons::Ok) {
-    return Message{std::move(text), std::move(caption), MessageIcon::Information, buttons,
-                   buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes};
-}
-
-const Message kOverwrite = Box("File: \r\n/data/report.doc\r\nalready exists.\r\nOverwrite?", "File Exists",
-                               MessageButtons::YesNo);
+const Message kOverwrite = Question(MessageKind::ConfirmOverwrite,
+                                    "File: \r\n/data/report.doc\r\nalready exists.\r\nOverwrite?", "File Exists");
 
 struct ConsoleDialogueTest : ::testing::Test {
     ScriptedTerminal terminal;
@@ -39,23 +34,26 @@ struct ConsoleDialogueTest : ::testing::Test {
     ConsoleDialogue console{terminal, errors, ConsoleSettings{}};
 };
 
-TEST_F(ConsoleDialogueTest, ShowsAnOkMessageAsOnePrefixedLineOnTheErrorStream) {
-    EXPECT_EQ(console.showMessage(Box("Can't find file: \"/d/x-02.qvl\".", "Can't restore file.")), MessageAnswer::Ok);
-    console.showMessage(Box("Files diced incorrectly!\r\nYou may wish to try dicing again.", "Warning!"));
+TEST_F(ConsoleDialogueTest, ShowsANoteAsOnePrefixedLineOnTheErrorStream) {
+    EXPECT_EQ(console.showMessage(Note("Can't find file: \"/d/x-02.qvl\".", "Can't restore file.")), MessageAnswer::Ok);
+    console.showMessage(Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", "Warning!"));
     EXPECT_EQ(errors.str(),
               "quarvel-cli: Can't find file: \"/d/x-02.qvl\".\n"
               "quarvel-cli: Files diced incorrectly! You may wish to try dicing again.\n");
     EXPECT_TRUE(terminal.prompts.empty());
 }
 
-TEST_F(ConsoleDialogueTest, AnswersTheClosingOpenFolderQuestionNoWithoutAsking) {
-    EXPECT_EQ(console.showMessage(Box("Done!\r\nOpen Target Folder?", "Quarvel", MessageButtons::YesNo)),
-              MessageAnswer::No);
+// The console goes by the kind of a question: its words may change without changing the answer.
+TEST_F(ConsoleDialogueTest, AnswersTheClosingQuestionNoWithoutAskingWhateverItsWords) {
+    for (const std::string text : {"Done!\r\nOpen Target Folder?", "Finished.\r\nShow the folder?"}) {
+        EXPECT_EQ(console.showMessage(Question(MessageKind::Done, text, "Quarvel", MessageIcon::Warning)),
+                  MessageAnswer::No);
+    }
     EXPECT_TRUE(terminal.prompts.empty());
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST_F(ConsoleDialogueTest, OverwritesOnlyAfterAnExplicitYesAtTheTerminal) {
+TEST_F(ConsoleDialogueTest, OverwritesOnlyAfterAnExplicitYesAtTheTerminalAndSaysWhyOtherwise) {
     const std::pair<std::deque<std::string>, MessageAnswer> cases[] = {
         {{"y"}, MessageAnswer::Yes}, {{"YES"}, MessageAnswer::Yes}, {{""}, MessageAnswer::No},
         {{"n"}, MessageAnswer::No},  {{"maybe", "y"}, MessageAnswer::Yes}, {{}, MessageAnswer::No},
@@ -63,47 +61,47 @@ TEST_F(ConsoleDialogueTest, OverwritesOnlyAfterAnExplicitYesAtTheTerminal) {
     for (const auto& [typed, expected] : cases) {
         ScriptedTerminal user;
         user.lines = typed;
-        ConsoleDialogue dialogue(user, errors, ConsoleSettings{});
+        std::ostringstream said;
+        ConsoleDialogue dialogue(user, said, ConsoleSettings{});
         EXPECT_EQ(dialogue.showMessage(kOverwrite), expected) << (typed.empty() ? "<end of input>" : typed.front());
         ASSERT_FALSE(user.prompts.empty());
         EXPECT_EQ(user.prompts.front().first, "File: /data/report.doc already exists. Overwrite? [y/N] ");
-        EXPECT_EQ(dialogue.refusedOverwrite().empty(), expected == MessageAnswer::Yes);
+        EXPECT_EQ(said.str(), expected == MessageAnswer::Yes ? ""
+                                                              : "quarvel-cli: File: /data/report.doc already exists.\n");
     }
 }
 
-TEST_F(ConsoleDialogueTest, RefusesAnOverwriteWithoutATerminalAndKeepsTheReason) {
+TEST_F(ConsoleDialogueTest, RefusesAnOverwriteWithoutATerminalAndSaysWhy) {
     terminal.isInteractive = false;
     EXPECT_EQ(console.showMessage(kOverwrite), MessageAnswer::No);
     EXPECT_TRUE(terminal.prompts.empty());
-    EXPECT_EQ(console.refusedOverwrite(), "File: /data/report.doc already exists.");
-    EXPECT_EQ(errors.str(), "");  // the command says it, once it knows the job ended there
+    EXPECT_EQ(errors.str(), "quarvel-cli: File: /data/report.doc already exists.\n");
 }
 
-TEST_F(ConsoleDialogueTest, ForceOverwritesWithoutAsking) {
-    ConsoleDialogue forced(terminal, errors, ConsoleSettings{true, false});
-    EXPECT_EQ(forced.showMessage(kOverwrite), MessageAnswer::Yes);
-    EXPECT_TRUE(terminal.prompts.empty());
-}
-
-TEST_F(ConsoleDialogueTest, AnswersThePasswordPromptFromTheFileWithoutAsking) {
-    console.setPasswordAnswer("  from file ");
-    EXPECT_EQ(console.askText("Enter Password", "Password:", "", InputEcho::Normal), "  from file ");
-    EXPECT_TRUE(terminal.prompts.empty());
-}
-
-TEST_F(ConsoleDialogueTest, AsksThePasswordAtTheTerminalWithoutEcho) {
-    terminal.lines = {"typed"};
-    EXPECT_EQ(console.askText("Enter Password", "Password:", "", InputEcho::Normal), "typed");
+// Any other question is asked as it is worded, and needs an explicit yes.
+TEST_F(ConsoleDialogueTest, AsksAnyOtherQuestionAtTheTerminal) {
+    terminal.lines = {"yes"};
+    EXPECT_EQ(console.showMessage(Question(MessageKind::ConfirmRepair, "Rebuild the set?", "Recovery")),
+              MessageAnswer::Yes);
     ASSERT_EQ(terminal.prompts.size(), 1u);
+    EXPECT_EQ(terminal.prompts[0].first, "Rebuild the set? [y/N] ");
+}
+
+TEST_F(ConsoleDialogueTest, AsksARestorePasswordWithoutEchoWhateverTheCaption) {
+    terminal.lines = {"typed", "shown"};
+    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Any caption", "Password:", "", InputEcho::Normal), "typed");
+    EXPECT_EQ(console.askText(TextKind::NewPassword, "Enter Password", "Password:", "", InputEcho::Normal), "shown");
+    ASSERT_EQ(terminal.prompts.size(), 2u);
     EXPECT_EQ(terminal.prompts[0].first, "Password: ");
     EXPECT_EQ(terminal.prompts[0].second, InputEcho::Hidden);
+    EXPECT_EQ(terminal.prompts[1].second, InputEcho::Normal);
 }
 
 TEST_F(ConsoleDialogueTest, GivesTheCancelledAnswerWhenNoOneCanType) {
     terminal.isInteractive = false;
-    EXPECT_EQ(console.askText("Enter Password", "Password:", "", InputEcho::Hidden), "");
+    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden), "");
     terminal.isInteractive = true;  // and the end of input cancels as well
-    EXPECT_EQ(console.askText("Enter Password", "Password:", "", InputEcho::Hidden), "");
+    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden), "");
 }
 
 TEST_F(ConsoleDialogueTest, DrawsProgressOnlyWhenAskedToAndClearsItBeforeAMessage) {
@@ -111,10 +109,10 @@ TEST_F(ConsoleDialogueTest, DrawsProgressOnlyWhenAskedToAndClearsItBeforeAMessag
     EXPECT_EQ(errors.str(), "");
 
     std::ostringstream screen;
-    ConsoleDialogue shown(terminal, screen, ConsoleSettings{false, true});
+    ConsoleDialogue shown(terminal, screen, ConsoleSettings{true});
     shown.reportBytes(50, 100);
     EXPECT_NE(screen.str().find(" 50% ["), std::string::npos);
-    shown.showMessage(Box("Bad Password.", "Can't Restore File"));
+    shown.showMessage(Note("Bad Password.", "Can't Restore File"));
     const std::string text = screen.str();
     const size_t message = text.find("quarvel-cli: Bad Password.\n");
     ASSERT_NE(message, std::string::npos);

@@ -3,7 +3,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/crc_text.h"
-#include "protect/crc32.h"
+#include "protect/crc32_file.h"
 
 namespace quarvel::testing {
 namespace {
@@ -34,6 +34,17 @@ TEST_F(VerifyInfoTest, VerifiesASealedSetWithItsPasswordOnly) {
     const CliRun right = RunCli({"verify", member(1), "--password-file", passwordFile("right one")});
     EXPECT_EQ(right.status, 0) << right.err;
     EXPECT_EQ(right.out, okLine());
+}
+
+// A member named with a character of two bytes in its suffix still belongs to its set: the
+// suffix is seven characters, as in the window.
+TEST_F(VerifyInfoTest, TakesTheSetOfAMemberWithAWideCharacterInItsSuffix) {
+    diceSource();
+    const std::string oddName = folder.file("data.bin-\xC3\xA9" "1.qvl");
+    std::filesystem::copy_file(member(2), oddName);
+    const CliRun run = RunCli({"verify", oddName});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, okLine());
 }
 
 // Damage done to a member of the set, and the member the lengths point at (0: they cannot tell).

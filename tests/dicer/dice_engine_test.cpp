@@ -8,6 +8,7 @@
 #include "dicer/diced_header_io.h"
 #include "set_fixture.h"
 #include "protect/crc32.h"
+#include "protect/crc32_file.h"
 #include "protect/seal.h"
 
 namespace quarvel {
@@ -49,7 +50,8 @@ TEST(DiceFileTest, WritesTheSetTheHeaderAndReportsDone) {
         JobState state = testing::PlanFor(files.source, c.size, files.setFolder);
         ScriptedDialogue ui;
         ui.answers.push_back(MessageAnswer::No);
-        EXPECT_EQ(DiceFile(state, ui, files.source, files.setFolder, "ignored without the tick"), JobOutcome::Done);
+        state.CurrentPassword = "ignored without the tick";
+        EXPECT_EQ(DiceFile(state, ui), JobOutcome::Done);
 
         Bytes joined;
         for (int k = 1; k <= c.members; ++k) {
@@ -84,7 +86,7 @@ TEST(DiceFileTest, BusyCursorAndWaitTextEndBeforeTheClosingMessage) {
     SourceAndSet files(3 * D);
     JobState state = testing::PlanFor(files.source, 3 * D, files.setFolder);
     ScriptedDialogue ui;
-    DiceFile(state, ui, files.source, files.setFolder, "");
+    DiceFile(state, ui);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"busy:on", "wait:Dicing file...please wait...", "wait:hidden",
                                                    "busy:off", "message:Quarvel", "open:" + files.setFolder + "/",
                                                    "progress:reset"}));
@@ -95,7 +97,7 @@ TEST(DiceFileTest, AFullLastFileLeavesLastDicedSizeAtTheDiceSize) {
     JobState state = testing::PlanFor(files.source, 2 * D - 271, files.setFolder);
     ASSERT_EQ(state.LastDicedSize, 0);
     ScriptedDialogue ui;
-    DiceFile(state, ui, files.source, files.setFolder, "");
+    DiceFile(state, ui);
     EXPECT_EQ(state.LastDicedSize, D);
 }
 
@@ -105,7 +107,7 @@ TEST(DiceFileTest, TheTargetFolderGetsExactlyOneTrailingSeparator) {
         JobState state = testing::PlanFor(files.source, D + 1, target);
         ScriptedDialogue ui;
         ui.answers.push_back(MessageAnswer::Yes);
-        DiceFile(state, ui, files.source, target, "");
+        DiceFile(state, ui);
         EXPECT_EQ(ui.openedFolders, std::vector<std::string>{files.setFolder + "/"});
         EXPECT_EQ(ReadFileBytes(files.member(2)).size(), 272u);
     }
@@ -160,7 +162,7 @@ TEST(DiceFileTest, IncludePasswordWithoutAPasswordIsRefusedAndWritesNothing) {
     JobState state = testing::PlanFor(files.source, 3 * D, files.setFolder);
     state.IncludePassword = true;
     ScriptedDialogue ui;
-    EXPECT_EQ(DiceFile(state, ui, files.source, files.setFolder, ""), JobOutcome::Refused);
+    EXPECT_EQ(DiceFile(state, ui), JobOutcome::Refused);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Choose a password before dicing with \"Include Password\" ticked.");
     EXPECT_EQ(ui.messages[0].caption, "Password");
@@ -187,7 +189,7 @@ TEST(DiceFileTest, ASourceUnlikeThePlanIsReportedAsAFailure) {
         else
             std::filesystem::resize_file(files.source, static_cast<uintmax_t>(c.actualSize));
         ScriptedDialogue ui;
-        EXPECT_EQ(DiceFile(state, ui, files.source, files.setFolder, ""), JobOutcome::Failed);
+        EXPECT_EQ(DiceFile(state, ui), JobOutcome::Failed);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, kDicedIncorrectly);
         EXPECT_EQ(ui.messages[0].caption, "Warning!");
@@ -206,7 +208,7 @@ TEST(DiceFileTest, ATargetFolderThatCannotTakeTheFilesIsReportedAsAFailure) {
     const std::string missingFolder = files.folder.file("no such folder");
     JobState state = testing::PlanFor(files.source, 3 * D, missingFolder);
     ScriptedDialogue ui;
-    EXPECT_EQ(DiceFile(state, ui, files.source, missingFolder, ""), JobOutcome::Failed);
+    EXPECT_EQ(DiceFile(state, ui), JobOutcome::Failed);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Can't write \"" + missingFolder +
                                                           "/data.bin-01.qvl\": No such file or directory."});
     EXPECT_EQ(ui.messages[0].caption, "Warning!");
@@ -230,7 +232,7 @@ TEST(DiceFileTest, ARunTimeErrorEndsTheJobWithTheStandardMessageAndNothingLeftBu
     ui.onStep = [](int position) {
         if (position == 2) throw std::runtime_error("Disk error.");
     };
-    EXPECT_FALSE(RunCommand(ui, [&] { DiceFile(state, ui, files.source, files.setFolder, ""); }));
+    EXPECT_FALSE(RunCommand(ui, [&] { DiceFile(state, ui); }));
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Disk error."});
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_FALSE(ui.busy);

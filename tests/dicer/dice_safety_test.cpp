@@ -30,7 +30,7 @@ void Dice(SourceAndSet& files, DiceRun& run, bool flush = true) {
     JobState state = testing::PlanFor(files.source, static_cast<int32_t>(files.data.size()), files.setFolder);
     state.FlushToDevice = flush;
     run.ui.answers.push_back(MessageAnswer::No);
-    run.outcome = DiceFile(state, run.ui, files.source, files.setFolder, "");
+    run.outcome = DiceFile(state, run.ui);
 }
 
 struct PlantedCase {

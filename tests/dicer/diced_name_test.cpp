@@ -16,5 +16,18 @@ TEST(DicedNameTest, NumbersHaveTwoDigitsAndTheSuffixSevenCharacters) {
     EXPECT_EQ(MakeDicedName("/data/a b", 100), "/data/a b-100.qvl");
 }
 
+// The window and the command line both take a set's name from any member this one way.
+TEST(DicedNameTest, TheBaseOfASetIsAMemberLessItsLastSevenCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/sets/report.dat-03.qvl", "/sets/report.dat"},
+        {"/sets/report.dat-12.QVL", "/sets/report.dat"},  // the suffix is not looked at
+        {"/sets/notes.txt", "/sets/no"},
+        {"abc", ""},  // shorter than the suffix
+        {"/sets/\xC3\xA9t\xC3\xA9-01.qvl", "/sets/\xC3\xA9t\xC3\xA9"},  // characters, not bytes
+        {"/sets/ab-\xC3\xA9" "1.qvl", "/sets/ab"},  // a two-byte character inside the suffix
+    };
+    for (const auto& [member, base] : cases) EXPECT_EQ(DicedBaseOf(member), base) << member;
+}
+
 }  // namespace
 }  // namespace quarvel

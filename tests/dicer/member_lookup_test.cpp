@@ -6,6 +6,7 @@
 
 #include "dicer/member_lookup.h"
 #include "dicer/restore_engine.h"
+#include "dicer/verify_set.h"
 #include "set_fixture.h"
 
 namespace quarvel::testing {

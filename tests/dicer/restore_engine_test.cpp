@@ -1,4 +1,5 @@
 #include "dicer/restore_engine.h"
+#include "dicer/set_check.h"
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,9 @@ TEST(RestoreFileTest, OverwriteRefusedWritesNothing) {
     WriteFileBytes(c.restored, testing::BytesOf("old"));
     ScriptedDialogue ui;
     ui.answers.push_back(MessageAnswer::No);
-    EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
+    EXPECT_EQ(c.restore(ui), JobOutcome::Declined);
     ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::ConfirmOverwrite);
     EXPECT_EQ(ui.messages[0].text, "File: \r\n" + c.restored + "\r\nalready exists.\r\nOverwrite?");
     EXPECT_EQ(ui.messages[0].caption, "File Exists");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
@@ -224,6 +226,7 @@ TEST(RestoreFileTest, TheOverwriteQuestionComesBeforeThePassword) {
     EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"message:File Exists", "input:Enter Password", "busy:on",
                                                    "busy:off", "message:Can't Restore File"}));
+    EXPECT_EQ(ui.textKinds, std::vector<TextKind>{TextKind::RestorePassword});
     EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));
 }
 
@@ -238,6 +241,36 @@ TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(ReadFileBytes(c.restored), c.data);
     EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
+}
+
+// What the caller settled in advance is not asked again: an overwrite already confirmed, and a
+// password given beforehand, which is checked as a typed one would be.
+TEST(RestoreFileTest, AnswersGivenInAdvanceAreNotAskedAgain) {
+    struct Case {
+        const char* name;
+        std::string given;
+        JobOutcome outcome;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"right password", "  " + kPassword + " ", JobOutcome::Done, {kDone}},
+        {"wrong password", "not it", JobOutcome::Refused, {"Bad Password."}},
+        {"empty password", "", JobOutcome::Refused, {"No Password."}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RestoreCase c(3 * D, kPassword);
+        WriteFileBytes(c.restored, testing::BytesOf("old"));
+        ScriptedDialogue ui;
+        ui.answers.push_back(MessageAnswer::No);  // to the closing question only
+        RestoreAnswers answers;
+        answers.password = k.given;
+        answers.overwriteConfirmed = true;
+        EXPECT_EQ(RestoreFile(c.plan, ui, c.outFolder, answers), k.outcome);
+        EXPECT_EQ(ui.messageTexts(), k.messages);
+        EXPECT_TRUE(ui.textKinds.empty());
+        EXPECT_EQ(ReadFileBytes(c.restored), k.outcome == JobOutcome::Done ? c.data : testing::BytesOf("old"));
+    }
 }
 
 // A restore that fails after "Overwrite?" got a Yes costs the user nothing: the old file stays.

@@ -10,7 +10,7 @@
 #include "common/job_state.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"
 
@@ -54,9 +54,10 @@ struct SourceAndSet {
     JobState dice(const std::string& password = "", int32_t diceSize = kSmallDice) const {
         JobState state = PlanFor(source, static_cast<int32_t>(data.size()), setFolder, diceSize);
         state.IncludePassword = !password.empty();
+        state.CurrentPassword = password;
         ScriptedDialogue ui;
         ui.answers.push_back(MessageAnswer::No);
-        DiceFile(state, ui, source, setFolder, password);
+        DiceFile(state, ui);
         return state;
     }
 };
@@ -64,7 +65,7 @@ struct SourceAndSet {
 // The job state of the restore plan of the set whose member the user chose.
 inline JobState RestorePlanFor(const std::string& chosenMember) {
     JobState state;
-    state.DicedBase = chosenMember.substr(0, chosenMember.size() - kDicedSuffixLength);
+    state.DicedBase = DicedBaseOf(chosenMember);
     return state;
 }
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "dicer/restore_engine.h"
+#include "dicer/verify_set.h"
 #include "set_fixture.h"
 
 namespace quarvel {
@@ -112,6 +112,14 @@ TEST(VerifySetTest, RefusalsSpeakThroughTheSetCheckAndThePasswordPrompt) {
     EXPECT_EQ(VerifySet(state, wrong).outcome, JobOutcome::Refused);
     EXPECT_EQ(wrong.messageTexts(), std::vector<std::string>{"Bad Password."});
     EXPECT_TRUE(FolderSnapshot(files.setFolder) == before);
+
+    // A password given in advance is checked the same way, and nothing is asked.
+    for (const auto& [given, outcome] : {std::pair{std::string("not the password"), JobOutcome::Refused},
+                                         std::pair{kPassword, JobOutcome::Done}}) {
+        ScriptedDialogue quiet;
+        EXPECT_EQ(VerifySet(state, quiet, given).outcome, outcome) << given;
+        EXPECT_TRUE(quiet.textKinds.empty());
+    }
 
     std::filesystem::remove(files.member(2));
     ScriptedDialogue missing;

@@ -1,4 +1,8 @@
+#include "planning/dice_count.h"
 #include "planning/dice_plan.h"
+#include "planning/folder_write_check.h"
+#include "planning/native_plan_environment.h"
+#include "planning/plan_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -209,11 +213,11 @@ TEST(FolderWriteRefusalTest, NamesTheFolderAndTheReason) {
         if (folder == "/usr/share") return std::string("Permission denied");
         return std::nullopt;
     };
-    const auto refused = FolderWriteRefusal("/usr/share", env, kCantCopyCaption);
+    const auto refused = FolderWriteRefusal("/usr/share", env, kDiceRefusalCaption);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->text, "Can't write to folder: \"/usr/share\".\r\nPermission denied.");
     EXPECT_EQ(refused->caption, "Can't copy diced files.");
-    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kCantRestoreCaption), std::nullopt);
+    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kRestoreRefusalCaption), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "planning/dice_plan.h"
+#include "planning/dice_count.h"
+#include "planning/plan_texts.h"
+#include "planning/resize_plan.h"
 
 namespace quarvel {
 namespace {

@@ -1,4 +1,5 @@
 #include "protect/crc32.h"
+#include "protect/crc32_file.h"
 #include "protect/crc32_paths.h"
 
 #include <algorithm>
@@ -48,24 +49,26 @@ TEST(CrcReference, ByteTableGivesTheCheckValue) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The signed-length entry point
+// The accumulator: the standard CRC-32 of everything fed, however it is cut into pieces
 
-TEST(UpdateCrcSigned, ChangesNothingForLengthZeroOrLess) {
-    const Bytes data = RandomBytes(64);
-    for (int32_t length : {0, -1, -64, INT32_MIN}) {
-        uint32_t crc = 0x12345678u;
-        UpdateCrc(data.data(), length, crc);
-        EXPECT_EQ(crc, 0x12345678u) << "length " << length;
-    }
-}
-
-TEST(UpdateCrcSigned, FeedsExactlyLengthBytesIntoTheRunningValue) {
+TEST(Crc32Accumulator, GivesTheStandardValueOfTheBytesFedInAnyPieces) {
+    EXPECT_EQ(Crc32().value(), 0u);  // nothing fed
+    const Bytes digits = BytesOf("123456789");
     const Bytes data = RandomBytes(3000, 7);
-    for (int32_t length : {1, 9, 200, 2999}) {
-        uint32_t crc = 0xFFFFFFFFu;
-        UpdateCrc(data.data(), length, crc);
-        EXPECT_EQ(crc, crc_paths::ByTable(0xFFFFFFFFu, data.data(), static_cast<size_t>(length))) << "length " << length;
+    const std::vector<std::vector<size_t>> cuts = {{}, {0}, {1}, {9, 0, 200}, {2999}, {1500, 1500}};
+    for (const std::vector<size_t>& pieces : cuts) {
+        Crc32 crc;
+        size_t fed = 0;
+        for (size_t length : pieces) {
+            crc.update(data.data() + fed, length);
+            fed += length;
+        }
+        EXPECT_EQ(crc.value(), ReferenceCrc(Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(fed))))
+            << pieces.size() << " pieces, " << fed << " bytes";
     }
+    Crc32 check;
+    check.update(digits.data(), digits.size());
+    EXPECT_EQ(check.value(), kCheckValue);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "protect/file_passes.h"
 #include "protect/scrambler.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+#include "protect/key_stream.h"
+#include "protect/password_fits.h"
+#include "protect/payload_scrambler.h"
 #include "protect/seal.h"
 
 #include <gtest/gtest.h>

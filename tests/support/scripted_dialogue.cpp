@@ -13,8 +13,9 @@ MessageAnswer ScriptedDialogue::showMessage(const Message& message) {
     return answer;
 }
 
-std::string ScriptedDialogue::askText(const std::string& caption, const std::string&,
+std::string ScriptedDialogue::askText(TextKind kind, const std::string& caption, const std::string&,
                                       const std::string& defaultText, InputEcho) {
+    textKinds.push_back(kind);
     events.push_back("input:" + caption);
     if (texts.empty()) return defaultText;
     std::string text = texts.front();

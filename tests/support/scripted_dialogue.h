@@ -15,6 +15,7 @@ public:
     std::vector<Message> messages;        // every message box shown, in order
     std::vector<int> progressAtMessage;   // the progress position while each message was up
     std::vector<std::string> events;      // a line per exchange, e.g. "message:Quarvel", "busy:on"
+    std::vector<TextKind> textKinds;      // what each input box asked for, in order
     std::deque<MessageAnswer> answers;    // for message boxes with Yes and No
     std::deque<std::string> texts;        // for input boxes
     std::deque<std::string> files;        // for file dialogs
@@ -30,7 +31,7 @@ public:
     std::string waitText;
 
     MessageAnswer showMessage(const Message& message) override;
-    std::string askText(const std::string& caption, const std::string& prompt,
+    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt,
                         const std::string& defaultText, InputEcho echo) override;
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;

@@ -68,7 +68,7 @@ std::string MakeDicedSet(const QString& folder) {
     job.TargetFolder = folder.toStdString();
     job.DicedCount = 3;
     job.LastDicedSize = 3'300'000 + 271 - 2 * kDefaultDiceSize;
-    DiceFile(job, quiet, source, job.TargetFolder, "");
+    DiceFile(job, quiet);
     std::remove(source.c_str());
     return source;  // the set's base: the restored file's name
 }

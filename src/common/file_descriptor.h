@@ -6,6 +6,7 @@
 namespace quarvel {
 
 // Owns one open file descriptor and closes it when it goes away (which also drops its locks).
+// The one owner of descriptors: the file layer, the CRC-32 reader and the lock all hold theirs here.
 class FileDescriptor {
 public:
     FileDescriptor() = default;
@@ -28,6 +29,8 @@ public:
         if (descriptor_ >= 0) ::close(descriptor_);
         descriptor_ = -1;
     }
+    // Hands the descriptor over to the caller, who closes it; nothing is owned afterwards.
+    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_ = -1;

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "common/job_state.h"
+#include "common/user_dialogue.h"
+
+namespace quarvel {
+
+// Vouches for the set named by state.DicedBase: reads the header of diced file 1 into
+// state.Header and, when every member exists, sets state.DicedCount. Says why when it fails.
+bool CheckDicedSet(JobState& state, UserDialogue& ui);
+
+// Asks before an existing file is replaced; true exactly on Yes.
+bool ConfirmOverwrite(UserDialogue& ui, const std::string& path);
+
+}  // namespace quarvel
