@@ -1,9 +1,13 @@
 // Jobs between slow devices, simulated: the file layer holds every read and every write as long
 // as it would take on a device of the given speed (PaceForBenchmarks), e.g. a disk read at
 // 100 MB/s and a USB stick written at 30 MB/s. With reading ahead a job takes about as long as
-// the slower side alone; one after the other it would take the sum. Reported per case: the
-// median wall time of the rounds, the two sides' times alone, and the ratio of the job to the
-// slower side (vs_larger, the target is at most 1.1) and to the sum (vs_sum).
+// the slower side alone; one after the other it would take the sum. Each round runs the job
+// three times: with only the reads paced, with only the writes paced, and with both; so the
+// sides alone are timed as jobs too, with the same number of waits (a loaded machine wakes a
+// waiting thread late, which the nominal size / rate would not show). Reported per case, as
+// medians of the rounds: read_s and write_s (one side paced), both_s, and the ratio of both_s
+// to the slower side alone (vs_larger, the target is at most 1.1) and to the two added (vs_sum);
+// nominal_s is the slower side's size / rate.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -115,26 +119,36 @@ void BM_SlowMedia(benchmark::State& state) {
         PaceForBenchmarks(0, 0);
         if (!RunJob(false, diceSize, {}, setFolder)) state.SkipWithError("dicing the set failed");
     }
-    std::vector<double> seconds;
-    for (auto _ : state) {
-        PaceForBenchmarks(readRate, writeRate);
+    // One job with the given pacing: its wall time, or -1 when it failed.
+    auto timed = [&](uint64_t reads, uint64_t writes) {
+        PaceForBenchmarks(reads, writes);
         const auto start = std::chrono::steady_clock::now();
         const bool done = RunJob(restore, diceSize, setFolder, out);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         PaceForBenchmarks(0, 0);
-        if (!done) state.SkipWithError("the job failed");
-        seconds.push_back(took.count());
-        state.SetIterationTime(took.count());
+        return done ? took.count() : -1.0;
+    };
+    std::vector<double> readOnly, writeOnly, both;
+    for (auto _ : state) {
+        readOnly.push_back(timed(readRate, 0));
+        writeOnly.push_back(timed(0, writeRate));
+        both.push_back(timed(readRate, writeRate));
+        if (readOnly.back() < 0 || writeOnly.back() < 0 || both.back() < 0) state.SkipWithError("the job failed");
+        state.SetIterationTime(both.back());
     }
-    std::sort(seconds.begin(), seconds.end());
-    const double median = seconds[seconds.size() / 2];
-    const double readAlone = kSourceBytes / static_cast<double>(readRate);
-    const double writeAlone = kSourceBytes / static_cast<double>(writeRate);
-    state.counters["median_s"] = median;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double readAlone = median(readOnly);
+    const double writeAlone = median(writeOnly);
+    const double together = median(both);
     state.counters["read_s"] = readAlone;
     state.counters["write_s"] = writeAlone;
-    state.counters["vs_larger"] = median / std::max(readAlone, writeAlone);
-    state.counters["vs_sum"] = median / (readAlone + writeAlone);
+    state.counters["both_s"] = together;
+    state.counters["nominal_s"] = kSourceBytes / static_cast<double>(std::min(readRate, writeRate));
+    state.counters["vs_larger"] = together / std::max(readAlone, writeAlone);
+    state.counters["vs_sum"] = together / (readAlone + writeAlone);
 }
 
 constexpr int64_t kDefaultDice = 1400832;
