@@ -1,5 +1,6 @@
 #include "dicer/dice_engine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -92,11 +93,13 @@ struct DiceJob {
     // Starts reading the source ahead: every payload in turn, each in its own chunks.
     void startReading() {
         std::vector<ReadSegment> segments;
+        size_t longest = 1;
         for (int k = 1; k <= state.DicedCount; ++k) {
             const int64_t length = payloadLength(k);
             segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length)});
+            longest = std::max(longest, segments.back().chunkLength);
         }
-        const size_t ringBytes = ReadAhead::RingBytes(kTransferChunk);
+        const size_t ringBytes = ReadAhead::RingBytes(longest);
         block.reserve(ringBytes);
         ahead.emplace(std::move(segments), FileReader(source), std::span(block.data(), ringBytes));
     }
