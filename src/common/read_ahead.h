@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -27,9 +28,12 @@ constexpr size_t kReadAheadSlots = 4;
 // works on (checks, seals, writes) the chunk before. The chunks come in order, each of
 // min(chunkLength, what is left of length) bytes; a chunk read short (end of file, failed read)
 // is the last one. The ring lives in memory the caller lends, reused from one stream to the next:
-// fresh memory for every stream costs more in page faults than reading ahead gains. The reading thread is started by the constructor and always joined by the
-// destructor, also when the caller stops early (a failed write, a cancelled job): so whatever
-// it touched (the file and its error) is safe to look at once the ReadAhead is gone.
+// fresh memory for every stream costs more in page faults than reading ahead gains. The reading
+// thread is started by the constructor and always joined by the destructor, also when the caller
+// stops early (a failed write, a cancelled job): so whatever it touched (the file and its error)
+// is safe to look at once the ReadAhead is gone. One thread can serve a whole job, file after
+// file (append): a thread started per file waits to be scheduled each time, which on a busy
+// machine costs more than the overlap gains.
 class ReadAhead {
 public:
     // Reads up to count bytes into data, on the reading thread only: the number read (fewer at
@@ -52,6 +56,13 @@ public:
     // The segments one after the other, as one stream; each chunk as long as the longest.
     ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span<uint8_t> memory,
               size_t slots = kReadAheadSlots);
+    // A stream of parts appended as the caller comes to them, each read by its own reader, in
+    // chunks of at most slotBytes.
+    ReadAhead(size_t slotBytes, std::span<uint8_t> memory, size_t slots = kReadAheadSlots);
+    // Queues a part: once the chunks before it are read, the thread reads it with reader. The
+    // caller keeps what reader reads from until every chunk of the part is handed over, or the
+    // ReadAhead is gone. Only on a ReadAhead made by the constructor above.
+    void append(ReadSegment segment, Reader reader);
     // The memory a ring of slots chunks takes.
     static size_t RingBytes(size_t chunkLength, size_t slots = kReadAheadSlots) { return chunkLength * slots; }
     ~ReadAhead();
@@ -69,16 +80,25 @@ private:
         int64_t got = 0;
     };
 
-    void readAll();
-    // Reads every chunk in turn until every segment is read, a read comes short or stop is set.
-    void readChunks();
+    struct Part {
+        ReadSegment segment;
+        Reader reader;
+    };
 
-    std::vector<ReadSegment> segments_;
-    Reader reader_;
+    void start(size_t slotBytes, std::span<uint8_t> memory, size_t slots, uint64_t chunks);
+    void readAll();
+    // Reads every chunk in turn until every part is read, a read comes short or stop is set.
+    void readChunks();
+    // Reads the chunks of one part; false when one came short or stop was set.
+    bool readPart(const Part& part, uint64_t& index);
+
     std::vector<Slot> slots_;
+    size_t slotBytes_ = 0;
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::deque<Part> parts_;  // appended, not yet begun
+    bool complete_ = false;   // no more parts come
     uint64_t filled_ = 0;     // chunks read so far
     uint64_t handedOut_ = 0;  // chunks given to the caller so far
     uint64_t released_ = 0;   // chunks the caller has handed back, whose slots may be read into
