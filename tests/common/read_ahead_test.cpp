@@ -169,6 +169,37 @@ TEST(ReadAheadTest, AnExceptionOnTheReaderComesOutOnTheCallersThread) {
     EXPECT_FALSE(ahead.next(chunk));
 }
 
+// One reading thread serves file after file, each appended as the caller comes to it, with a
+// chunk length of its own; a file is left alone once all its chunks were handed over.
+TEST(ReadAheadTest, ServesPartsAppendedOneAfterAnother) {
+    struct Part {
+        size_t length, chunk;
+    };
+    const Part parts[] = {{5 * 300 + 7, 300}, {2 * 1024, 1024}, {999, 1024}, {4 * 512, 512}};
+    Ring ring(1024, 2);
+    ReadAhead ahead(1024, ring.span(), 2);
+    uint32_t seed = 30;
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.length);
+        MemoryStream stream{testing::RandomBytes(part.length + 10, ++seed)};
+        ahead.append(ReadSegment{part.length, part.chunk}, stream.reader());
+        Bytes got;
+        ReadAhead::Chunk chunk;
+        while (got.size() < part.length) {
+            ASSERT_TRUE(ahead.next(chunk));
+            EXPECT_TRUE(chunk.whole());
+            EXPECT_EQ(chunk.wanted, std::min(part.chunk, part.length - got.size()));
+            got.insert(got.end(), chunk.data, chunk.data + chunk.got);
+        }
+        EXPECT_EQ(got, Bytes(stream.bytes.begin(), stream.bytes.begin() + static_cast<ptrdiff_t>(part.length)));
+        // Every chunk handed over: the thread is done with this file before it goes away.
+        const int reads = stream.reads.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(stream.reads.load(), reads);
+        EXPECT_EQ(stream.position, part.length);
+    }
+}
+
 // A caller that stops early (a failed write, a cancelled job) gets the reading thread joined:
 // once the ReadAhead is gone, nothing reads any more, also when the reader was blocked on a full
 // ring or busy in a slow read.
