@@ -1,5 +1,6 @@
 #include "dicer/dice_engine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
+#include "common/read_ahead.h"
 #include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
@@ -50,8 +52,8 @@ DiceEnd Failure(const Message& message) { return DiceEnd{JobOutcome::Failed, mes
 DiceEnd Refusal(const Message& message) { return DiceEnd{JobOutcome::Refused, message}; }
 
 // One dicing job: the open source, the diced files being written (under temporary names until
-// the whole set is good), the block every payload passes through, the CRC-32 of the source
-// taken on the way, and the counts the final check compares with the plan.
+// the whole set is good), the source read ahead into the block on a thread of its own, the CRC-32
+// of the source taken on the way, and the counts the final check compares with the plan.
 struct DiceJob {
     JobState& state;
     UserDialogue& ui;
@@ -67,10 +69,38 @@ struct DiceJob {
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
+    // Reads the source, payload after payload, while the diced files are written; gone (the
+    // thread joined) before the source is closed.
+    std::optional<ReadAhead> ahead{};
 
     bool sealing() const { return state.IncludePassword; }
     HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
     std::string dicedPath(int number) const { return folder + FileNamePart(MakeDicedName(sourceFile, number)); }
+
+    // The payload of diced file k: diced file 1 leaves room for the header.
+    int64_t payloadLength(int k) const {
+        int64_t length = state.DiceSize;
+        if (k == 1) length -= kDicedHeaderSize;
+        if (k == state.DicedCount) length = state.LastDicedSize == 0 ? state.DiceSize : state.LastDicedSize;
+        return length < 0 ? 0 : length;
+    }
+    // The chunks a payload moves in: whole steps of the scrambler when the set is sealed.
+    size_t chunkLength(int64_t length) {
+        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length)).alignment()) : kTransferChunk;
+    }
+    // Starts reading the source ahead: every payload in turn, each in its own chunks.
+    void startReading() {
+        std::vector<ReadSegment> segments;
+        size_t longest = 1;
+        for (int k = 1; k <= state.DicedCount; ++k) {
+            const int64_t length = payloadLength(k);
+            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length)});
+            longest = std::max(longest, segments.back().chunkLength);
+        }
+        const size_t ringBytes = ReadAhead::RingBytes(longest);
+        block.reserve(ringBytes);
+        ahead.emplace(std::move(segments), FileReader(source), std::span(block.data(), ringBytes));
+    }
 };
 
 // Moves one payload from the source into a diced file, sealed in memory when the set has a
@@ -81,7 +111,6 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t
     if (length < 0) length = 0;
     const PayloadScrambler* scrambler =
         job.sealing() ? &job.scrambler.forLength(static_cast<uint64_t>(length)) : nullptr;
-    const size_t chunk = scrambler ? ChunkLength(scrambler->alignment()) : kTransferChunk;
     Crc32 crc;
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
     // Each chunk read, before it is written: into the CRC-32s, sealed when the set has a
@@ -94,8 +123,7 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t
         job.ui.reportBytes(job.read, total);
     };
     FileSink sink(diced);
-    const StreamResult result =
-        StreamPayload(job.source, static_cast<uint64_t>(length), chunk, job.block, checksumSealAndCount, sink);
+    const StreamResult result = StreamPayload(*job.ahead, static_cast<uint64_t>(length), checksumSealAndCount, sink);
     if (payloadCrc) *payloadCrc = crc.value();
     return result;
 }
@@ -126,9 +154,12 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
     const StreamResult moved = MovePayload(job, diced.file(), payloadLength, first ? &job.firstCrc : nullptr);
     if (moved.cancelled) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
     if (diced.error() != 0) return Failure(CantWriteDiced(path, diced.error()));
-    if (job.source.error() != 0)
-        return Failure(CantReadMessage(job.sourceFile, job.source.error(), kDiceFailureCaption, MessageIcon::Error));
-    if (!moved.complete) return Failure(SourceChanged(job.sourceFile));
+    if (!moved.complete) {
+        // The read came short: the reading thread has stopped, and the source's error is settled.
+        if (job.source.error() != 0)
+            return Failure(CantReadMessage(job.sourceFile, job.source.error(), kDiceFailureCaption, MessageIcon::Error));
+        return Failure(SourceChanged(job.sourceFile));
+    }
     job.written += diced.file().size() - (first ? kDicedHeaderSize : 0);
     // The device works on this file while the next one is read: the flush at the end waits less.
     if (job.state.FlushToDevice) diced.file().startWriteback();
@@ -177,13 +208,12 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
 
     const int32_t count = state.DicedCount;
     job.diced.reserve(static_cast<size_t>(count));
+    job.startReading();
     for (int k = 1; k <= count; ++k) {
-        int64_t length = state.DiceSize;
-        if (k == 1) length -= kDicedHeaderSize;
-        if (k == count) length = state.LastDicedSize == 0 ? state.DiceSize : state.LastDicedSize;
-        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, length)) return *end;
+        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
         if (k < count) ui.stepProgress();  // a test may change the world here
     }
+    job.ahead.reset();  // every byte read: the reading thread ends
     if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
 
     // A source that changed while it was read gives a set of neither its old nor its new bytes.

@@ -1,8 +1,11 @@
 #include "dicer/disk_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +23,26 @@ int gFlushFault = 0;
 int gFlushCount = 0;
 
 bool FaultDue(int& countdown) { return countdown > 0 && --countdown == 0; }
+
+// Reads happen on a reading thread while the job's thread writes: their seams are atomic.
+std::atomic<int> gReadsUntilFault{0};
+std::atomic<int> gReadFault{0};
+std::atomic<uint64_t> gReadPace{0};
+std::atomic<uint64_t> gWritePace{0};
+
+bool ReadFaultDue() {
+    int left = gReadsUntilFault.load();
+    while (left > 0 && !gReadsUntilFault.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
+}
+
+// Holds the caller as long as count bytes take at bytesPerSecond, counted from start.
+void Pace(std::chrono::steady_clock::time_point start, size_t count, uint64_t bytesPerSecond) {
+    if (bytesPerSecond == 0 || count == 0) return;
+    const auto takes = std::chrono::nanoseconds(static_cast<int64_t>(count * 1e9 / static_cast<double>(bytesPerSecond)));
+    std::this_thread::sleep_until(start + takes);
+}
 
 int OpenFlags(OpenMode mode) {
     // No link followed at the last step, no wait on a FIFO, no terminal taken over.
@@ -64,6 +87,11 @@ bool DiskFile::seek(int64_t offset) {
 
 int64_t DiskFile::read(void* data, size_t count) {
     if (!fd_.isOpen()) return -1;
+    if (ReadFaultDue()) {
+        fail(gReadFault.load());
+        return -1;
+    }
+    const auto start = std::chrono::steady_clock::now();
     auto* bytes = static_cast<uint8_t*>(data);
     size_t done = 0;
     while (done < count) {
@@ -76,6 +104,7 @@ int64_t DiskFile::read(void* data, size_t count) {
         if (got == 0) break;
         done += static_cast<size_t>(got);
     }
+    Pace(start, done, gReadPace.load(std::memory_order_relaxed));
     return static_cast<int64_t>(done);
 }
 
@@ -85,6 +114,7 @@ int64_t DiskFile::write(const void* data, size_t count) {
         fail(gWriteFault);
         return -1;
     }
+    const auto start = std::chrono::steady_clock::now();
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < count) {
@@ -96,6 +126,7 @@ int64_t DiskFile::write(const void* data, size_t count) {
         }
         done += static_cast<size_t>(put);
     }
+    Pace(start, done, gWritePace.load(std::memory_order_relaxed));
     return static_cast<int64_t>(done);
 }
 
@@ -184,6 +215,16 @@ void FailFlushForTesting(int nth, int error) {
 }
 
 int FlushCountForTesting() { return gFlushCount; }
+
+void FailReadForTesting(int nth, int error) {
+    gReadFault = error;
+    gReadsUntilFault = nth;
+}
+
+void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond) {
+    gReadPace = readBytesPerSecond;
+    gWritePace = writeBytesPerSecond;
+}
 
 void TransferBlock::reserve(size_t count) {
     if (count > capacity_) {

@@ -76,6 +76,11 @@ Entry LookAt(const std::string& path);
 void FailWriteForTesting(int nth, int error);
 void FailFlushForTesting(int nth, int error);
 int FlushCountForTesting();
+// The same for reads, which may come from a reading thread (common/read_ahead.h).
+void FailReadForTesting(int nth, int error);
+// Benchmark seam: every read and write takes as long as it would on a device of the given speed
+// (bytes per second; 0: as fast as it goes), as a disk read and a USB stick written would.
+void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond);
 
 // The memory of one transfer: owned, reused from one transfer to the next, and holding only
 // what the last read delivered.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/job_cancel.h"
+#include "common/read_ahead.h"
 
 namespace quarvel {
 
@@ -11,36 +12,69 @@ size_t ChunkLength(size_t alignment) {
     return kTransferChunk / alignment * alignment;
 }
 
-bool FileSink::take(TransferBlock& block) {
-    const auto count = static_cast<int32_t>(block.filled());
-    return WriteBlock(file_, block, count) == count;
+bool FileSink::take(const uint8_t* data, size_t length) {
+    return file_.write(data, length) == static_cast<int64_t>(length);
 }
 
-bool DiscardSink::take(TransferBlock& block) {
-    block.setFilled(0);
+bool DiscardSink::take(const uint8_t*, size_t) { return true; }
+
+namespace {
+
+// Works on one chunk as it arrived: false when the stream ends here (cut short, not taken).
+bool TakeChunk(uint8_t* data, size_t wanted, int64_t got, const ChunkHook& hook, PayloadSink& sink,
+               StreamResult& result) {
+    if (got < 0 || static_cast<size_t>(got) != wanted) return false;
+    if (hook) hook(data, wanted, result.moved);
+    if (!sink.take(data, wanted)) return false;
+    result.moved += wanted;
     return true;
 }
 
-StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
-                           const ChunkHook& hook, PayloadSink& sink) {
+// A payload of a single chunk: nothing to overlap, so no thread is worth starting.
+StreamResult StreamOneChunk(DiskFile& from, uint64_t length, TransferBlock& block, const ChunkHook& hook,
+                            PayloadSink& sink) {
     StreamResult result;
+    if (length == 0) {
+        result.complete = true;
+        return result;
+    }
+    if (JobCancelRequested()) {
+        result.cancelled = true;
+        return result;
+    }
+    const auto wanted = static_cast<int32_t>(length);
+    const int32_t got = ReadBlock(from, block, wanted);
+    result.complete = TakeChunk(block.data(), static_cast<size_t>(wanted), got, hook, sink, result);
+    block.setFilled(0);
+    return result;
+}
+
+}  // namespace
+
+StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink) {
+    StreamResult result;
+    ReadAhead::Chunk chunk;
     while (result.moved < length) {
         if (JobCancelRequested()) {
             result.cancelled = true;
             return result;
         }
-        const auto wanted = static_cast<int32_t>(std::min<uint64_t>(chunkLength, length - result.moved));
-        const int32_t got = ReadBlock(from, block, wanted);
-        if (got != wanted) {
-            block.setFilled(0);
-            return result;
-        }
-        if (hook) hook(block.data(), static_cast<size_t>(got), result.moved);
-        if (!sink.take(block)) return result;
-        result.moved += static_cast<uint64_t>(got);
+        if (!ahead.next(chunk) || !TakeChunk(chunk.data, chunk.wanted, chunk.got, hook, sink, result)) return result;
     }
     result.complete = true;
     return result;
+}
+
+StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
+                           const ChunkHook& hook, PayloadSink& sink) {
+    if (length <= chunkLength) return StreamOneChunk(from, length, block, hook, sink);
+    block.reserve(ReadAhead::RingBytes(chunkLength));
+    ReadAhead ahead(length, chunkLength, FileReader(from), std::span(block.data(), ReadAhead::RingBytes(chunkLength)));
+    return StreamPayload(ahead, length, hook, sink);
+}
+
+ReadAhead::Reader FileReader(DiskFile& from) {
+    return [&from](uint8_t* data, size_t count) { return from.read(data, count); };
 }
 
 }  // namespace quarvel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/read_ahead.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel {
@@ -18,18 +19,19 @@ constexpr size_t kTransferChunk = 1024000;
 // The largest chunk within kTransferChunk that starts and ends on the scrambler's alignment.
 size_t ChunkLength(size_t alignment);
 
-// Takes each chunk a stream delivers; false when it could not take it all.
+// Takes each chunk a stream delivers, only bytes a read delivered; false when it could not take
+// them all.
 class PayloadSink {
 public:
     virtual ~PayloadSink() = default;
-    virtual bool take(TransferBlock& block) = 0;
+    virtual bool take(const uint8_t* data, size_t length) = 0;
 };
 
 // Writes each chunk at the file's position.
 class FileSink : public PayloadSink {
 public:
     explicit FileSink(DiskFile& file) : file_(file) {}
-    bool take(TransferBlock& block) override;
+    bool take(const uint8_t* data, size_t length) override;
 
 private:
     DiskFile& file_;
@@ -38,7 +40,7 @@ private:
 // Lets each chunk go, for a check that writes nothing.
 class DiscardSink : public PayloadSink {
 public:
-    bool take(TransferBlock& block) override;
+    bool take(const uint8_t* data, size_t length) override;
 };
 
 // Sees, and may change, each chunk before the sink takes it; regionOffset is where the chunk
@@ -51,11 +53,24 @@ struct StreamResult {
     bool cancelled = false;  // the job was asked to stop (common/job_cancel.h) before the end
 };
 
-// Moves length bytes from the file's position to the sink through block, chunkLength at a time.
-// A chunk cut short ends the stream unseen: the payload is incomplete then, and a partial chunk
-// would no longer line up with the scrambler. A request to cancel the job ends it before the
-// next chunk. Why a read or a write failed is kept by the files (DiskFile::error).
+// Moves length bytes from the file's position to the sink, chunkLength at a time: the next
+// chunks are read on a thread of their own (common/read_ahead.h) while the hook and the sink work
+// on the one before, and no byte past the payload is read. The ring of chunks lives in block, so
+// that a job reuses it from one payload to the next; a payload of one chunk goes through block
+// on the caller's thread. A chunk cut short ends the stream unseen: the payload is
+// incomplete then, and a partial chunk would no longer line up with the scrambler. A request to
+// cancel the job ends it before the next chunk. Why a read or a write failed is kept by the files
+// (DiskFile::error), to be looked at once this returns: the reading thread has ended then.
 StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
                            const ChunkHook& hook, PayloadSink& sink);
+
+// The same for a payload of a stream read ahead already, which may run on past this payload
+// into the next: its chunks must line up with the payload (a ReadSegment of the same length and
+// chunk length). The reading thread goes on; the file's error may be looked at once a chunk came
+// short (the stream ended), or after the ReadAhead is gone.
+StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink);
+
+// Reads the file from its position, for a ReadAhead; a failure is kept by the file.
+ReadAhead::Reader FileReader(DiskFile& from);
 
 }  // namespace quarvel

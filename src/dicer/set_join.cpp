@@ -1,8 +1,11 @@
 #include "dicer/set_join.h"
 
 #include <cerrno>
+#include <memory>
+#include <optional>
 
 #include "common/job_cancel.h"
+#include "common/read_ahead.h"
 
 #include "dicer/member_lookup.h"
 #include "dicer/disk_file.h"
@@ -37,7 +40,7 @@ public:
             joined_ += count;
             ui_.reportBytes(joined_, expected());
         };
-        const StreamResult result = StreamPayload(member, static_cast<uint64_t>(payload), chunk, block_, unsealChecksumAndCount, sink_);
+        const StreamResult result = stream(member, static_cast<uint64_t>(payload), chunk, unsealChecksumAndCount);
         cancelled_ = result.cancelled;
         return result.complete;
     }
@@ -48,6 +51,26 @@ public:
     uint32_t crc() const { return crc_.value(); }
 
 private:
+    // Moves one payload: a single chunk on this thread, more through the reading thread, which
+    // serves member after member. It lets go of the member before this returns: every chunk of
+    // it was handed over, or the thread is stopped (a fault, a cancel, an exception).
+    StreamResult stream(DiskFile& member, uint64_t payload, size_t chunk, const ChunkHook& hook) {
+        if (payload <= chunk) return StreamPayload(member, payload, chunk, block_, hook, sink_);
+        if (!ahead_) {
+            block_.reserve(ReadAhead::RingBytes(kTransferChunk));
+            ahead_.emplace(kTransferChunk, std::span(block_.data(), ReadAhead::RingBytes(kTransferChunk)));
+        }
+        bool whole = false;
+        const auto stopUnlessWhole = [&](void*) {
+            if (!whole) ahead_.reset();
+        };
+        const std::unique_ptr<void, decltype(stopUnlessWhole)> guard(this, stopUnlessWhole);
+        ahead_->append(ReadSegment{payload, chunk}, FileReader(member));
+        const StreamResult result = StreamPayload(*ahead_, payload, hook, sink_);
+        whole = result.complete;
+        return result;
+    }
+
     uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
 
     const JobState& state_;
@@ -55,6 +78,7 @@ private:
     const std::string& password_;
     PayloadSink& sink_;
     TransferBlock block_;
+    std::optional<ReadAhead> ahead_;  // after block_, whose memory it reads into
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     Crc32 crc_;

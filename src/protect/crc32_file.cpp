@@ -1,6 +1,7 @@
 #include "protect/crc32_file.h"
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/file_descriptor.h"
+#include "common/read_ahead.h"
 #include "protect/crc32.h"
 
 namespace quarvel {
@@ -56,13 +58,25 @@ private:
     int openError_;
 };
 
+// Up to size bytes, fewer only at the end of the file.
+size_t ReadFull(ReadOnlyFile& file, uint8_t* buffer, size_t size) {
+    size_t done = 0;
+    for (size_t got; done < size && (got = file.read(buffer + done, size - done)) > 0;) done += got;
+    return done;
+}
+
 // Feeds the file from its current position to its end into crc; gives the number of bytes read.
+// The next blocks are read on a thread of their own while this one is hashed.
 uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
-    const auto block = std::make_unique<uint8_t[]>(kBlockSize);
+    const size_t ringBytes = ReadAhead::RingBytes(kBlockSize);
+    const auto ring = std::make_unique_for_overwrite<uint8_t[]>(ringBytes);
+    ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [&file](uint8_t* data, size_t count) {
+        return static_cast<int64_t>(ReadFull(file, data, count));
+    }, std::span(ring.get(), ringBytes));
     uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
-    for (size_t got; (got = file.read(block.get(), kBlockSize)) > 0;) {
-        crc.update(block.get(), got);
-        count += static_cast<uint32_t>(got);
+    for (ReadAhead::Chunk chunk; ahead.next(chunk);) {
+        crc.update(chunk.data, static_cast<size_t>(chunk.got));
+        count += static_cast<uint32_t>(chunk.got);
     }
     return count;
 }

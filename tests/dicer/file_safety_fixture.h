@@ -34,6 +34,7 @@ struct SeamReset {
     ~SeamReset() {
         FailWriteForTesting(0, 0);
         FailFlushForTesting(0, 0);
+        FailReadForTesting(0, 0);
         ClearJobCancel();
     }
 };
