@@ -136,12 +136,13 @@ void TFrmMain::MnuDiceClick() {
             if (Ui().showMessage(question) != MessageAnswer::Yes) return;
         }
         state_.IncludePassword = includePassword;
-        const JobOutcome outcome = RunJob(
-            [this](UserDialogue& ui) {
-                return DiceFile(state_, ui, state_.SourceFile, state_.TargetFolder, state_.CurrentPassword);
+        const std::unique_ptr<WrittenSetObserver> recovery = RecoveryForDice();
+        RunJob(
+            [this, &recovery](UserDialogue& ui) {
+                return DiceFile(state_, ui, state_.SourceFile, state_.TargetFolder, state_.CurrentPassword,
+                                recovery.get());
             },
             "Dicing cancelled. No diced file was kept.");
-        if (outcome == JobOutcome::Done) WriteRecoveryData();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
 #include "dicer/job_outcome.h"
+#include "dicer/written_set_observer.h"
 #include "planning/dice_plan.h"
 
 class QAction;
@@ -148,7 +149,7 @@ public slots:
     void BuildRecoveryMenu();
     int32_t RecoveryWorth() const;
     void ShowRecoveryPlan(bool shown);
-    void WriteRecoveryData();
+    std::unique_ptr<WrittenSetObserver> RecoveryForDice() const;
     void OfferRebuild();
     void DropKeptAside();
 
