@@ -144,12 +144,12 @@ void TFrmMain::MnuDiceClick() {
             if (Ui().showMessage(question) != MessageAnswer::Yes) return;
         }
         state_.IncludePassword = includePassword;
-        const JobOutcome outcome = RunJob(
-            [this](UserDialogue& ui) {
-                return DiceFile(state_, ui);
+        const std::unique_ptr<WrittenSetObserver> recovery = RecoveryForDice();
+        RunJob(
+            [this, &recovery](UserDialogue& ui) {
+                return DiceFile(state_, ui, recovery.get());
             },
             "Dicing cancelled. No diced file was kept.");
-        if (outcome == JobOutcome::Done) WriteRecoveryData();
     });
 }
 

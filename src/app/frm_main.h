@@ -10,6 +10,7 @@
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
 #include "dicer/job_outcome.h"
+#include "dicer/written_set_observer.h"
 #include "planning/native_plan_environment.h"
 #include "planning/plan_texts.h"
 
@@ -153,7 +154,7 @@ public slots:
     void BuildRecoveryMenu();
     int32_t RecoveryWorth() const;
     void ShowRecoveryPlan(bool shown);
-    void WriteRecoveryData();
+    std::unique_ptr<WrittenSetObserver> RecoveryForDice() const;
     void OfferRebuild();
     void DropKeptAside();
 

@@ -1,5 +1,5 @@
 // Recovery data in the window: the Options menu's choice of how much, its line in the dice
-// plan, writing it after a dice job, and the offer to rebuild a set before it is restored.
+// plan, making it inside the dice job, and the offer to rebuild a set before it is restored.
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_in_job.h"
 #include "recovery/recovery_names.h"
 #include "recovery/recovery_repair.h"
 
@@ -89,18 +90,15 @@ void TFrmMain::ShowRecoveryPlan(bool shown) {
     SetLabel(LblRecovery, worth == 0 ? QString("Recovery data: none") : "Recovery data: " + WorthText(worth).toLower());
 }
 
-// After a dice job: the recovery files beside the set, when the menu asks for them.
-void TFrmMain::WriteRecoveryData() {
+// The recovery data the menu asks for, to be made inside the dice job on its worker thread, so
+// that it is written before the job tells its end; none when the menu asks for none.
+std::unique_ptr<WrittenSetObserver> TFrmMain::RecoveryForDice() const {
     const int32_t worth = RecoveryWorth();
-    if (worth == 0) return;
+    if (worth == 0) return nullptr;
     const std::string base = WithTrailingSeparator(state_.TargetFolder, environment_.rules) +
                              FileNamePart(state_.SourceFile, environment_.rules);
-    BusyCursor busy(Ui());
-    try {
-        recovery::CreateRecoveryFiles(recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth));
-    } catch (const recovery::RecoveryError& error) {
-        Ui().showMessage(Failure(std::string("The recovery data could not be written: ") + error.what()));
-    }
+    return std::make_unique<recovery::RecoveryInJob>(
+        recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth));
 }
 
 // Before a restore: when recovery data lies beside the set and shows diced files missing or

@@ -1,3 +1,4 @@
+#include <memory>
 #include <variant>
 
 #include "cli/dice_password.h"
@@ -17,7 +18,7 @@
 #include "planning/dice_plan.h"
 #include "planning/native_plan_environment.h"
 #include "planning/plan_texts.h"
-#include "recovery/recovery_creator.h"
+#include "recovery/recovery_in_job.h"
 
 namespace quarvel::cli {
 
@@ -93,13 +94,12 @@ bool RecoveryFits(const CommandLine& line, CliContext& context, const JobState& 
     return false;
 }
 
-// Writes the recovery files beside the diced set just made and lists them.
-void WriteRecovery(const CommandLine& line, CliContext& context, const JobState& state) {
+// The recovery data the command line asks for, made inside the dice job; none when it asks for none.
+std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, const JobState& state) {
+    if (line.recovery <= 0) return nullptr;
     const std::string base = WithTrailingSeparator(state.TargetFolder) + FileNamePart(state.SourceFile);
-    const std::vector<std::string> written = recovery::CreateRecoveryFiles(
+    return std::make_unique<recovery::RecoveryInJob>(
         recovery::PlanForDicedSet(base, state.DicedCount, state.DiceSize, line.recovery));
-    if (!line.quiet)
-        for (const std::string& path : written) context.out << path << '\n';
 }
 
 }  // namespace
@@ -111,14 +111,16 @@ int RunDice(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     state.FlushToDevice = !line.noSync;
     JobOutcome outcome = JobOutcome::Failed;
+    const std::unique_ptr<recovery::RecoveryInJob> recovery = RecoveryFor(line, state);
     {
         InterruptCleanup cleanup;
-        outcome = DiceFile(state, context.ui);
+        outcome = DiceFile(state, context.ui, recovery.get());
         if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
     }
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (!line.quiet) PrintDicedNames(state, context.out);
-    if (line.recovery > 0) WriteRecovery(line, context, state);
+    if (recovery && !line.quiet)
+        for (const std::string& path : recovery->written()) context.out << path << '\n';
     return kExitDone;
 }
 

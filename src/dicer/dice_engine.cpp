@@ -60,6 +60,7 @@ struct DiceJob {
     const std::string& sourceFile;
     const std::string& folder;
     const std::string& password;
+    WrittenSetObserver* observer;
     DiskFile source;
     SourceStamp stamp;
     std::vector<PartialFile> diced;
@@ -67,6 +68,7 @@ struct DiceJob {
     ScramblerSlot scrambler{password};
     Crc32 sourceCrc;                   // CRC-32 of every source byte read
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
+    int32_t number = 0;    // the diced file being written
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
     // Reads the source, payload after payload, while the diced files are written; gone (the
@@ -119,6 +121,7 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t
         job.sourceCrc.update(data, count);
         if (payloadCrc) crc.update(data, count);
         if (scrambler) scrambler->seal(data, count, regionOffset);
+        if (job.observer) job.observer->payloadWritten(job.number, data, count);
         job.read += count;
         job.ui.reportBytes(job.read, total);
     };
@@ -147,6 +150,7 @@ std::optional<Message> RefuseTakenNames(const DiceJob& job) {
 // job cut short never has a header to leave behind.
 std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength) {
     const std::string path = job.dicedPath(k);
+    job.number = k;
     PartialFile& diced = job.diced.emplace_back(path, NewFileMode());
     if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
     const bool first = k == 1;
@@ -192,14 +196,15 @@ std::optional<DiceEnd> CommitSet(DiceJob& job) {
 
 // The whole set, under the busy cursor and the wait text.
 DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
-                      const std::string& password) {
+                      const std::string& password, WrittenSetObserver* observer) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Dicing file...please wait...");
     state.Header.PasswordCheck = 0;
 
     // A source that is gone or no longer the planned size would leave a set that cannot restore;
     // it is refused before any diced file exists.
-    DiceJob job{state, ui, sourceFile, folder, password, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {}, {}};
+    DiceJob job{state, ui, sourceFile, folder, password, observer, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {},
+                {}};
     if (!job.source.valid() && job.source.error() != ENOENT)
         return Refusal(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
     if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return Failure(kDicedIncorrectly);
@@ -225,6 +230,8 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
     job.source.close();
     if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
+    if (observer)
+        if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
     ui.stepProgress();
     wait.hide();
     return DiceEnd{};
@@ -232,7 +239,7 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
 
 }  // namespace
 
-JobOutcome DiceFile(JobState& state, UserDialogue& ui) {
+JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
     const std::string& password = state.CurrentPassword;
     if (state.IncludePassword && password.empty()) {
         ui.showMessage(kNoPasswordChosen);
@@ -240,7 +247,7 @@ JobOutcome DiceFile(JobState& state, UserDialogue& ui) {
     }
     ProgressReset progressReset(ui);
     const std::string folder = WithTrailingSeparator(state.TargetFolder);
-    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password);
+    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password, observer);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;

@@ -4,6 +4,7 @@
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
 #include "dicer/job_outcome.h"
+#include "dicer/written_set_observer.h"
 
 namespace quarvel {
 
@@ -11,7 +12,8 @@ namespace quarvel {
 // sealed in memory when the password is included. The plan goes one way: the engine reads
 // SourceFile, TargetFolder, CurrentPassword, IncludePassword, DiceSize, SourceSize, DicedCount,
 // LastDicedSize and FlushToDevice, and writes back only Header (the header of diced file 1 as
-// written) and LastDicedSize (0 is made DiceSize).
-JobOutcome DiceFile(JobState& state, UserDialogue& ui);
+// written) and LastDicedSize (0 is made DiceSize). An observer sees every payload byte written and finishes
+// its work on the set before the user is told the job is done.
+JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer = nullptr);
 
 }  // namespace quarvel

@@ -28,6 +28,11 @@ Md5 Md5Stream::finish() {
     return digest;
 }
 
+void Md5Stream::restart() {
+    if (EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("MD5 is not available from libcrypto");
+}
+
 Md5 Md5Of(const uint8_t* data, size_t length) {
     Md5Stream stream;
     stream.update(data, length);

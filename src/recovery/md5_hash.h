@@ -17,6 +17,8 @@ public:
 
     void update(const uint8_t* data, size_t length);
     Md5 finish();
+    // Starts a new digest, for the next piece of data.
+    void restart();
 
 private:
     void* context_;  // EVP_MD_CTX, kept out of this header

@@ -8,6 +8,7 @@
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
 #include "protect/crc32.h"
+#include "recovery/file_hashes.h"
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
 #include "recovery/par2_packets.h"
@@ -30,27 +31,38 @@ struct Input {
     uint32_t firstSlice = 0;
     uint32_t slices = 0;
     std::vector<SliceChecksum> checksums;
+    bool hashed = false;  // description and checksums are complete
 };
 
-// The file at path, with its ID from its name, length and first 16 KiB.
-Input Describe(const std::string& path) {
+// The file at path, with its ID from its name, length and first 16 KiB, and its hashes when
+// they are known already.
+Input Describe(const std::string& path, const std::optional<FileHashes>& known) {
     std::optional<InputFile> file = InputFile::Open(path);
     if (!file) throw RecoveryError("\"" + path + "\": no such file");
     Input input{path, std::move(*file), {}, 0, 0, {}};
-    Bytes head(std::min<uint64_t>(input.file.size(), kHashedPrefixSize));
-    input.file.readAt(0, head.data(), head.size());
     FileDescription& d = input.description;
     d.name = FileNamePart(path);
     d.length = input.file.size();
-    d.hash16k = Md5Of(head.data(), head.size());
+    if (known) {
+        if (known->length != d.length) throw RecoveryError("\"" + path + "\": the file changed after it was written");
+        d.hash16k = known->hash16k;
+        d.fullHash = known->fullHash;
+        input.checksums = known->checksums;
+        input.hashed = true;
+    } else {
+        Bytes head(std::min<uint64_t>(input.file.size(), kHashedPrefixSize));
+        input.file.readAt(0, head.data(), head.size());
+        d.hash16k = Md5Of(head.data(), head.size());
+    }
     d.fileId = FileIdOf(d.hash16k, d.length, d.name);
     return input;
 }
 
 // The inputs in the order of the Main packet, each with its first slice's index.
-std::vector<Input> DescribeAll(const RecoveryPlan& plan) {
+std::vector<Input> DescribeAll(const RecoveryPlan& plan, const std::vector<std::optional<FileHashes>>& known) {
     std::vector<Input> inputs;
-    for (const std::string& path : plan.files) inputs.push_back(Describe(path));
+    for (size_t i = 0; i < plan.files.size(); ++i)
+        inputs.push_back(Describe(plan.files[i], i < known.size() ? known[i] : std::nullopt));
     std::sort(inputs.begin(), inputs.end(),
               [](const Input& a, const Input& b) { return FileIdLess(a.description.fileId, b.description.fileId); });
     uint32_t next = 0;
@@ -75,32 +87,46 @@ void ReadPadded(const Input& input, uint64_t sliceSize, Bytes& buffer) {
 // The whole-file hash on another thread while this one hashes the slices: MD5 is the slowest
 // part of making recovery data, and the two hashes are independent.
 void HashInput(Input& input, const Bytes& buffer, uint64_t sliceSize) {
-    auto whole = std::async(std::launch::async, [&] { return Md5Of(buffer.data(), input.description.length); });
-    input.checksums.clear();
-    for (uint32_t s = 0; s < input.slices; ++s) {
-        const uint8_t* slice = buffer.data() + s * sliceSize;
-        Crc32 sliceCrc;
-        sliceCrc.update(slice, sliceSize);
-        const uint32_t crc = sliceCrc.value();
-        input.checksums.push_back(SliceChecksum{Md5Of(slice, sliceSize), crc});
-    }
-    input.description.fullHash = whole.get();
+    FileHashes hashes;
+    auto whole = std::async(std::launch::async, [&] {
+        WholeFileHasher hasher;
+        hasher.update(buffer.data(), input.description.length);
+        hasher.finish(hashes);
+    });
+    SliceHasher slices(sliceSize);
+    slices.update(buffer.data(), input.slices * sliceSize);  // the buffer holds the padding
+    slices.finish(hashes);
+    whole.get();
+    input.checksums = std::move(hashes.checksums);
+    input.description.fullHash = hashes.fullHash;
+    input.hashed = true;
 }
 
-// recovery[r] ^= constant(slice)^exponent[r] * slice, for every slice of the input.
-void Accumulate(const Input& input, const Bytes& buffer, uint64_t sliceSize, const std::vector<uint32_t>& exponents,
-                std::vector<Bytes>& recovery) {
+// recovery[r] ^= constant(slice)^exponent[r] * slice, for every slice of the input, over the
+// bytes from..to of each slice.
+void AccumulatePart(const Input& input, const Bytes& buffer, uint64_t sliceSize, const std::vector<uint32_t>& exponents,
+                    std::vector<Bytes>& recovery, uint64_t from, uint64_t to) {
     std::vector<gf16::RegionFactor> factors;
     for (uint32_t s = 0; s < input.slices; ++s)
         for (uint32_t exponent : exponents)
             factors.push_back(gf16::PrepareFactor(gf16::Power(gf16::InputConstant(input.firstSlice + s), exponent)));
-    for (uint64_t at = 0; at < sliceSize; at += kChunk) {
-        const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, sliceSize - at));
+    for (uint64_t at = from; at < to; at += kChunk) {
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, to - at));
         for (size_t r = 0; r < exponents.size(); ++r)
             for (uint32_t s = 0; s < input.slices; ++s)
                 gf16::MultiplyAdd(factors[s * exponents.size() + r], buffer.data() + s * sliceSize + at,
                                   recovery[r].data() + at, length);
     }
+}
+
+// The same over whole slices, in two halves on two threads: two cores share the work.
+void Accumulate(const Input& input, const Bytes& buffer, uint64_t sliceSize, const std::vector<uint32_t>& exponents,
+                std::vector<Bytes>& recovery) {
+    const uint64_t half = sliceSize / 2 / kChunk * kChunk;
+    auto first = std::async(std::launch::async,
+                            [&] { AccumulatePart(input, buffer, sliceSize, exponents, recovery, 0, half); });
+    AccumulatePart(input, buffer, sliceSize, exponents, recovery, half, sliceSize);
+    first.get();
 }
 
 // Everything but the recovery data: Main, the descriptions and checksums, and the Creator.
@@ -175,8 +201,9 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
     return plan;
 }
 
-std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan) {
-    std::vector<Input> inputs = DescribeAll(plan);
+std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
+                                             const std::vector<std::optional<FileHashes>>& known) {
+    std::vector<Input> inputs = DescribeAll(plan, known);
     const uint32_t perPass = SlicesPerPass(plan);
     std::vector<std::string> written;
     std::optional<CriticalPackets> packets;
@@ -196,7 +223,7 @@ std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan) {
             });
             auto gf = std::async(std::launch::async,
                                  [&] { Accumulate(input, buffer, plan.sliceSize, exponents, recovery); });
-            if (!packets) HashInput(input, buffer, plan.sliceSize);
+            if (!input.hashed) HashInput(input, buffer, plan.sliceSize);
             gf.get();
             reading.get();
         }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "recovery/file_hashes.h"
 #include "recovery/recovery_layout.h"
 
 namespace quarvel::recovery {
@@ -26,8 +28,11 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
 // Writes the index and the volume files of plan beside the set, reading every file once (and
 // once more per pass when the recovery slices do not fit the memory cap together). Returns the
 // paths written. Throws RecoveryError naming the file when one is missing or cannot be read or
-// written; files not finished by then are not left behind.
-std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan);
+// written; files not finished by then are not left behind. known holds, by the index of
+// plan.files, the hashes of files already taken while they were written (nullopt, or a shorter
+// list, where not): those files are read for the recovery slices alone.
+std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
+                                             const std::vector<std::optional<FileHashes>>& known = {});
 
 // The text of our Creator packet.
 extern const char* const kCreatorText;

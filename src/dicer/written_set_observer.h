@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "common/user_dialogue.h"
+
+namespace quarvel {
+
+// Sees the bytes of a diced set as a dice job writes them, so that work on the
+// set (its recovery data) rides on the one read of the source instead of
+// reading the set again afterwards.
+class WrittenSetObserver {
+public:
+    virtual ~WrittenSetObserver() = default;
+    // The next bytes of diced file number's payload, as they go to the disk
+    // (sealed when the set has a password). Diced file 1's header is written last
+    // and is not seen here.
+    virtual void payloadWritten(int32_t number, const uint8_t* data, size_t length) = 0;
+    // The set is complete under its names. What to tell the user when the
+    // observer's own work failed; the set stays, it is whole.
+    virtual std::optional<Message> setWritten() = 0;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "protect/crc32.h"
+#include "recovery/md5_hash.h"
+#include "recovery/par2_packets.h"
+
+// What recovery data says of one file besides its name: its whole-file and 16
+// KiB hashes, its length, and the MD5 and CRC-32 of each slice. Taken from the
+// file's bytes fed in order, so that a job that writes the file can take them
+// on the way instead of reading it again.
+namespace quarvel::recovery {
+
+struct FileHashes {
+    Md5 fullHash{};
+    Md5 hash16k{};
+    uint64_t length = 0;
+    std::vector<SliceChecksum> checksums;
+};
+
+// The whole-file hash and the hash of the first 16 KiB (the same bytes for a
+// shorter file).
+class WholeFileHasher {
+public:
+    void update(const uint8_t* data, size_t length);
+    // Fills fullHash, hash16k and length of hashes.
+    void finish(FileHashes& hashes);
+
+private:
+    Md5Stream whole_;
+    Md5Stream head_;
+    uint64_t length_ = 0;
+};
+
+// The MD5 and CRC-32 of each slice of sliceSize bytes, the last one padded with
+// zeros.
+class SliceHasher {
+public:
+    explicit SliceHasher(uint64_t sliceSize) : sliceSize_(sliceSize) {}
+    void update(const uint8_t* data, size_t length);
+    // Fills checksums of hashes.
+    void finish(FileHashes& hashes);
+
+private:
+    void closeSlice();
+    uint64_t sliceSize_;
+    uint64_t inSlice_ = 0;
+    Md5Stream md5_;
+    Crc32 crc_;
+    std::vector<SliceChecksum> checksums_;
+};
+
+// Both at once, on the calling thread.
+FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize);
+
+}  // namespace quarvel::recovery

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dicer/written_set_observer.h"
+#include "recovery/hash_pipeline.h"
+#include "recovery/recovery_creator.h"
+
+namespace quarvel::recovery {
+
+// Recovery data made inside a dice job: the hashes of each diced file are taken
+// on two threads of their own as its bytes go to the disk, so the source is
+// read once; once the set is in place the recovery slices come from one pass
+// over the diced files just written (more passes when they do not fit
+// plan.memoryCap). Diced file 1 is hashed in that pass: its header is written
+// last, after its payload went by.
+class RecoveryInJob : public WrittenSetObserver {
+public:
+    explicit RecoveryInJob(RecoveryPlan plan);
+
+    void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
+    // Writes the recovery files; a message naming the trouble when it could not.
+    std::optional<Message> setWritten() override;
+
+    const std::vector<std::string>& written() const { return written_; }
+
+private:
+    RecoveryPlan plan_;
+    std::unique_ptr<HashPipeline> hashes_;
+    std::vector<std::string> written_;
+};
+
+}  // namespace quarvel::recovery

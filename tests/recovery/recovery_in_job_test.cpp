@@ -1,0 +1,94 @@
+// Recovery data made inside the dice job is the very data a separate pass over
+// the finished set makes, for clear and sealed sets, and is in place before the
+// job says it is done.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dicer/set_fixture.h"
+#include "recovery/par2_judge.h"
+#include "recovery/recovery_in_job.h"
+
+namespace quarvel::recovery {
+namespace {
+
+using testing::Bytes;
+using testing::ReadFileBytes;
+using testing::ScriptedDialogue;
+using testing::SourceAndSet;
+
+// Notes, at each message, whether the index of the recovery data was there.
+class WatchingDialogue : public ScriptedDialogue {
+public:
+    std::string index;
+    std::vector<bool> indexThere;
+    MessageAnswer showMessage(const Message& message) override {
+        indexThere.push_back(std::filesystem::exists(index));
+        return ScriptedDialogue::showMessage(message);
+    }
+};
+
+struct Case {
+    const char* name;
+    size_t sourceSize;
+    int32_t worth;
+    const char* password;
+    size_t memoryCap;
+};
+
+class RecoveryInJobCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RecoveryInJobCases, SameFilesAsAPassOverTheFinishedSet) {
+    const Case& c = GetParam();
+    SourceAndSet set(c.sourceSize);
+    JobState state = testing::PlanFor(set.source, static_cast<int32_t>(c.sourceSize), set.setFolder);
+    state.IncludePassword = *c.password != '\0';
+    state.CurrentPassword = c.password;
+    RecoveryPlan plan = PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, c.worth);
+    plan.memoryCap = c.memoryCap;
+    RecoveryInJob recovery(plan);
+    WatchingDialogue ui;
+    ui.index = set.base() + ".par2";
+    ui.answers.push_back(MessageAnswer::No);
+    ASSERT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Done);
+    ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+    EXPECT_EQ(ui.indexThere, std::vector<bool>{true});  // written before the job said Done
+
+    const std::vector<std::string> written = recovery.written();
+    ASSERT_EQ(written.size(), 1u + static_cast<size_t>(c.worth));
+    std::vector<Bytes> inJob;
+    for (const std::string& path : written) inJob.push_back(ReadFileBytes(path));
+    EXPECT_EQ(testing::RunPar2(set.setFolder, "verify -q data.bin.par2"), 0);
+    for (const std::string& path : written) std::filesystem::remove(path);
+
+    ASSERT_EQ(CreateRecoveryFiles(plan), written);
+    for (size_t i = 0; i < written.size(); ++i) EXPECT_TRUE(ReadFileBytes(written[i]) == inJob[i]) << written[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, RecoveryInJobCases,
+                         ::testing::Values(Case{"FourFilesShortLast", 100000, 1, "", kDefaultMemoryCap},
+                                           Case{"SealedSet", 100000, 2, "open sesame", kDefaultMemoryCap},
+                                           Case{"TwoFilesOnly", 40000, 1, "", kDefaultMemoryCap},
+                                           Case{"ThreePasses", 250000, 3, "", 8 * 4096}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Recovery data that cannot be written fails the job with the reason, and the
+// set it made stays.
+TEST(RecoveryInJob, TroubleWritingIsToldAndTheSetStays) {
+    SourceAndSet set(100000);
+    JobState state = testing::PlanFor(set.source, 100000, set.setFolder);
+    std::filesystem::create_directory(set.base() + ".par2");  // nothing can be put in its place
+    RecoveryInJob recovery(PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, 1));
+    ScriptedDialogue ui;
+    EXPECT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Failed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "Recovery Data");
+    EXPECT_EQ(ui.messages[0].text.rfind("The recovery data could not be written: ", 0), 0u) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find(set.base() + ".par2"), std::string::npos) << ui.messages[0].text;
+    for (int k = 1; k <= state.DicedCount; ++k) EXPECT_TRUE(std::filesystem::exists(set.member(k)));
+    for (const auto& entry : std::filesystem::directory_iterator(set.setFolder))
+        EXPECT_EQ(entry.path().string().find(".vol"), std::string::npos) << entry.path();
+}
+
+}  // namespace
+}  // namespace quarvel::recovery
