@@ -1,3 +1,5 @@
+// The main window itself: its frame and start-up, and the commands of the File and Actions
+// menus (New, Open, Dice, Restore, Cancel, Exit, help), each one call into the core.
 #include "app/frm_main.h"
 
 #include <QAction>

@@ -39,17 +39,10 @@ class TFrmAutoPWrd;
 // handlers from which all work starts. Every control is built in code and carries its
 // control name as objectName, so tests and the dialogs find them by name.
 //
-// What the dialog forms and drag and drop (frm_main_options.cpp, frm_main_drop.cpp) use:
-//   State()             the job state: DiceSize, CurrentPassword, SourceSize, DicedCount, ...
-//   Ui()                the window's dialogue: message boxes and input boxes owned by this
-//                       window, plus the wait text and progress bar of this window
-//   Environment()       free space, file size and temporary folder as the plans see them
-//   ChkPassword         enable/disable when a password is chosen or cleared
-//   PnlFileInfo, MnuRestore    tell a dice plan on show (panel visible, MnuRestore disabled)
-//   LblDicedFileSize, LblDicedFileNumber, ProgressBar1    rewritten by a dice size change
-//   ShowDicePlan / ShowRestorePlan    the plans, for a dropped file
-//   FrmAbout, FrmDiceSize, FrmAutoPWrd    the dialog forms, made once by CreateDialogForms
-//                       (children of this window, so they go with it)
+// The class is split by concern: frm_main.cpp (the window, the File and Actions commands),
+// frm_main_build.cpp, _plans, _target, _drop, _options, _job and _recovery, each saying at
+// its top what it holds.
+//
 // The program calls CreateDialogForms right after the main window exists, which keeps the
 // order of creation: FrmMain, FrmAbout, FrmDiceSize, FrmAutoPWrd.
 class TFrmMain : public QMainWindow {
