@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/read_only_open.h"
+
 namespace quarvel {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr size_t kBlockSize = size_t{512} << 10;
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& name)
-        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)),
+        : fd_(OpenForReading(name)),
           openError_(fd_ < 0 ? errno : 0) {}
     ~ReadOnlyFile() {
         if (fd_ >= 0) ::close(fd_);

@@ -7,14 +7,12 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <filesystem>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "support/platform_files.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -218,9 +216,10 @@ TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
 }
 
 TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+    if (testing::RunningAsSuperuser()) GTEST_SKIP() << "the superuser may read any file";
+    if (testing::kOnWindows) GTEST_SKIP() << "Windows keeps read permission in access lists, not in mode bits";
     const std::string path = Write("locked.bin", BytesOf("123456789"));
-    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
     int32_t byteCount = 12345;
     uint16_t openResult = 0;
     EXPECT_EQ(FileCrc(path, 0, byteCount, openResult), 0u);
@@ -230,13 +229,12 @@ TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
 
 TEST_F(FileCrcTest, FileHeldOpenByAnotherWriterCanBeChecksummed) {
     const std::string path = Write("shared.bin", BytesOf("123456789"));
-    const int other = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(other, 0);
+    testing::OtherOpener other(path, false);
+    ASSERT_TRUE(other.isOpen());
     EXPECT_EQ(FileCrc(path, 0), kCheckValue);
     // The other opener keeps full access afterwards.
-    EXPECT_EQ(pwrite(other, "X", 1, 0), 1);
+    EXPECT_TRUE(other.writeAt("X", 1, 0));
     EXPECT_EQ(FileCrc(path, 0), ReferenceCrc(BytesOf("X23456789")));
-    close(other);
 }
 
 TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
