@@ -11,10 +11,12 @@ namespace quarvel {
 
 namespace {
 
-// The system asks for a folder: a file's own folder stands in for the file.
+// The system asks for a folder: a file's own folder stands in for the file. Empty when nothing
+// is there.
 std::wstring FolderFor(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return WidePath(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return WidePath(path);
     const std::string folder = FolderPart(path, NativePaths());
     return WidePath(folder.empty() ? std::string(".") : folder);
 }
@@ -33,7 +35,7 @@ int64_t FreeSpace(const std::string& path) {
     if (path.empty()) return -1;
     const std::wstring folder = FolderFor(path);
     ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return -1;
+    if (folder.empty() || !GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return -1;
     if (ReadOnlyVolume(folder)) return 0;  // as a write-protected medium reports itself
     return static_cast<int64_t>(available.QuadPart);
 }

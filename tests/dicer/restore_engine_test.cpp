@@ -33,7 +33,7 @@ struct RestoreCase : SourceAndSet {
     RestoreCase(size_t size, const std::string& password = "") : SourceAndSet(size) {
         outFolder = folder.file("out");
         std::filesystem::create_directory(outFolder);
-        restored = outFolder + "/data.bin";
+        restored = outFolder + testing::kSeparator + "data.bin";
         dice(password);
         plan = testing::RestorePlanFor(member(1));
     }
@@ -63,7 +63,7 @@ TEST(RestoreFileTest, RoundTripsByteForByteWithAndWithoutAPassword) {
             EXPECT_EQ(ui.messages[0].caption, "Quarvel");
             EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
             EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-            EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + "/"});
+            EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + testing::kSeparator});
             EXPECT_EQ(ui.progressAtMessage[0], c.plan.DicedCount);
             EXPECT_EQ(ui.progressPosition, 0);
             EXPECT_FALSE(ui.busy);
@@ -82,7 +82,7 @@ TEST(RestoreFileTest, AnyMemberNamesTheSetAndTheRestoredFileGetsTheSourcesTimes)
     ScriptedDialogue ui;
     EXPECT_EQ(RestoreFile(plan, ui, out), JobOutcome::Done);
     // The times are looked at before anything reads the restored file and moves its access time.
-    const std::string restored = out + "/data.bin";
+    const std::string restored = out + testing::kSeparator + "data.bin";
     EXPECT_TRUE(testing::SameTime(testing::ModificationTime(restored), testing::ModificationTime(files.source)));
     EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
     EXPECT_EQ(ReadFileBytes(restored), files.data);

@@ -45,8 +45,8 @@ struct SourceAndSet {
         data = RandomBytes(size, seed);
         WriteFileBytes(source, data);
     }
-    std::string member(int number) const { return MakeDicedName(setFolder + "/data.bin", number); }
-    std::string base() const { return setFolder + "/data.bin"; }
+    std::string member(int number) const { return MakeDicedName(setFolder + kSeparator + "data.bin", number); }
+    std::string base() const { return setFolder + kSeparator + "data.bin"; }
 
     // Dices the source with the dialogue answering No to "Open Target Folder?".
     JobState dice(const std::string& password = "", int32_t diceSize = kSmallDice) const {

@@ -202,7 +202,7 @@ TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
     } cases[] = {
         {"missing file", folder.file("absent.bin"), ENOENT},
         {"missing folder", folder.file("absent") + "/file.bin", ENOENT},
-        {"below a plain file", plain + "/file.bin", ENOTDIR},
+        {"below a plain file", plain + "/file.bin", testing::kOnWindows ? ENOENT : ENOTDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +238,14 @@ TEST_F(FileCrcTest, FileHeldOpenByAnotherWriterCanBeChecksummed) {
 }
 
 TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
-    // A folder opens read-only on this system but cannot be read as a file.
+    // A folder opens read-only on Linux but cannot be read as a file; Windows refuses the open.
+    if (testing::kOnWindows) {
+        int32_t byteCount = 0;
+        uint16_t openResult = 0;
+        EXPECT_EQ(FileCrc(folder.path().string(), 0, byteCount, openResult), 0u);
+        EXPECT_EQ(openResult, EISDIR);
+        return;
+    }
     try {
         FileCrc(folder.path().string(), 0);
         FAIL() << "no exception";

@@ -1,7 +1,10 @@
 #pragma once
 // What the file tests do to files beside the code under test, the same on Linux and Windows.
+#include <cstdint>
 #include <ctime>
 #include <string>
+
+#include "common/path_text.h"
 
 namespace quarvel::testing {
 
@@ -10,6 +13,9 @@ constexpr bool kOnWindows = true;
 #else
 constexpr bool kOnWindows = false;
 #endif
+
+// The separator the engines put between a folder and a name.
+inline const std::string kSeparator(1, NativePaths().separator);
 
 timespec ModificationTimeOf(const std::string& path);
 timespec AccessTimeOf(const std::string& path);
