@@ -87,7 +87,7 @@ TEST_F(DiskFileTest, ExistsAndSizeTreatFoldersAsNoFile) {
 // Only regular files are opened, in every mode: a link is not followed, a FIFO not waited on.
 TEST_F(DiskFileTest, OpensOnlyRegularFilesAndSaysWhyNot) {
     testing::WriteFileBytes(source, testing::BytesOf("content"));
-    if (!testing::MakeFifo(folder.file("fifo"))) GTEST_SKIP() << "no FIFOs here; links are tested on Windows apart";
+    if (!testing::TryMakeFifo(folder.file("fifo"))) GTEST_SKIP() << "no FIFOs here; links are tested on Windows apart";
     ASSERT_TRUE(testing::MakeLink(source, folder.file("link")));
     ASSERT_TRUE(testing::MakeLink(folder.file("gone"), folder.file("dangling")));
     const std::pair<std::string, int> cases[] = {

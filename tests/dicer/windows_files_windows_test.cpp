@@ -59,6 +59,27 @@ TEST(WindowsFiles, ADriveRootKeepsItsBackslash) {
     EXPECT_EQ(FreeSpace("Q:\\no such drive\\"), -1);
 }
 
+// A symbolic link (a reparse point) is never followed nor written through, in any mode.
+TEST(WindowsFiles, AReparsePointIsNeverFollowed) {
+    TempFolder folder;
+    const std::string target = folder.file("target.bin"), link = folder.file("link.bin");
+    testing::WriteFileBytes(target, BytesOf("content"));
+    if (testing::RunningUnderWine()) GTEST_SKIP() << "Wine makes a symbolic link a Linux one, which its file calls follow";
+    if (!testing::MakeLink(target, link)) GTEST_SKIP() << "this system does not let us make a symbolic link";
+    EXPECT_EQ(LookAt(link).kind, EntryKind::Link);
+    for (OpenMode mode : {OpenMode::OpenRead, OpenMode::OpenWrite, OpenMode::OpenCreate}) {
+        const DiskFile file = OpenDiskFile(link, mode);
+        EXPECT_FALSE(file.valid());
+        EXPECT_EQ(file.error(), kErrorIsLink);
+    }
+    EXPECT_FALSE(OpenLockedFile(link).isOpen());
+    int32_t count = 0;
+    uint16_t openResult = 0;
+    EXPECT_EQ(FileCrc(link, 0, count, openResult), 0u);
+    EXPECT_NE(openResult, 0);
+    EXPECT_EQ(testing::ReadFileBytes(target), BytesOf("content"));
+}
+
 // Writes, commits, looks at and checksums one file at path; names the step that failed.
 void RoundTripAt(const std::string& path) {
     PartialFile partial(path, NewFileMode());

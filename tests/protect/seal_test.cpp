@@ -167,7 +167,7 @@ TEST_F(PasswordFitsFixture, RefusesWhatIsNotARegularFileOfItsOwn) {
     else
         ASSERT_TRUE(testing::kOnWindows) << "only Windows may refuse to make a link";
     const std::string fifo = folder.file("fifo-01.qvl");
-    if (testing::MakeFifo(fifo))
+    if (testing::TryMakeFifo(fifo))
         EXPECT_FALSE(PasswordFits(kPassword, fifo, 0xFFFFFFFFu));
     else
         ASSERT_TRUE(testing::kOnWindows) << "only Windows has no FIFOs";

@@ -29,7 +29,7 @@ void SetTimesOf(const std::string& path, timespec access, timespec modified) {
 
 bool RunningAsSuperuser() { return ::geteuid() == 0; }
 bool RunningUnderWine() { return false; }
-bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+bool TryMakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 
 bool MakeLink(const std::string& target, const std::string& path) {
     std::error_code error;

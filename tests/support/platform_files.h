@@ -29,7 +29,7 @@ bool RunningAsSuperuser();
 // Wine stands in for Windows here; a few of its answers differ from Windows' own.
 bool RunningUnderWine();
 // Makes a FIFO; false on a system without them.
-bool MakeFifo(const std::string& path);
+bool TryMakeFifo(const std::string& path);
 // Makes a symbolic link to target; false where the system (or the user) cannot.
 bool MakeLink(const std::string& target, const std::string& path);
 

@@ -58,7 +58,7 @@ bool RunningUnderWine() {
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-bool MakeFifo(const std::string&) { return false; }
+bool TryMakeFifo(const std::string&) { return false; }
 
 bool MakeLink(const std::string& target, const std::string& path) {
     return CreateSymbolicLinkW(WideText(path).c_str(), WideText(target).c_str(),
