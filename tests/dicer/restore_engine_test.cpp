@@ -84,7 +84,9 @@ TEST(RestoreFileTest, AnyMemberNamesTheSetAndTheRestoredFileGetsTheSourcesTimes)
     // The times are looked at before anything reads the restored file and moves its access time.
     const std::string restored = out + testing::kSeparator + "data.bin";
     EXPECT_TRUE(testing::SameTime(testing::ModificationTime(restored), testing::ModificationTime(files.source)));
-    EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
+    // Wine moves the access time once more when the written file is closed.
+    if (!testing::RunningUnderWine())
+        EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
     EXPECT_EQ(ReadFileBytes(restored), files.data);
 }
 
@@ -236,7 +238,8 @@ TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(c.restore(ui), JobOutcome::Done);
     EXPECT_EQ(ui.messageTexts().size(), 2u);
     EXPECT_EQ(ReadFileBytes(c.restored), c.data);
-    EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
+    if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
+        EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
 }
 
