@@ -102,4 +102,8 @@ std::optional<std::string> ConsoleTerminal::readLine(const std::string& prompt, 
     return line;
 }
 
+void PrepareConsoleOutput() {}
+
+bool ErrorIsConsole() { return isatty(STDERR_FILENO) == 1; }
+
 }  // namespace quarvel::cli

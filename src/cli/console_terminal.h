@@ -12,4 +12,9 @@ public:
     std::optional<std::string> readLine(const std::string& prompt, InputEcho echo) override;
 };
 
+// Makes the console show the program's UTF-8 text as such (Windows); nothing elsewhere.
+void PrepareConsoleOutput();
+// Whether standard error goes to a terminal, where a progress bar makes sense.
+bool ErrorIsConsole();
+
 }  // namespace quarvel::cli

@@ -1,5 +1,6 @@
 #include "cli/interrupt_cleanup.h"
 
+#include <csignal>
 #include <iterator>
 
 #include "common/job_cancel.h"
@@ -14,17 +15,21 @@ void AskToStop(int signalNumber) { quarvel::RequestJobCancel(signalNumber); }
 
 }  // namespace
 
-InterruptCleanup::InterruptCleanup() {
+struct InterruptCleanup::SavedHandlers {
+    struct sigaction previous[std::size(kSignals)];
+};
+
+InterruptCleanup::InterruptCleanup() : saved_(std::make_unique<SavedHandlers>()) {
     quarvel::ClearJobCancel();
     struct sigaction action {};
     action.sa_handler = AskToStop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a read waiting at a question returns and sees the request
-    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous_[i]);
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &saved_->previous[i]);
 }
 
 InterruptCleanup::~InterruptCleanup() {
-    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &saved_->previous[i], nullptr);
 }
 
 int InterruptCleanup::ExitStatus() {

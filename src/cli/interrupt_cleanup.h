@@ -1,9 +1,10 @@
 #pragma once
-#include <csignal>
+#include <memory>
 
 namespace quarvel::cli {
 
-// While it lives, SIGINT, SIGTERM and SIGHUP ask the running job to stop (common/job_cancel.h)
+// While it lives, SIGINT, SIGTERM and SIGHUP (Ctrl-C, Ctrl-Break and closing the console on
+// Windows) ask the running job to stop (common/job_cancel.h)
 // instead of ending the program at once: the engines remove what the unfinished job made, and
 // the command then exits with 128 + the signal number. Outside a job the signals keep their
 // usual effect, so that a long check or a question can still be interrupted.
@@ -18,7 +19,8 @@ public:
     static int ExitStatus();
 
 private:
-    struct sigaction previous_[3];
+    struct SavedHandlers;  // what was in place before, put back at the end
+    std::unique_ptr<SavedHandlers> saved_;
 };
 
 }  // namespace quarvel::cli

@@ -1,7 +1,5 @@
 #include <iostream>
 
-#include <unistd.h>
-
 #include "cli/cli_options.h"
 #include "cli/console_dialogue.h"
 #include "cli/console_terminal.h"
@@ -15,9 +13,10 @@ int main(int argc, char** argv) {
     if (!parsed.command) return parsed.exitStatus;
     const CommandLine& line = *parsed.command;
 
+    PrepareConsoleOutput();
     ConsoleTerminal terminal;
     // The bar is for a person watching; redirected output and --quiet get none of it.
-    ConsoleSettings settings{!line.quiet && isatty(STDERR_FILENO) == 1};
+    ConsoleSettings settings{!line.quiet && ErrorIsConsole()};
     ConsoleDialogue ui(terminal, std::cerr, settings);
     CliContext context{terminal, ui, std::cout};
     const int status = RunSubcommand(line, context);

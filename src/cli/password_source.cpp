@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/password_file_open.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
@@ -38,20 +37,12 @@ PasswordFileText ReadFirstLine(int fd) {
 
 PasswordFileText ReadPasswordFile(const std::string& path) {
     if (path == "-") return ReadFirstLine(STDIN_FILENO);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return PasswordFileText{std::nullopt, errno, false};
-    struct stat status {};
-    PasswordFileText result;
-    if (fstat(fd, &status) != 0) {
-        result.error = errno;
-    } else if (S_ISDIR(status.st_mode)) {
-        result.error = EISDIR;
-    } else if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) {
-        result.error = kErrorNotRegular;
-    } else {
-        result = ReadFirstLine(fd);
-        result.readableByOthers = S_ISREG(status.st_mode) && (status.st_mode & (S_IRGRP | S_IROTH)) != 0;
-    }
+    int error = 0;
+    bool readableByOthers = false;
+    const int fd = OpenPasswordFile(path, error, readableByOthers);
+    if (fd < 0) return PasswordFileText{std::nullopt, error, false};
+    PasswordFileText result = ReadFirstLine(fd);
+    result.readableByOthers = readableByOthers;
     ::close(fd);
     return result;
 }

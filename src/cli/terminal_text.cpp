@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/path_text.h"
+
 namespace quarvel::cli {
 
 namespace {
@@ -29,6 +31,8 @@ void AppendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 std::string EscapeControls(const std::string& text) {
+    // Where the backslash separates folders, no name holds one, and it stays as it is.
+    const bool escapeBackslash = NativePaths().separator != '\\';
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -38,7 +42,7 @@ std::string EscapeControls(const std::string& text) {
         if (c1) {
             AppendOctal(out, c);
             AppendOctal(out, static_cast<unsigned char>(text[++i]));
-        } else if (c < 0x20 || c == 0x7F || c == '\\') {
+        } else if (c < 0x20 || c == 0x7F || (c == '\\' && escapeBackslash)) {
             AppendEscaped(out, c);
         } else {
             out += static_cast<char>(c);

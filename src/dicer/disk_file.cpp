@@ -7,9 +7,10 @@
 #include <cstring>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "dicer/disk_open.h"
 
 namespace quarvel {
 
@@ -42,17 +43,6 @@ void Pace(std::chrono::steady_clock::time_point start, size_t count, uint64_t by
     if (bytesPerSecond == 0 || count == 0) return;
     const auto takes = std::chrono::nanoseconds(static_cast<int64_t>(count * 1e9 / static_cast<double>(bytesPerSecond)));
     std::this_thread::sleep_until(start + takes);
-}
-
-int OpenFlags(OpenMode mode) {
-    // No link followed at the last step, no wait on a FIFO, no terminal taken over.
-    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    switch (mode) {
-        case OpenMode::OpenRead: return flags | O_RDONLY;
-        case OpenMode::OpenWrite: return flags | O_WRONLY;
-        case OpenMode::OpenCreate: return flags | O_WRONLY | O_CREAT;
-    }
-    return flags;
 }
 
 }  // namespace
@@ -137,34 +127,15 @@ bool DiskFile::flush() {
         fail(gFlushFault);
         return false;
     }
-    if (fdatasync(fd_.get()) == 0) return true;
-    fail(errno);
-    return false;
+    if (const int error = SyncFileData(fd_.get()); error != 0) {
+        fail(error);
+        return false;
+    }
+    return true;
 }
 
 void DiskFile::startWriteback() {
-    if (fd_.isOpen()) sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
-Entry LookAt(const std::string& path) {
-    Entry entry;
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
-        entry.kind = errno == ENOENT ? EntryKind::Missing : EntryKind::Unknown;
-        entry.error = errno == ENOENT ? 0 : errno;
-        return entry;
-    }
-    entry.device = status.st_dev;
-    entry.inode = status.st_ino;
-    if (S_ISREG(status.st_mode))
-        entry.kind = EntryKind::Regular;
-    else if (S_ISLNK(status.st_mode))
-        entry.kind = EntryKind::Link;
-    else if (S_ISDIR(status.st_mode))
-        entry.kind = EntryKind::Folder;
-    else
-        entry.kind = EntryKind::Other;
-    return entry;
+    if (fd_.isOpen()) StartFileWriteback(fd_.get());
 }
 
 int Entry::refusal() const {
@@ -177,31 +148,6 @@ int Entry::refusal() const {
         case EntryKind::Unknown: return error;
     }
     return error;
-}
-
-DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
-    // What stands there is looked at first, so that a device or a FIFO is never opened at all.
-    const Entry before = LookAt(name);
-    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
-    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
-
-    const int fd = ::open(name.c_str(), OpenFlags(mode), 0666);
-    if (fd < 0) return DiskFile(-1, errno == ELOOP ? kErrorIsLink : errno);
-    struct stat status {};
-    // Only regular files take part in a job, whatever took the name since it was looked at.
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error = S_ISDIR(status.st_mode) ? EISDIR : kErrorNotRegular;
-        ::close(fd);
-        return DiskFile(-1, error);
-    }
-    if (mode == OpenMode::OpenCreate && ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return DiskFile(-1, error);
-    }
-    // Reads and writes of a regular file never wait anyway; the flag only kept the open from it.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return DiskFile(fd);
 }
 
 void FailWriteForTesting(int nth, int error) {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <sys/types.h>
-
 #include "common/file_descriptor.h"
 
 namespace quarvel {
@@ -64,8 +62,10 @@ enum class EntryKind { Missing, Regular, Link, Folder, Other, Unknown };
 struct Entry {
     EntryKind kind = EntryKind::Missing;
     int error = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
+    uint64_t device = 0;  // the volume and the file on it: together, which file this is
+    uint64_t inode = 0;
+    int64_t size = -1;
+    uint32_t permissions = 0;  // of a regular file: the mode bits, as chmod takes them
     // The reason a job cannot use this entry as a file: 0 for a regular file or a missing one.
     int refusal() const;
 };

@@ -19,4 +19,9 @@ void CopyFileTimes(const std::string& fromFile, const std::string& toFile, Saved
     }
 }
 
+void PutFileTimes(int descriptor, const SavedFileTimes& saved) {
+    const timespec times[2] = {saved.lastAccess, saved.lastWrite};
+    futimens(descriptor, times);
+}
+
 }  // namespace quarvel

@@ -1,7 +1,5 @@
 #include "dicer/restore_target.h"
 
-#include <sys/stat.h>
-
 #include "common/path_text.h"
 
 namespace quarvel {
@@ -10,8 +8,8 @@ namespace {
 
 // The permission bits of the file being replaced, else those of any new file.
 mode_t ModeFor(const std::string& path, bool replacing) {
-    struct stat existing {};
-    if (replacing && lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    const Entry existing = replacing ? LookAt(path) : Entry{};
+    if (existing.kind == EntryKind::Regular) return static_cast<mode_t>(existing.permissions);
     return NewFileMode();
 }
 
@@ -25,8 +23,7 @@ bool RestoreTarget::finish(bool whole, bool sync, const SavedFileTimes& times) {
         discard();  // a failed restore costs the user nothing: the old file stays
         return false;
     }
-    const timespec fileTimes[2] = {times.lastAccess, times.lastWrite};
-    if (file_.valid()) futimens(file_.file().descriptor(), fileTimes);
+    if (file_.valid()) PutFileTimes(file_.file().descriptor(), times);
     if (!file_.finishWriting(sync) || !file_.commit(replacing_)) {
         discard();
         return false;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
-
 #include "common/diced_header_record.h"
+#include "dicer/disk_file.h"
 #include "dicer/member_lookup.h"
 
 namespace quarvel {
@@ -31,9 +30,8 @@ int64_t DiceSizeOf(const std::vector<int64_t>& lengths) {
 std::vector<int64_t> MemberLengths(const std::string& base, int32_t count) {
     std::vector<int64_t> lengths;
     for (int32_t k = 1; k <= count; ++k) {
-        struct stat status {};
-        const bool regular = lstat(FindDicedMember(base, k).c_str(), &status) == 0 && S_ISREG(status.st_mode);
-        lengths.push_back(regular ? static_cast<int64_t>(status.st_size) : -1);
+        const Entry member = LookAt(FindDicedMember(base, k));
+        lengths.push_back(member.kind == EntryKind::Regular ? member.size : -1);
     }
     return lengths;
 }

@@ -1,7 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <ctime>
-
-#include <sys/types.h>
 
 #include "dicer/disk_file.h"
 
@@ -13,16 +12,16 @@ namespace quarvel {
 class SourceStamp {
 public:
     static SourceStamp Of(const DiskFile& source);
-    bool sameFile(dev_t device, ino_t inode) const { return device == device_ && inode == inode_; }
+    bool sameFile(uint64_t device, uint64_t inode) const { return device == device_ && inode == inode_; }
     bool changedSince(const DiskFile& source) const;
     // Puts the source's access and modification times, as they are now, on another open file.
     void putTimesOn(const DiskFile& file) const;
 
 private:
     int fd_ = -1;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-    off_t size_ = -1;
+    uint64_t device_ = 0;
+    uint64_t inode_ = 0;
+    int64_t size_ = -1;
     timespec modified_{};
     timespec changed_{};
 };

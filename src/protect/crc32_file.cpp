@@ -10,6 +10,7 @@
 
 #include "common/file_descriptor.h"
 #include "common/read_ahead.h"
+#include "common/read_only_open.h"
 #include "protect/crc32.h"
 
 namespace quarvel {
@@ -28,7 +29,7 @@ constexpr size_t kBlockSize = size_t{512} << 10;
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& name)
-        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)),
+        : fd_(OpenForReading(name)),
           openError_(fd_.isOpen() ? 0 : errno) {}
 
     bool isOpen() const { return fd_.isOpen(); }

@@ -10,6 +10,7 @@
 
 #include "protect/crc32.h"
 #include "common/file_descriptor.h"
+#include "common/read_only_open.h"
 #include "protect/key_stream.h"
 #include "protect/payload_scrambler.h"
 #include "protect/positioned_io.h"
@@ -25,7 +26,7 @@ constexpr size_t kReadBlock = size_t{512} << 10;
 // (it may lie on read-only media, and a crash must not leave it half unsealed).
 bool PasswordFits(const std::string& password, const std::string& dicedFileOne, uint32_t storedCheck,
                   uint64_t payloadBound) {
-    const FileDescriptor file(::open(dicedFileOne.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    const FileDescriptor file(OpenForReading(dicedFileOne));
     if (!file.isOpen()) return false;
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;

@@ -43,7 +43,7 @@ void PayloadScrambler::unseal(uint8_t* chunk, size_t length, uint64_t regionOffs
     scramble(chunk, length, regionOffset, raisedKey_.data(), key_.data());
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
 // Built twice and chosen when the program loads: the byte loops below widen to 512-bit
 // registers on processors that have them. (clang, used only for the fuzz build, does not take
 // clones of a member function declared without them.)

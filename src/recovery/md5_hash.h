@@ -7,7 +7,7 @@ namespace quarvel::recovery {
 
 using Md5 = std::array<uint8_t, 16>;
 
-// A running MD5 (from libcrypto), fed in pieces; finish() gives the digest once.
+// A running MD5 (from libcrypto, or from the system on Windows), fed in pieces; finish() gives the digest once.
 class Md5Stream {
 public:
     Md5Stream();
@@ -21,7 +21,7 @@ public:
     void restart();
 
 private:
-    void* context_;  // EVP_MD_CTX, kept out of this header
+    void* context_;  // EVP_MD_CTX (a hash handle on Windows), kept out of this header
 };
 
 Md5 Md5Of(const uint8_t* data, size_t length);

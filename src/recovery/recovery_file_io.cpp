@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/read_only_open.h"
+
 namespace quarvel::recovery {
 
 std::string FileFailure(const std::string& path, int error) {
@@ -16,7 +18,7 @@ std::string FileFailure(const std::string& path, int error) {
 }
 
 std::optional<InputFile> InputFile::Open(const std::string& path) {
-    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor descriptor(OpenForReading(path));
     if (!descriptor.isOpen()) {
         if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) return std::nullopt;
         throw RecoveryError(FileFailure(path, errno));

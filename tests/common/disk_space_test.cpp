@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/disk_space.h"
+#include "common/path_text.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -19,7 +20,7 @@ TEST(FreeSpaceTest, UnknownPathCannotBeQueried) {
 TEST(TempFolderTest, EndsWithASeparator) {
     std::string folder = GetTempFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(folder.back(), NativePaths().separator);
 }
 
 }  // namespace

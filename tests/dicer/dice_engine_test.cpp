@@ -88,7 +88,7 @@ TEST(DiceFileTest, BusyCursorAndWaitTextEndBeforeTheClosingMessage) {
     ScriptedDialogue ui;
     DiceFile(state, ui);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"busy:on", "wait:Dicing file...please wait...", "wait:hidden",
-                                                   "busy:off", "message:Quarvel", "open:" + files.setFolder + "/",
+                                                   "busy:off", "message:Quarvel", "open:" + files.setFolder + testing::kSeparator,
                                                    "progress:reset"}));
 }
 
@@ -103,12 +103,12 @@ TEST(DiceFileTest, AFullLastFileLeavesLastDicedSizeAtTheDiceSize) {
 
 TEST(DiceFileTest, TheTargetFolderGetsExactlyOneTrailingSeparator) {
     SourceAndSet files(D + 1);
-    for (const std::string& target : {files.setFolder, files.setFolder + "/"}) {
+    for (const std::string& target : {files.setFolder, files.setFolder + testing::kSeparator}) {
         JobState state = testing::PlanFor(files.source, D + 1, target);
         ScriptedDialogue ui;
         ui.answers.push_back(MessageAnswer::Yes);
         DiceFile(state, ui);
-        EXPECT_EQ(ui.openedFolders, std::vector<std::string>{files.setFolder + "/"});
+        EXPECT_EQ(ui.openedFolders, std::vector<std::string>{files.setFolder + testing::kSeparator});
         EXPECT_EQ(ReadFileBytes(files.member(2)).size(), 272u);
     }
 }
@@ -210,7 +210,7 @@ TEST(DiceFileTest, ATargetFolderThatCannotTakeTheFilesIsReportedAsAFailure) {
     ScriptedDialogue ui;
     EXPECT_EQ(DiceFile(state, ui), JobOutcome::Failed);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Can't write \"" + missingFolder +
-                                                          "/data.bin-01.qvl\": No such file or directory."});
+                                                          testing::kSeparator + "data.bin-01.qvl\": No such file or directory."});
     EXPECT_EQ(ui.messages[0].caption, "Warning!");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }

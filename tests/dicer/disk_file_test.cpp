@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "dicer/disk_file.h"
 #include "dicer/partial_file.h"
+#include "support/platform_files.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -87,9 +87,9 @@ TEST_F(DiskFileTest, ExistsAndSizeTreatFoldersAsNoFile) {
 // Only regular files are opened, in every mode: a link is not followed, a FIFO not waited on.
 TEST_F(DiskFileTest, OpensOnlyRegularFilesAndSaysWhyNot) {
     testing::WriteFileBytes(source, testing::BytesOf("content"));
-    std::filesystem::create_symlink(source, folder.file("link"));
-    std::filesystem::create_symlink(folder.file("gone"), folder.file("dangling"));
-    ASSERT_EQ(mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    if (!testing::TryMakeFifo(folder.file("fifo"))) GTEST_SKIP() << "no FIFOs here; links are tested on Windows apart";
+    ASSERT_TRUE(testing::MakeLink(source, folder.file("link")));
+    ASSERT_TRUE(testing::MakeLink(folder.file("gone"), folder.file("dangling")));
     const std::pair<std::string, int> cases[] = {
         {"link", kErrorIsLink}, {"dangling", kErrorIsLink}, {"fifo", kErrorNotRegular}, {"", EISDIR},
         {"missing", ENOENT},
@@ -116,9 +116,9 @@ TEST_F(DiskFileTest, APartialFileTakesItsNameOnlyWhenCommitted) {
         PartialFile lost(target, 0640);
         ASSERT_TRUE(lost.valid());
         EXPECT_EQ(lost.temporaryPath().rfind(folder.file(".target.quarvel-partial-"), 0), 0u) << lost.temporaryPath();
-        struct stat status {};
-        ASSERT_EQ(stat(lost.temporaryPath().c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0640u);
+        const auto permissions = std::filesystem::status(lost.temporaryPath()).permissions();
+        if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
+            EXPECT_EQ(static_cast<unsigned>(permissions & std::filesystem::perms::all), 0640u);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 

@@ -26,6 +26,7 @@ class MemberLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(MemberLookup, FindsTheEntryOrNamesTheExactOne) {
     const LookupCase& c = GetParam();
+    if (kOnWindows) GTEST_SKIP() << "names on Windows ignore case: the system finds every spelling itself";
     TempFolder folder;
     for (const std::string& entry : c.present) WriteFileBytes(folder.file(entry), {1});
     EXPECT_EQ(FindDicedMember(folder.file(c.base), c.number), folder.file(c.found));

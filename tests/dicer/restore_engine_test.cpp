@@ -34,7 +34,7 @@ struct RestoreCase : SourceAndSet {
     RestoreCase(size_t size, const std::string& password = "") : SourceAndSet(size) {
         outFolder = folder.file("out");
         std::filesystem::create_directory(outFolder);
-        restored = outFolder + "/data.bin";
+        restored = outFolder + testing::kSeparator + "data.bin";
         dice(password);
         plan = testing::RestorePlanFor(member(1));
     }
@@ -64,7 +64,7 @@ TEST(RestoreFileTest, RoundTripsByteForByteWithAndWithoutAPassword) {
             EXPECT_EQ(ui.messages[0].caption, "Quarvel");
             EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
             EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-            EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + "/"});
+            EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + testing::kSeparator});
             EXPECT_EQ(ui.progressAtMessage[0], c.plan.DicedCount);
             EXPECT_EQ(ui.progressPosition, 0);
             EXPECT_FALSE(ui.busy);
@@ -83,9 +83,11 @@ TEST(RestoreFileTest, AnyMemberNamesTheSetAndTheRestoredFileGetsTheSourcesTimes)
     ScriptedDialogue ui;
     EXPECT_EQ(RestoreFile(plan, ui, out), JobOutcome::Done);
     // The times are looked at before anything reads the restored file and moves its access time.
-    const std::string restored = out + "/data.bin";
+    const std::string restored = out + testing::kSeparator + "data.bin";
     EXPECT_TRUE(testing::SameTime(testing::ModificationTime(restored), testing::ModificationTime(files.source)));
-    EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
+    // Wine moves the access time once more when the written file is closed.
+    if (!testing::RunningUnderWine())
+        EXPECT_TRUE(testing::SameTime(testing::AccessTime(restored), testing::AccessTime(files.source)));
     EXPECT_EQ(ReadFileBytes(restored), files.data);
 }
 
@@ -239,7 +241,8 @@ TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(c.restore(ui), JobOutcome::Done);
     EXPECT_EQ(ui.messageTexts().size(), 2u);
     EXPECT_EQ(ReadFileBytes(c.restored), c.data);
-    EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
+    if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
+        EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
 }
 

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include "common/job_state.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
 #include "planning/dice_count.h"
+#include "support/platform_files.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"
 
@@ -47,8 +45,8 @@ struct SourceAndSet {
         data = RandomBytes(size, seed);
         WriteFileBytes(source, data);
     }
-    std::string member(int number) const { return MakeDicedName(setFolder + "/data.bin", number); }
-    std::string base() const { return setFolder + "/data.bin"; }
+    std::string member(int number) const { return MakeDicedName(setFolder + kSeparator + "data.bin", number); }
+    std::string base() const { return setFolder + kSeparator + "data.bin"; }
 
     // Dices the source with the dialogue answering No to "Open Target Folder?".
     JobState dice(const std::string& password = "", int32_t diceSize = kSmallDice) const {
@@ -69,23 +67,12 @@ inline JobState RestorePlanFor(const std::string& chosenMember) {
     return state;
 }
 
-inline timespec ModificationTime(const std::string& path) {
-    struct stat status {};
-    stat(path.c_str(), &status);
-    return status.st_mtim;
-}
+inline timespec ModificationTime(const std::string& path) { return ModificationTimeOf(path); }
+inline timespec AccessTime(const std::string& path) { return AccessTimeOf(path); }
 
-inline timespec AccessTime(const std::string& path) {
-    struct stat status {};
-    stat(path.c_str(), &status);
-    return status.st_atim;
-}
-
-inline bool SameTime(timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
+// Fractions Windows keeps as well (it counts in 100 ns).
 inline void SetFileTimes(const std::string& path, time_t accessed, time_t modified) {
-    const timespec times[2] = {{accessed, 111}, {modified, 222}};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
+    SetTimesOf(path, timespec{accessed, 100}, timespec{modified, 200});
 }
 
 // Runs onStep at each progress step, to change the world, or fail, in the middle of a job.

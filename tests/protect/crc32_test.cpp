@@ -8,14 +8,12 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <filesystem>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "support/platform_files.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -207,7 +205,7 @@ TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
     } cases[] = {
         {"missing file", folder.file("absent.bin"), ENOENT},
         {"missing folder", folder.file("absent") + "/file.bin", ENOENT},
-        {"below a plain file", plain + "/file.bin", ENOTDIR},
+        {"below a plain file", plain + "/file.bin", testing::kOnWindows ? ENOENT : ENOTDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,9 +219,10 @@ TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
 }
 
 TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+    if (testing::RunningAsSuperuser()) GTEST_SKIP() << "the superuser may read any file";
+    if (testing::kOnWindows) GTEST_SKIP() << "Windows keeps read permission in access lists, not in mode bits";
     const std::string path = Write("locked.bin", BytesOf("123456789"));
-    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
     int32_t byteCount = 12345;
     uint16_t openResult = 0;
     EXPECT_EQ(FileCrc(path, 0, byteCount, openResult), 0u);
@@ -233,17 +232,23 @@ TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
 
 TEST_F(FileCrcTest, FileHeldOpenByAnotherWriterCanBeChecksummed) {
     const std::string path = Write("shared.bin", BytesOf("123456789"));
-    const int other = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(other, 0);
+    testing::OtherOpener other(path, false);
+    ASSERT_TRUE(other.isOpen());
     EXPECT_EQ(FileCrc(path, 0), kCheckValue);
     // The other opener keeps full access afterwards.
-    EXPECT_EQ(pwrite(other, "X", 1, 0), 1);
+    EXPECT_TRUE(other.writeAt("X", 1, 0));
     EXPECT_EQ(FileCrc(path, 0), ReferenceCrc(BytesOf("X23456789")));
-    close(other);
 }
 
 TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
-    // A folder opens read-only on this system but cannot be read as a file.
+    // A folder opens read-only on Linux but cannot be read as a file; Windows refuses the open.
+    if (testing::kOnWindows) {
+        int32_t byteCount = 0;
+        uint16_t openResult = 0;
+        EXPECT_EQ(FileCrc(folder.path().string(), 0, byteCount, openResult), 0u);
+        EXPECT_EQ(openResult, EISDIR);
+        return;
+    }
     try {
         FileCrc(folder.path().string(), 0);
         FAIL() << "no exception";

@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "protect/key_stream.h"
+#include "support/platform_files.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -147,12 +144,12 @@ TEST_F(FilePasses, ReadOnlyFileIsLeftAlone) {
 TEST_F(FilePasses, FileLockedByAnotherOpenerIsLeftAlone) {
     const Bytes original = RandomBytes(5000);
     WriteFileBytes(file, original);
-    const int holder = ::open(file.c_str(), O_RDONLY);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    XorPass(kPassword, file, 0);
-    SwapPass(file, 0);
-    ::close(holder);
+    {
+        const testing::OtherOpener holder(file, true);
+        ASSERT_TRUE(holder.isOpen());
+        XorPass(kPassword, file, 0);
+        SwapPass(file, 0);
+    }
     EXPECT_EQ(ReadFileBytes(file), original);
 }
 

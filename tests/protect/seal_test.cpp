@@ -7,11 +7,10 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
-
 #include <stdexcept>
 
 #include "protect/crc32.h"
+#include "support/platform_files.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -140,26 +139,24 @@ protected:
         WriteFileBytes(file, RandomBytes(271 + 1400561));
         check = SealFile(file, kPassword, true);
         sealed = ReadFileBytes(file);
-        stat(file.c_str(), &before);
+        before = testing::ModificationTimeOf(file);
     }
     uint32_t check = 0;
     Bytes sealed;
-    struct stat before {};
+    timespec before{};
 };
 
 TEST_F(PasswordFitsFixture, TellsRightFromWrongWithoutWritingTheFile) {
     EXPECT_TRUE(PasswordFits(kPassword, file, check));
     EXPECT_FALSE(PasswordFits("Open sesamE", file, check));
     EXPECT_FALSE(PasswordFits(kPassword, file, check ^ 1));
-    struct stat after {};
-    stat(file.c_str(), &after);
     EXPECT_EQ(ReadFileBytes(file), sealed);
-    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_TRUE(testing::SameTime(testing::ModificationTimeOf(file), before));
 }
 
 TEST_F(PasswordFitsFixture, WorksOnAReadOnlyFile) {
-    chmod(file.c_str(), 0444);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
     EXPECT_TRUE(PasswordFits(kPassword, file, check));
 }
 
@@ -168,11 +165,15 @@ TEST_F(PasswordFitsFixture, WorksOnAReadOnlyFile) {
 TEST_F(PasswordFitsFixture, RefusesWhatIsNotARegularFileOfItsOwn) {
     EXPECT_FALSE(PasswordFits(kPassword, folder.file("missing-01.qvl"), 0));
     const std::string link = folder.file("link-01.qvl");
-    std::filesystem::create_symlink(file, link);
-    EXPECT_FALSE(PasswordFits(kPassword, link, check));
+    if (testing::MakeLink(file, link))
+        EXPECT_FALSE(PasswordFits(kPassword, link, check));
+    else
+        ASSERT_TRUE(testing::kOnWindows) << "only Windows may refuse to make a link";
     const std::string fifo = folder.file("fifo-01.qvl");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(PasswordFits(kPassword, fifo, 0xFFFFFFFFu));
+    if (testing::TryMakeFifo(fifo))
+        EXPECT_FALSE(PasswordFits(kPassword, fifo, 0xFFFFFFFFu));
+    else
+        ASSERT_TRUE(testing::kOnWindows) << "only Windows has no FIFOs";
 }
 
 // A payload longer than the set leaves room for is not read at all.

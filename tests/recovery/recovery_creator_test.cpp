@@ -44,6 +44,7 @@ class CreatorShapes : public ::testing::TestWithParam<Shape> {};
 
 // par2 accepts what we write: sets with a short last file, tiny files, several passes.
 TEST_P(CreatorShapes, Par2VerifiesTheRecoveryFiles) {
+    if (!testing::Par2Available()) GTEST_SKIP() << "par2cmdline runs on Linux only";
     const Shape& shape = GetParam();
     TempFolder folder;
     const std::string base = MakeSet(folder, shape.count, shape.diceSize, shape.lastSize);
