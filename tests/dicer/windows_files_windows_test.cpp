@@ -11,7 +11,7 @@
 #include "common/wide_path.h"
 #include "dicer/disk_file.h"
 #include "dicer/partial_file.h"
-#include "protect/crc32.h"
+#include "protect/crc32_file.h"
 #include "protect/locked_file.h"
 #include "support/platform_files.h"
 #include "support/test_files.h"

@@ -58,7 +58,7 @@ TEST_P(RecoveryInJobCases, SameFilesAsAPassOverTheFinishedSet) {
     ASSERT_EQ(written.size(), 1u + static_cast<size_t>(c.worth));
     std::vector<Bytes> inJob;
     for (const std::string& path : written) inJob.push_back(ReadFileBytes(path));
-    EXPECT_EQ(testing::RunPar2(set.setFolder, "verify -q data.bin.par2"), 0);
+    if (testing::Par2Available()) EXPECT_EQ(testing::RunPar2(set.setFolder, "verify -q data.bin.par2"), 0);
     for (const std::string& path : written) std::filesystem::remove(path);
 
     ASSERT_EQ(CreateRecoveryFiles(plan), written);
