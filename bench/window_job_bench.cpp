@@ -1,6 +1,7 @@
 // A 1 GiB dice and a sealed 1 GiB restore started from the window on the offscreen platform:
 // the longest gap between 10 ms timer ticks on the UI thread while the job runs, and the time
-// from Cancel to the job's end with its files removed.
+// from Cancel to the job's end with its files removed; and the job's own speed through the
+// window's worker beside the same engine called straight on this thread.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -19,7 +20,9 @@
 #include "app/frm_main.h"
 #include "app/job_dialogue.h"
 #include "common/job_state.h"
+#include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
+#include "dicer/restore_engine.h"
 #include "protect/password_text.h"
 
 namespace {
@@ -166,8 +169,53 @@ void BM_CancelToEnd(benchmark::State& state) {
     state.SetLabel(restore ? "sealed restore" : "dice");
 }
 
+// Runs the planned job straight on this thread, as a window without a worker would.
+void RunJobDirectly(Window& w, bool restore) {
+    if (restore)
+        RestoreFile(w.state, w.user, w.state.TargetFolder);
+    else
+        DiceFile(w.state, w.user);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both ways in each iteration, the order alternating: wall milliseconds of the job alone (the
+// plan is made before the clock starts), and the ratio of the medians, worker / direct.
+void BM_JobSpeedWorkerAgainstDirect(benchmark::State& state) {
+    const bool restore = state.range(0) != 0;
+    std::vector<double> direct, worker;
+    int round = 0;
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            const bool throughWorker = (side + round) % 2 == 0;
+            ClearDiced(TheScene());
+            Window w(restore);
+            if (restore) {
+                w.window.MnuOpenClick();
+                w.window.BtnChangeDirClick();
+            }
+            QElapsedTimer clock;
+            clock.start();
+            if (throughWorker)
+                restore ? w.window.MnuRestoreClick() : w.window.MnuDiceClick();
+            else
+                RunJobDirectly(w, restore);
+            (throughWorker ? worker : direct).push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        ++round;
+    }
+    state.counters["direct_ms"] = Median(direct);
+    state.counters["worker_ms"] = Median(worker);
+    state.counters["worker_over_direct"] = Median(worker) / Median(direct);
+    state.SetLabel(restore ? "sealed restore" : "dice");
+}
+
 BENCHMARK(BM_UiGapDuringJob)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CancelToEnd)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JobSpeedWorkerAgainstDirect)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

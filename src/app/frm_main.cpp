@@ -151,17 +151,21 @@ void TFrmMain::MnuDiceClick() {
             [this, &recovery](UserDialogue& ui) {
                 return DiceFile(state_, ui, recovery.get());
             },
-            "Dicing cancelled. No diced file was kept.");
+            kDiceCancelledText);
     });
 }
 
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
         if (!TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption)) return;
-        OfferRebuild();
+        if (!OfferRebuild()) return;
+        // The questions come first, here; only the copying waits for the worker.
+        const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(state_, Ui(), state_.TargetFolder);
+        const RestoreAnswers* answers = std::get_if<RestoreAnswers>(&settled);
+        if (answers == nullptr) return;
         const JobOutcome outcome = RunJob(
-            [this](UserDialogue& ui) { return RestoreFile(state_, ui, state_.TargetFolder); },
-            "Restoring cancelled. Nothing was written.");
+            [this, answers](UserDialogue& ui) { return RestoreFile(state_, ui, state_.TargetFolder, *answers); },
+            kRestoreCancelledText);
         if (outcome == JobOutcome::Done) DropKeptAside();
     });
 }

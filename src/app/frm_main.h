@@ -35,6 +35,10 @@ class TFrmAbout;
 class TFrmDiceSize;
 class TFrmAutoPWrd;
 
+// What the window says when a job was cancelled.
+inline constexpr const char* kDiceCancelledText = "Dicing cancelled. No diced file was kept.";
+inline constexpr const char* kRestoreCancelledText = "Restoring cancelled. Nothing was written.";
+
 // The main window FrmMain: menu, toolbar and the file information panel, and the command
 // handlers from which all work starts. Every control is built in code and carries its
 // control name as objectName, so tests and the dialogs find them by name.
@@ -148,7 +152,8 @@ public slots:
     int32_t RecoveryWorth() const;
     void ShowRecoveryPlan(bool shown);
     std::unique_ptr<WrittenSetObserver> RecoveryForDice() const;
-    void OfferRebuild();
+    // false: the user cancelled, and the restore goes no further.
+    bool OfferRebuild();
     void DropKeptAside();
 
     // The plans: a plan on show, or one message and nothing else changed.

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <cstdio>
+#include <optional>
 
 #include "app/frm_main.h"
+#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
 #include "recovery/par2_reader.h"
@@ -103,19 +105,42 @@ std::unique_ptr<WrittenSetObserver> TFrmMain::RecoveryForDice() const {
 
 // Before a restore: when recovery data lies beside the set and shows diced files missing or
 // damaged that it can bring back, offers to rebuild them. Without recovery data, or when it
-// cannot help, nothing is asked and the restore meets the set as it is.
-void TFrmMain::OfferRebuild() {
+// cannot help, nothing is asked and the restore meets the set as it is. Reading the set against
+// its recovery data and rebuilding it read the whole set: each runs as a job, off this thread.
+bool TFrmMain::OfferRebuild() {
     const std::vector<std::string> files = recovery::FindRecoveryFiles(state_.DicedBase);
-    if (files.empty()) return;
-    BusyCursor busy(Ui());
-    const recovery::RecoverySet set = recovery::ReadRecoverySet(files);
-    if (!set.complete()) return;
-    const recovery::SetCheck check = recovery::CheckAgainstRecovery(set, FolderPart(state_.DicedBase, environment_.rules));
-    if (check.whole() || !check.repairable()) return;
-    if (Ui().showMessage(Question(DamageText(check))) != MessageAnswer::Yes) return;
-    const recovery::RepairResult result = recovery::RepairSet(set, check);
-    if (!result.repaired) Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+    if (files.empty()) return true;
+    std::optional<recovery::RecoverySet> set;
+    std::optional<recovery::SetCheck> check;
+    const std::string folder = FolderPart(state_.DicedBase, environment_.rules);
+    const JobOutcome looked = RunJob(
+        [&](UserDialogue& ui) {
+            BusyCursor busy(ui);
+            set = recovery::ReadRecoverySet(files);
+            if (!set->complete()) return JobOutcome::Done;
+            check = recovery::CheckAgainstRecovery(*set, folder);
+            return check->cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
+        },
+        kRestoreCancelledText);
+    if (looked == JobOutcome::Cancelled) return false;
+    if (!check || check->whole() || !check->repairable()) return true;
+    if (Ui().showMessage(Question(DamageText(*check))) != MessageAnswer::Yes) return true;
+
+    recovery::RepairResult result;
+    const JobOutcome rebuilt = RunJob(
+        [&](UserDialogue& ui) {
+            BusyCursor busy(ui);
+            WaitText wait(ui, "Rebuilding diced files...please wait...");
+            // A rebuild is not cut short (half done, it would leave damaged files aside and
+            // others missing); a cancel meanwhile stops the restore that was to follow.
+            result = recovery::RepairSet(*set, *check);
+            return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        },
+        kRestoreCancelledText);
     keptAside_.insert(keptAside_.end(), result.keptAside.begin(), result.keptAside.end());
+    if (rebuilt == JobOutcome::Cancelled) return false;
+    if (!result.repaired) Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+    return true;
 }
 
 // Once the rebuilt set has restored whole (its own CRC-32 check), the damaged copies have served.

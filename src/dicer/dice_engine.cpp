@@ -194,6 +194,11 @@ std::optional<DiceEnd> CommitSet(DiceJob& job) {
     return std::nullopt;
 }
 
+// Removes the diced files just put in place, diced file 1 first: what remains never passes for a set.
+void RemoveCommittedSet(DiceJob& job) {
+    for (PartialFile& diced : job.diced) diced.withdraw();
+}
+
 // The whole set, under the busy cursor and the wait text.
 DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
                       const std::string& password, WrittenSetObserver* observer) {
@@ -230,8 +235,16 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
     job.source.close();
     if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
-    if (observer)
+    if (observer) {
         if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
+        // A cancel while the observer worked on the set: the set goes as well, as it would have
+        // gone had the cancel come while it was written.
+        if (JobCancelRequested()) {
+            observer->setDropped();
+            RemoveCommittedSet(job);
+            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+        }
+    }
     ui.stepProgress();
     wait.hide();
     return DiceEnd{};

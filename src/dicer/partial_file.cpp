@@ -115,6 +115,10 @@ void PartialFile::discard() {
     temporaryPath_.clear();
 }
 
+void PartialFile::withdraw() {
+    if (temporaryPath_.empty()) unlink(finalPath_.c_str());
+}
+
 int SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;

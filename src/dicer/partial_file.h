@@ -37,6 +37,8 @@ public:
     bool commit(bool replace);
     // Removes the temporary file, if it is still there.
     void discard();
+    // Removes the file from its final name again, after commit: a job cancelled later keeps nothing.
+    void withdraw();
 
 private:
     std::string finalPath_;

@@ -108,6 +108,10 @@ void PartialFile::discard() {
     temporaryPath_.clear();
 }
 
+void PartialFile::withdraw() {
+    if (temporaryPath_.empty()) DeleteFileW(WidePath(finalPath_).c_str());
+}
+
 // A commit moves with write-through, which already puts the folder's entry on the device.
 int SyncFolder(const std::string&) { return 0; }
 

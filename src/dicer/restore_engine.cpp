@@ -14,6 +14,7 @@
 #include "dicer/set_check.h"
 #include "dicer/set_lengths.h"
 #include "dicer/set_password.h"
+#include "protect/password_text.h"
 
 namespace quarvel {
 
@@ -67,26 +68,58 @@ std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& repl
     return std::nullopt;
 }
 
-}  // namespace
+std::string RestoredPath(const JobState& state, const std::string& targetFolder) {
+    return WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
+}
 
-JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
-                       const RestoreAnswers& answers) {
-    if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
-    const std::string folder = WithTrailingSeparator(targetFolder);
-    const std::string restoredPath = folder + FileNamePart(state.DicedBase);
+// The answers; the password that unseals the set; whether a regular file stood at the restored
+// name when they were given.
+struct Settled {
+    RestoreAnswers answers;
+    std::string password;
     bool replacing = false;
-    if (const std::optional<Message> refusal = TargetRefusal(restoredPath, replacing)) {
+};
+
+std::variant<Settled, JobOutcome> Settle(JobState& state, UserDialogue& ui, const std::string& restoredPath,
+                                         const RestoreAnswers& given) {
+    if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
+    Settled settled{given, "", false};
+    if (const std::optional<Message> refusal = TargetRefusal(restoredPath, settled.replacing)) {
         ui.showMessage(*refusal);
         return JobOutcome::Refused;
     }
-    if (replacing && !answers.overwriteConfirmed && !ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Declined;
-
-    const std::optional<std::string> password = TakeSetPassword(state, ui, answers.password);
+    if (settled.replacing && !given.overwriteConfirmed) {
+        if (!ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Declined;
+        settled.answers.overwriteConfirmed = true;
+    }
+    const std::optional<std::string> password = TakeSetPassword(state, ui, given.password);
     if (!password) return JobOutcome::Refused;
+    // Kept as text, the form in which a password is given: a later restore checks it again as typed.
+    settled.password = *password;
+    settled.answers.password = PasswordToText(*password);
+    return settled;
+}
+
+}  // namespace
+
+std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
+                                                       const std::string& targetFolder,
+                                                       const RestoreAnswers& given) {
+    const std::variant<Settled, JobOutcome> settled = Settle(state, ui, RestoredPath(state, targetFolder), given);
+    if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
+    return std::get<Settled>(settled).answers;
+}
+
+JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
+                       const RestoreAnswers& given) {
+    const std::string restoredPath = RestoredPath(state, targetFolder);
+    const std::variant<Settled, JobOutcome> settled = Settle(state, ui, restoredPath, given);
+    if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
+    const Settled& answered = std::get<Settled>(settled);
 
     ProgressReset progressReset(ui);
-    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, replacing, *password);
-    if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
+    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, answered.replacing, answered.password);
+    if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(targetFolder));
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;
 }

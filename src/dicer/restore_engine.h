@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "common/job_state.h"
 #include "common/user_dialogue.h"
@@ -15,6 +16,14 @@ struct RestoreAnswers {
     // true: an existing restored file is replaced without the overwrite question.
     bool overwriteConfirmed = false;
 };
+
+// A restore's questions, asked before any copying so that a window can ask them on its own
+// thread: vouches for the set, refuses a restored name that is not a regular file, asks before
+// replacing one, and takes the password. The answers, with those given in advance kept; or the
+// outcome, after saying why, when the restore ends here.
+std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
+                                                       const std::string& targetFolder,
+                                                       const RestoreAnswers& given = {});
 
 // Joins the set named by state.DicedBase into targetFolder, checking size and CRC-32, and
 // reports the result. The set itself is only read. The restored file is written under a

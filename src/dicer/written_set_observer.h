@@ -20,6 +20,9 @@ public:
     // The set is complete under its names. What to tell the user when the
     // observer's own work failed; the set stays, it is whole.
     virtual std::optional<Message> setWritten() = 0;
+    // The job was cancelled after the set was written, and the set is being removed: so goes
+    // whatever the observer wrote beside it.
+    virtual void setDropped() = 0;
 };
 
 }  // namespace quarvel

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "protect/crc32.h"
 #include "recovery/recovery_file_io.h"
@@ -159,7 +160,11 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder)
         next += piece.slices;
         check.pieces.push_back(piece);
     }
-    OnTwoThreads(check.pieces.size(), [&](size_t i) { CheckInPlace(set, check.pieces[i]); });
+    OnTwoThreads(check.pieces.size(), [&](size_t i) {
+        if (!JobCancelRequested()) CheckInPlace(set, check.pieces[i]);
+    });
+    check.cancelled = JobCancelRequested();
+    if (check.cancelled) return check;
     FindRenamed(set, folder, check.pieces);
     for (const PieceCheck& piece : check.pieces) {
         if (piece.state == PieceState::Missing) check.missingSlices += piece.slices;

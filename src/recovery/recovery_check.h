@@ -30,6 +30,7 @@ struct SetCheck {
     std::vector<PieceCheck> pieces;  // in the Main packet's order
     uint32_t missingSlices = 0;      // slices that only recovery data can bring back
     uint32_t recoverySlices = 0;     // recovery slices at hand
+    bool cancelled = false;          // a cancel request cut the check short: it tells nothing
 
     bool whole() const;       // every piece whole in place
     bool repairable() const;  // nothing missing beyond what recovery data can bring back
@@ -38,7 +39,8 @@ struct SetCheck {
 // Checks every file of a complete recovery set in folder, reading each one (two at a time):
 // whole-file MD5 first, slice by slice only when that fails; files that are not intact in place
 // are looked for under other names among the folder's regular files of the same length. Throws
-// RecoveryError when a file cannot be read, or when the set names a file outside folder.
+// RecoveryError when a file cannot be read, or when the set names a file outside folder. A cancel
+// request (common/job_cancel) ends it after the files being read, with cancelled set.
 SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder);
 
 // The slices of a file the way PAR2 checks them: slice k of a file holds bytes k*size on, the

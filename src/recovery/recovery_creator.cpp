@@ -5,6 +5,7 @@
 #include <optional>
 #include <future>
 
+#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
 #include "protect/crc32.h"
@@ -111,6 +112,7 @@ void AccumulatePart(const Input& input, const Bytes& buffer, uint64_t sliceSize,
         for (uint32_t exponent : exponents)
             factors.push_back(gf16::PrepareFactor(gf16::Power(gf16::InputConstant(input.firstSlice + s), exponent)));
     for (uint64_t at = from; at < to; at += kChunk) {
+        if (JobCancelRequested()) return;  // the caller sees the request and drops the slices
         const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, to - at));
         for (size_t r = 0; r < exponents.size(); ++r)
             for (uint32_t s = 0; s < input.slices; ++s)
@@ -201,11 +203,41 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
     return plan;
 }
 
+namespace {
+
+// The recovery files written so far, removed unless the whole recovery data was made: a cancel
+// leaves none of them behind.
+class WrittenFiles {
+public:
+    WrittenFiles() = default;
+    WrittenFiles(const WrittenFiles&) = delete;
+    WrittenFiles& operator=(const WrittenFiles&) = delete;
+    ~WrittenFiles() {
+        if (!kept_)
+            for (const std::string& path : paths_) RemoveWrittenFile(path);
+    }
+    void add(std::string path) { paths_.push_back(std::move(path)); }
+    std::vector<std::string> keep() {
+        kept_ = true;
+        return paths_;
+    }
+
+private:
+    std::vector<std::string> paths_;
+    bool kept_ = false;
+};
+
+void StopWhenCancelled() {
+    if (JobCancelRequested()) throw RecoveryCancelled();
+}
+
+}  // namespace
+
 std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
                                              const std::vector<std::optional<FileHashes>>& known) {
     std::vector<Input> inputs = DescribeAll(plan, known);
     const uint32_t perPass = SlicesPerPass(plan);
-    std::vector<std::string> written;
+    WrittenFiles written;
     std::optional<CriticalPackets> packets;
     Bytes buffer, next;
     for (uint32_t first = 0; first < plan.recoverySlices || !packets; first += perPass) {
@@ -226,16 +258,18 @@ std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
             if (!input.hashed) HashInput(input, buffer, plan.sliceSize);
             gf.get();
             reading.get();
+            StopWhenCancelled();
         }
         if (!packets) {
             packets = MakeCriticalPackets(inputs, plan.sliceSize);
-            written.push_back(WriteIndex(plan, *packets));
+            written.add(WriteIndex(plan, *packets));
         }
         for (uint32_t from = 0; from < count; from += plan.slicesPerVolume)
-            written.push_back(WriteVolume(plan, *packets, first + from, std::min(plan.slicesPerVolume, count - from),
-                                          recovery, from));
+            written.add(WriteVolume(plan, *packets, first + from, std::min(plan.slicesPerVolume, count - from),
+                                    recovery, from));
     }
-    return written;
+    StopWhenCancelled();
+    return written.keep();
 }
 
 }  // namespace quarvel::recovery

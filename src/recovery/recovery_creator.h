@@ -28,9 +28,11 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
 // Writes the index and the volume files of plan beside the set, reading every file once (and
 // once more per pass when the recovery slices do not fit the memory cap together). Returns the
 // paths written. Throws RecoveryError naming the file when one is missing or cannot be read or
-// written; files not finished by then are not left behind. known holds, by the index of
+// written; none of its files is left behind then. known holds, by the index of
 // plan.files, the hashes of files already taken while they were written (nullopt, or a shorter
-// list, where not): those files are read for the recovery slices alone.
+// list, where not): those files are read for the recovery slices alone. A cancel request
+// (common/job_cancel) stops it within a chunk of work, likewise leaving nothing, and throws
+// RecoveryCancelled.
 std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
                                              const std::vector<std::optional<FileHashes>>& known = {});
 

@@ -91,6 +91,8 @@ bool OutputFile::commitIfAbsent() {
     return true;
 }
 
+void RemoveWrittenFile(const std::string& path) { unlink(path.c_str()); }
+
 bool RenameIfAbsent(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;

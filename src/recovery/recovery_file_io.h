@@ -15,6 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The job was cancelled while recovery data was being made; what was written of it is gone.
+class RecoveryCancelled : public std::runtime_error {
+public:
+    RecoveryCancelled() : std::runtime_error("cancelled") {}
+};
+
 // An existing regular file, opened for reading without following a link and without blocking.
 class InputFile {
 public:
@@ -59,6 +65,9 @@ private:
     FileDescriptor descriptor_;
     bool committed_ = false;
 };
+
+// Removes a file this program wrote; nothing when it is gone already.
+void RemoveWrittenFile(const std::string& path);
 
 // Renames from to to only when nothing lies at to; false when something does. Throws on other failures.
 bool RenameIfAbsent(const std::string& from, const std::string& to);

@@ -89,6 +89,8 @@ bool OutputFile::commitIfAbsent() {
     return true;
 }
 
+void RemoveWrittenFile(const std::string& path) { DeleteFileW(WidePath(path).c_str()); }
+
 bool RenameIfAbsent(const std::string& from, const std::string& to) {
     if (Move(from, to, 0)) return true;
     const int error = LastErrno();

@@ -19,10 +19,17 @@ std::optional<Message> RecoveryInJob::setWritten() {
         const std::vector<std::optional<FileHashes>> known = hashes_->finish();
         written_ = CreateRecoveryFiles(plan_, known);
         return std::nullopt;
+    } catch (const RecoveryCancelled&) {
+        return std::nullopt;  // the dice job sees the cancel and removes the set
     } catch (const std::exception& error) {
         return Note(std::string("The recovery data could not be written: ") + error.what(), "Recovery Data",
                     MessageIcon::Warning);
     }
+}
+
+void RecoveryInJob::setDropped() {
+    for (const std::string& path : written_) RemoveWrittenFile(path);
+    written_.clear();
 }
 
 }  // namespace quarvel::recovery

@@ -16,7 +16,7 @@ namespace quarvel::recovery {
 // read once; once the set is in place the recovery slices come from one pass
 // over the diced files just written (more passes when they do not fit
 // plan.memoryCap). Diced file 1 is hashed in that pass: its header is written
-// last, after its payload went by.
+// last, after its payload went by. A cancel stops that pass and leaves no recovery file.
 class RecoveryInJob : public WrittenSetObserver {
 public:
     explicit RecoveryInJob(RecoveryPlan plan);
@@ -24,6 +24,8 @@ public:
     void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
     // Writes the recovery files; a message naming the trouble when it could not.
     std::optional<Message> setWritten() override;
+    // Removes the recovery files written.
+    void setDropped() override;
 
     const std::vector<std::string>& written() const { return written_; }
 

@@ -164,6 +164,46 @@ private slots:
         QCOMPARE(Names(scene.restoreFolder.path()), std::set<std::string>{"photo.jpg"});
     }
 
+    // The overwrite question and the password come before the job: the window's commands are
+    // still on while they are asked, and Cancel on either leaves no job to start.
+    void restoreAsksItsQuestionsBeforeTheJob_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<MessageAnswer>("overwrite");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("both answered") << "secret" << MessageAnswer::Yes << true;
+        QTest::newRow("overwrite declined") << "secret" << MessageAnswer::No << false;
+        QTest::newRow("password cancelled") << "" << MessageAnswer::Yes << false;
+    }
+    void restoreAsksItsQuestionsBeforeTheJob() {
+        QFETCH(QString, password);
+        QFETCH(MessageAnswer, overwrite);
+        QFETCH(bool, restored);
+        JobScene scene;
+        WindowFixture& f = scene.f;
+        TFrmMain& w = f.window();
+        DicedSetOnDisk set("photo.jpg", kSourceBytes, kDiceSize, "secret");
+        const std::string existing = scene.restoreFolder.file("photo.jpg");
+        WriteFileBytes(existing, RandomBytes(500, 3));
+        scene.planSealedRestore(set);
+        f.ui.texts = {password.toStdString()};
+        f.ui.answers = {overwrite};
+        std::vector<bool> commandsOnAtQuestion;
+        std::vector<int> stepsReached;
+        f.ui.onQuestion = [&] { commandsOnAtQuestion.push_back(w.MnuNew->isEnabled()); };
+        SetJobStepHookForTesting([&](int step) { stepsReached.push_back(step); });
+
+        w.MnuRestore->trigger();
+
+        // Every question before the copying finds the commands on; only "Done!" comes from the job.
+        const size_t beforeJob = commandsOnAtQuestion.size() - (restored ? 1 : 0);
+        QVERIFY(beforeJob >= 1);
+        for (size_t k = 0; k < beforeJob; ++k) QVERIFY(commandsOnAtQuestion[k]);
+        if (restored) QVERIFY(!commandsOnAtQuestion.back());
+        QCOMPARE(f.ui.textKinds.size(), overwrite == MessageAnswer::No ? size_t{0} : size_t{1});
+        QCOMPARE(stepsReached.empty(), !restored);
+        QCOMPARE(ReadFileBytes(existing) == set.bytes, restored);
+    }
+
     // While the job is held at its second file: timers fire on the UI thread, every command but
     // Cancel (and closing) is off, and a click on New does nothing, then or later.
     void theWindowLivesDuringAJob() {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/command_boundary.h"
+#include "protect/password_text.h"
 #include "set_fixture.h"
 
 namespace quarvel {
@@ -273,6 +274,30 @@ TEST(RestoreFileTest, AnswersGivenInAdvanceAreNotAskedAgain) {
         EXPECT_EQ(ui.messageTexts(), k.messages);
         EXPECT_TRUE(ui.textKinds.empty());
         EXPECT_EQ(ReadFileBytes(c.restored), k.outcome == JobOutcome::Done ? c.data : testing::BytesOf("old"));
+    }
+}
+
+// The answers settled before the copying (as the window asks them on its own thread) carry the
+// restore through without a second question, whatever characters the password holds.
+TEST(RestoreFileTest, SettledAnswersRestoreWithoutAskingAgain) {
+    for (const std::string password : {kPassword, std::string("caf\xC3\xA9 \xE2\x82\xAC")}) {
+        SCOPED_TRACE(password);
+        RestoreCase c(3 * D, *PasswordFromText(password));
+        WriteFileBytes(c.restored, testing::BytesOf("old"));
+        ScriptedDialogue asked;
+        asked.answers.push_back(MessageAnswer::Yes);  // overwrite
+        asked.texts.push_back(password);
+        const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(c.plan, asked, c.outFolder);
+        ASSERT_TRUE(std::holds_alternative<RestoreAnswers>(settled));
+        EXPECT_EQ(asked.textKinds.size(), 1u);
+        EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));  // nothing written yet
+
+        ScriptedDialogue job;
+        job.answers.push_back(MessageAnswer::No);  // to the closing question only
+        EXPECT_EQ(RestoreFile(c.plan, job, c.outFolder, std::get<RestoreAnswers>(settled)), JobOutcome::Done);
+        EXPECT_EQ(job.messageTexts(), std::vector<std::string>{kDone});
+        EXPECT_TRUE(job.textKinds.empty());
+        EXPECT_EQ(ReadFileBytes(c.restored), c.data);
     }
 }
 

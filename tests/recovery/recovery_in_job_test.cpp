@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "common/job_cancel.h"
 
 #include "dicer/set_fixture.h"
 #include "recovery/par2_judge.h"
@@ -88,6 +92,43 @@ TEST(RecoveryInJob, TroubleWritingIsToldAndTheSetStays) {
     for (int k = 1; k <= state.DicedCount; ++k) EXPECT_TRUE(std::filesystem::exists(set.member(k)));
     for (const auto& entry : std::filesystem::directory_iterator(set.setFolder))
         EXPECT_EQ(entry.path().string().find(".vol"), std::string::npos) << entry.path();
+}
+
+// Cancels the job as the recovery pass starts, or just after it ends.
+class CancellingRecovery : public RecoveryInJob {
+public:
+    CancellingRecovery(RecoveryPlan plan, bool afterThePass) : RecoveryInJob(std::move(plan)), after_(afterThePass) {}
+    std::optional<Message> setWritten() override {
+        if (!after_) RequestJobCancel(0);
+        std::optional<Message> trouble = RecoveryInJob::setWritten();
+        if (after_) RequestJobCancel(0);
+        return trouble;
+    }
+
+private:
+    bool after_;
+};
+
+// A cancel once the set is written, while its recovery data is made or just after, leaves
+// neither the set nor any recovery file, and says nothing more than that it was cancelled.
+TEST(RecoveryInJob, ACancelKeepsNeitherTheSetNorItsRecoveryData) {
+    for (const bool afterThePass : {false, true}) {
+        for (const size_t memoryCap : {kDefaultMemoryCap, size_t{8 * 4096}}) {
+            SCOPED_TRACE(std::string(afterThePass ? "after" : "during") + " the pass, cap " + std::to_string(memoryCap));
+            ClearJobCancel();
+            SourceAndSet set(250000);
+            JobState state = testing::PlanFor(set.source, 250000, set.setFolder);
+            RecoveryPlan plan = PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, 3);
+            plan.memoryCap = memoryCap;
+            CancellingRecovery recovery(plan, afterThePass);
+            ScriptedDialogue ui;
+            EXPECT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Cancelled);
+            ClearJobCancel();
+            EXPECT_EQ(ui.messages.size(), 0u);
+            EXPECT_TRUE(std::filesystem::is_empty(set.setFolder));
+            EXPECT_TRUE(std::filesystem::exists(set.source));
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/job_cancel.h"
 #include "dicer/diced_name.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"
@@ -156,6 +157,25 @@ TEST(Repair, SingularChoiceIsSurvivedByTakingAnother) {
     ASSERT_EQ(check.missingSlices, 2u);
     ASSERT_TRUE(RepairSet(recovery, check).repaired);
     EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+// A cancel request ends the check before it reads on, and the check says it tells nothing; the
+// recovery data made while a cancel is pending is not left behind either.
+TEST(Repair, ACancelCutsTheCheckAndTheMakingShort) {
+    Set set(1);
+    fs::remove(set.member(2));
+    RequestJobCancel(0);
+    const SetCheck cut = set.check();
+    // Over no input files the index and the volume are written before the last look at the request.
+    TempFolder elsewhere;
+    EXPECT_THROW(CreateRecoveryFiles(PlanForDicedSet(elsewhere.file("other.bin"), 0, kDiceSize, 1)), RecoveryCancelled);
+    ClearJobCancel();
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(cut.cancelled);
+    EXPECT_EQ(cut.missingSlices, 0u);
+    const SetCheck whole = set.check();
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(whole.missingSlices, kSlicesPerDicedFile);
 }
 
 TEST(Repair, NamesOutsideTheFolderAreRefused) {

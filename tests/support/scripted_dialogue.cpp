@@ -3,6 +3,7 @@
 namespace quarvel::testing {
 
 MessageAnswer ScriptedDialogue::showMessage(const Message& message) {
+    if (onQuestion) onQuestion();
     messages.push_back(message);
     events.push_back("message:" + message.caption);
     progressAtMessage.push_back(progressPosition);
@@ -15,6 +16,7 @@ MessageAnswer ScriptedDialogue::showMessage(const Message& message) {
 
 std::string ScriptedDialogue::askText(TextKind kind, const std::string& caption, const std::string&,
                                       const std::string& defaultText, InputEcho) {
+    if (onQuestion) onQuestion();
     textKinds.push_back(kind);
     events.push_back("input:" + caption);
     if (texts.empty()) return defaultText;

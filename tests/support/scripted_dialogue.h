@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::deque<std::string> folders;      // for folder dialogs
     std::vector<std::string> openedFolders;
     int helpShown = 0;
+    // Called as each message box or input box comes up, before it is answered.
+    std::function<void()> onQuestion;
 
     int progressMaximum = 100;
     int progressPosition = 0;
