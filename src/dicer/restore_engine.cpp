@@ -14,7 +14,7 @@
 #include "dicer/set_check.h"
 #include "dicer/set_lengths.h"
 #include "dicer/set_password.h"
-#include "protect/password_text.h"
+#include "protect/restore_password.h"
 
 namespace quarvel {
 
@@ -72,18 +72,17 @@ std::string RestoredPath(const JobState& state, const std::string& targetFolder)
     return WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
 }
 
-// The answers; the password that unseals the set; whether a regular file stood at the restored
-// name when they were given.
+// The answers, and whether a regular file stood at the restored name when they were given.
 struct Settled {
     RestoreAnswers answers;
-    std::string password;
     bool replacing = false;
 };
 
-std::variant<Settled, JobOutcome> Settle(JobState& state, UserDialogue& ui, const std::string& restoredPath,
-                                         const RestoreAnswers& given) {
+// The set check, the refusal of a restored name that is not a regular file, and the overwrite question.
+std::variant<Settled, JobOutcome> SettleTarget(JobState& state, UserDialogue& ui, const std::string& restoredPath,
+                                               const RestoreAnswers& given) {
     if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
-    Settled settled{given, "", false};
+    Settled settled{given, false};
     if (const std::optional<Message> refusal = TargetRefusal(restoredPath, settled.replacing)) {
         ui.showMessage(*refusal);
         return JobOutcome::Refused;
@@ -92,11 +91,6 @@ std::variant<Settled, JobOutcome> Settle(JobState& state, UserDialogue& ui, cons
         if (!ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Declined;
         settled.answers.overwriteConfirmed = true;
     }
-    const std::optional<std::string> password = TakeSetPassword(state, ui, given.password);
-    if (!password) return JobOutcome::Refused;
-    // Kept as text, the form in which a password is given: a later restore checks it again as typed.
-    settled.password = *password;
-    settled.answers.password = PasswordToText(*password);
     return settled;
 }
 
@@ -105,20 +99,28 @@ std::variant<Settled, JobOutcome> Settle(JobState& state, UserDialogue& ui, cons
 std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
                                                        const std::string& targetFolder,
                                                        const RestoreAnswers& given) {
-    const std::variant<Settled, JobOutcome> settled = Settle(state, ui, RestoredPath(state, targetFolder), given);
+    const std::variant<Settled, JobOutcome> settled = SettleTarget(state, ui, RestoredPath(state, targetFolder), given);
     if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
-    return std::get<Settled>(settled).answers;
+    RestoreAnswers answers = std::get<Settled>(settled).answers;
+    if (state.Header.HasPassword && !answers.password) {
+        // A damaged diced file 1 is said before the password is asked, as in a restore in one go.
+        if (!SealedPayloadBound(state, ui)) return JobOutcome::Refused;
+        answers.password = AskRestorePasswordText(ui);
+    }
+    return answers;
 }
 
 JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
                        const RestoreAnswers& given) {
     const std::string restoredPath = RestoredPath(state, targetFolder);
-    const std::variant<Settled, JobOutcome> settled = Settle(state, ui, restoredPath, given);
+    const std::variant<Settled, JobOutcome> settled = SettleTarget(state, ui, restoredPath, given);
     if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
     const Settled& answered = std::get<Settled>(settled);
+    const std::optional<std::string> password = TakeSetPassword(state, ui, answered.answers.password);
+    if (!password) return JobOutcome::Refused;
 
     ProgressReset progressReset(ui);
-    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, answered.replacing, answered.password);
+    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, answered.replacing, *password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(targetFolder));
     if (end.message) ui.showMessage(*end.message);
     return end.outcome;

@@ -19,8 +19,9 @@ struct RestoreAnswers {
 
 // A restore's questions, asked before any copying so that a window can ask them on its own
 // thread: vouches for the set, refuses a restored name that is not a regular file, asks before
-// replacing one, and takes the password. The answers, with those given in advance kept; or the
-// outcome, after saying why, when the restore ends here.
+// replacing one, and asks for the password of a sealed set. The answers, with those given in
+// advance kept; or the outcome, after saying why, when the restore ends here. The password is
+// checked by RestoreFile, which reads diced file 1 to do so.
 std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
                                                        const std::string& targetFolder,
                                                        const RestoreAnswers& given = {});

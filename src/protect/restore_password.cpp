@@ -25,9 +25,13 @@ RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string pa
 // disk stays sealed whatever the answer.
 RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFileOne, uint32_t storedCheck,
                                    uint64_t payloadBound) {
+    return CheckRestorePassword(ui, AskRestorePasswordText(ui), dicedFileOne, storedCheck, payloadBound);
+}
+
+std::string AskRestorePasswordText(UserDialogue& ui) {
     const std::string typed = ui.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden);
     ui.settleAfterInput();
-    return CheckRestorePassword(ui, typed, dicedFileOne, storedCheck, payloadBound);
+    return typed;
 }
 
 RestorePassword CheckRestorePassword(UserDialogue& ui, const std::string& given, const std::string& dicedFileOne,

@@ -164,19 +164,23 @@ private slots:
         QCOMPARE(Names(scene.restoreFolder.path()), std::set<std::string>{"photo.jpg"});
     }
 
-    // The overwrite question and the password come before the job: the window's commands are
-    // still on while they are asked, and Cancel on either leaves no job to start.
+    // The overwrite question and the password prompt come before the job: the window's commands
+    // are still on while they are asked. What the job says (the password refused, "Done!") comes
+    // from the job, with the commands off.
     void restoreAsksItsQuestionsBeforeTheJob_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<MessageAnswer>("overwrite");
+        QTest::addColumn<QString>("commandsOnAtEachExchange");
         QTest::addColumn<bool>("restored");
-        QTest::newRow("both answered") << "secret" << MessageAnswer::Yes << true;
-        QTest::newRow("overwrite declined") << "secret" << MessageAnswer::No << false;
-        QTest::newRow("password cancelled") << "" << MessageAnswer::Yes << false;
+        QTest::newRow("both answered") << "secret" << MessageAnswer::Yes << "110" << true;
+        QTest::newRow("overwrite declined") << "secret" << MessageAnswer::No << "1" << false;
+        QTest::newRow("no password typed") << "" << MessageAnswer::Yes << "110" << false;
+        QTest::newRow("wrong password") << "sesame" << MessageAnswer::Yes << "110" << false;
     }
     void restoreAsksItsQuestionsBeforeTheJob() {
         QFETCH(QString, password);
         QFETCH(MessageAnswer, overwrite);
+        QFETCH(QString, commandsOnAtEachExchange);
         QFETCH(bool, restored);
         JobScene scene;
         WindowFixture& f = scene.f;
@@ -187,18 +191,14 @@ private slots:
         scene.planSealedRestore(set);
         f.ui.texts = {password.toStdString()};
         f.ui.answers = {overwrite};
-        std::vector<bool> commandsOnAtQuestion;
+        QString commandsOn;
         std::vector<int> stepsReached;
-        f.ui.onQuestion = [&] { commandsOnAtQuestion.push_back(w.MnuNew->isEnabled()); };
+        f.ui.onQuestion = [&] { commandsOn += w.MnuNew->isEnabled() ? "1" : "0"; };
         SetJobStepHookForTesting([&](int step) { stepsReached.push_back(step); });
 
         w.MnuRestore->trigger();
 
-        // Every question before the copying finds the commands on; only "Done!" comes from the job.
-        const size_t beforeJob = commandsOnAtQuestion.size() - (restored ? 1 : 0);
-        QVERIFY(beforeJob >= 1);
-        for (size_t k = 0; k < beforeJob; ++k) QVERIFY(commandsOnAtQuestion[k]);
-        if (restored) QVERIFY(!commandsOnAtQuestion.back());
+        QCOMPARE(commandsOn, commandsOnAtEachExchange);
         QCOMPARE(f.ui.textKinds.size(), overwrite == MessageAnswer::No ? size_t{0} : size_t{1});
         QCOMPARE(stepsReached.empty(), !restored);
         QCOMPARE(ReadFileBytes(existing) == set.bytes, restored);
