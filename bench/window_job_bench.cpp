@@ -38,7 +38,12 @@ class SilentUser : public UserDialogue {
 public:
     std::string file, folder;
     std::vector<std::string> texts;
+    // When the job first showed the busy cursor and when it said it was done, on clock: the job
+    // alone, without the questions before it.
+    QElapsedTimer clock;
+    qint64 busyAt = -1, doneAt = -1;
     MessageAnswer showMessage(const Message& m) override {
+        if (m.kind == MessageKind::Done && clock.isValid()) doneAt = clock.nsecsElapsed();
         texts.push_back(m.text);
         return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
@@ -49,7 +54,9 @@ public:
     std::string chooseFolder(const std::string&) override { return folder; }
     bool openFolder(const std::string&) override { return true; }
     void showHelpContents() override {}
-    void setBusy(bool) override {}
+    void setBusy(bool on) override {
+        if (on && busyAt < 0 && clock.isValid()) busyAt = clock.nsecsElapsed();
+    }
     void showWaitText(const std::string&) override {}
     void hideWaitText() override {}
     void setProgressMaximum(int32_t) override {}
@@ -182,8 +189,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Both ways in each iteration, the order alternating: wall milliseconds of the job alone (the
-// plan is made before the clock starts), and the ratio of the medians, worker / direct.
+// Both ways in each iteration, the order alternating: wall milliseconds of the job alone, from its
+// busy cursor to its "Done!" (the plan and the questions are not counted), and the ratio of the
+// medians, worker / direct.
 void BM_JobSpeedWorkerAgainstDirect(benchmark::State& state) {
     const bool restore = state.range(0) != 0;
     std::vector<double> direct, worker;
@@ -197,13 +205,13 @@ void BM_JobSpeedWorkerAgainstDirect(benchmark::State& state) {
                 w.window.MnuOpenClick();
                 w.window.BtnChangeDirClick();
             }
-            QElapsedTimer clock;
-            clock.start();
+            w.user.clock.start();
+            w.user.busyAt = w.user.doneAt = -1;
             if (throughWorker)
                 restore ? w.window.MnuRestoreClick() : w.window.MnuDiceClick();
             else
                 RunJobDirectly(w, restore);
-            (throughWorker ? worker : direct).push_back(double(clock.nsecsElapsed()) / 1e6);
+            (throughWorker ? worker : direct).push_back(double(w.user.doneAt - w.user.busyAt) / 1e6);
         }
         ++round;
     }

@@ -4,8 +4,8 @@
 #include <QProgressBar>
 #include <QRect>
 #include <QString>
-#include <chrono>
-#include <thread>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace quarvel {
 
@@ -20,7 +20,13 @@ std::string WindowDialogue::askText(TextKind kind, const std::string& caption, c
 }
 
 // A short pause, so that the window beneath a closed input box is repainted before a long check.
-void WindowDialogue::settleAfterInput() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+// The window's events go on meanwhile (input aside, which waits for the command that follows):
+// the pause is for repainting, and must not be a stretch in which nothing is.
+void WindowDialogue::settleAfterInput() {
+    QEventLoop pause;
+    QTimer::singleShot(100, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 std::string WindowDialogue::chooseFile(const std::string& title, const std::string& filter) {
     return prompts_.chooseFile(title, filter);
