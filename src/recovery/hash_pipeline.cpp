@@ -49,6 +49,13 @@ void HashPipeline::feed(size_t file, const uint8_t* data, size_t length) {
     fed_[file] = true;
     auto chunk = std::make_shared<Chunk>();
     chunk->file = file;
+    {
+        std::lock_guard lock(mutex_);
+        if (!spare_.empty()) {
+            chunk->bytes = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
     chunk->bytes.assign(data, data + length);
     push(std::move(chunk));
 }
@@ -69,6 +76,7 @@ void HashPipeline::consume(std::deque<Shared>& queue, Work&& work) {
             {
                 std::lock_guard lock(mutex_);
                 bytesWaiting_ -= chunk->bytes.size();
+                if (--chunk->turnsLeft == 0) spare_.push_back(std::move(chunk->bytes));
             }
             changed_.notify_all();
         }

@@ -38,8 +38,9 @@ private:
     struct Chunk {
         size_t file = 0;
         std::vector<uint8_t> bytes;
+        int turnsLeft = 2;  // under mutex_: the threads still to take it
     };
-    using Shared = std::shared_ptr<const Chunk>;
+    using Shared = std::shared_ptr<Chunk>;
     void runWhole();
     void runSlices();
     template <class Work>
@@ -53,6 +54,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Shared> wholeQueue_, sliceQueue_;
+    // Buffers of chunks both threads are through with, used again: fresh ones
+    // would cost the system a page fault for every 4 KiB copied in.
+    std::vector<std::vector<uint8_t>> spare_;
     size_t bytesWaiting_ = 0;  // bytes of chunks that a thread still has to take
     bool closing_ = false;
     bool stopped_ = false;
