@@ -236,6 +236,7 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     job.source.close();
     if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
     if (observer) {
+        if (const std::string text = observer->waitText(); !text.empty()) ui.showWaitText(text);
         if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
         // A cancel while the observer worked on the set: the set goes as well, as it would have
         // gone had the cancel come while it was written.

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "common/user_dialogue.h"
 
@@ -20,6 +21,8 @@ public:
     // The set is complete under its names. What to tell the user when the
     // observer's own work failed; the set stays, it is whole.
     virtual std::optional<Message> setWritten() = 0;
+    // The wait text while setWritten works; empty: the job's own stays.
+    virtual std::string waitText() const { return {}; }
     // The job was cancelled after the set was written, and the set is being removed: so goes
     // whatever the observer wrote beside it.
     virtual void setDropped() = 0;

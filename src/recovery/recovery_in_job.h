@@ -24,6 +24,7 @@ public:
     void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
     // Writes the recovery files; a message naming the trouble when it could not.
     std::optional<Message> setWritten() override;
+    std::string waitText() const override { return "Making recovery data...please wait..."; }
     // Removes the recovery files written.
     void setDropped() override;
 

@@ -56,6 +56,13 @@ TEST_P(RecoveryInJobCases, SameFilesAsAPassOverTheFinishedSet) {
     ui.answers.push_back(MessageAnswer::No);
     ASSERT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Done);
     ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+    // The wait text says what the job does once the diced files are written.
+    const std::vector<std::string> waits = {"wait:Dicing file...please wait...",
+                                            "wait:Making recovery data...please wait...", "wait:hidden"};
+    std::vector<std::string> seen;
+    for (const std::string& event : ui.events)
+        if (event.rfind("wait:", 0) == 0) seen.push_back(event);
+    EXPECT_EQ(seen, waits);
     EXPECT_EQ(ui.indexThere, std::vector<bool>{true});  // written before the job said Done
 
     const std::vector<std::string> written = recovery.written();
