@@ -73,7 +73,7 @@ void TFrmMain::ShowDicePlan(const QString& path) {
 
 void TFrmMain::ShowRestorePlan(const QString& folder) {
     RunCommand(Ui(), [this, &folder] {
-        OfferRebuild();
+        if (!OfferRebuild()) return;
         if (!CheckDicedSet(state_, Ui())) return;
         SetCommands(false, true);
 

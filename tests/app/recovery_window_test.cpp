@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "dicer/diced_name.h"
@@ -90,6 +91,9 @@ private slots:
         QCOMPARE(offer.caption, std::string("Recovery Data"));
         QCOMPARE(offer.buttons, MessageButtons::YesNo);
         QCOMPARE(CommandState(bench.f.window()), std::string("restore"));
+        // The rebuild said it was under way, as a job does.
+        const std::vector<std::string>& events = bench.f.ui.events;
+        QVERIFY(std::find(events.begin(), events.end(), "wait:Rebuilding diced files...please wait...") != events.end());
         bench.restore();
     }
 
