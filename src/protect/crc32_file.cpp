@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "common/file_descriptor.h"
+#include "common/memory_prefault.h"
 #include "common/read_ahead.h"
 #include "common/read_only_open.h"
 #include "protect/crc32.h"
@@ -104,6 +105,7 @@ uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
 // first (or stop is set); gives the number fed. The file's own position is not used.
 uint64_t FeedRange(int descriptor, int64_t from, int64_t to, uint32_t& running, const std::atomic<bool>& stop) {
     const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kBlockSize);
+    PrefaultForWriting(buffer.get(), kBlockSize);
     int64_t at = from;
     while (at < to && !stop.load(std::memory_order_relaxed)) {
         const auto want = static_cast<size_t>(std::min<int64_t>(to - at, static_cast<int64_t>(kBlockSize)));
