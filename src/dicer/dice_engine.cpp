@@ -74,6 +74,8 @@ struct DiceJob {
     // Reads the source, payload after payload, while the diced files are written; gone (the
     // thread joined) before the source is closed.
     std::optional<ReadAhead> ahead{};
+    // The permission bits of every diced file, asked of the system once rather than per file.
+    mode_t fileMode = NewFileMode();
 
     bool sealing() const { return state.IncludePassword; }
     HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
@@ -151,7 +153,7 @@ std::optional<Message> RefuseTakenNames(const DiceJob& job) {
 std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength) {
     const std::string path = job.dicedPath(k);
     job.number = k;
-    PartialFile& diced = job.diced.emplace_back(path, NewFileMode());
+    PartialFile& diced = job.diced.emplace_back(path, job.fileMode);
     if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
     const bool first = k == 1;
     if (first && !diced.file().seek(kDicedHeaderSize)) return Failure(CantWriteDiced(path, diced.error()));

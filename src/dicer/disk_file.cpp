@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/memory_prefault.h"
 #include "dicer/disk_open.h"
 
 namespace quarvel {
@@ -178,6 +179,7 @@ void TransferBlock::reserve(size_t count) {
         capacity_ = 0;
         data_ = std::make_unique_for_overwrite<uint8_t[]>(count);
         capacity_ = count;
+        PrefaultForWriting(data_.get(), count);
     }
     filled_ = 0;
 }

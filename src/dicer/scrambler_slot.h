@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,25 +9,34 @@
 
 namespace quarvel {
 
-// The scrambler of the payload length met last, kept for the next payload of that length. A set
-// has at most three payload lengths (diced file 1, the middle ones, the last) and each new
-// scrambler expands two key streams, so a job builds a few rather than one per diced file.
+// The scramblers of the payload lengths met last, kept for the next payloads of those lengths. A
+// set has at most three payload lengths (diced file 1, the middle ones, the last) and each new
+// scrambler expands two key streams, so a job builds a few rather than one per diced file, also
+// when it asks for the next member's length before the current one's. A scrambler given out
+// stays valid until a length not kept is asked for.
 class ScramblerSlot {
 public:
     explicit ScramblerSlot(const std::string& password) : password_(password) {}
 
     const PayloadScrambler& forLength(uint64_t regionLength) {
-        if (!scrambler_ || length_ != regionLength) {
-            scrambler_.emplace(password_, regionLength);
-            length_ = regionLength;
-        }
-        return *scrambler_;
+        for (Kept& kept : kept_)
+            if (kept.scrambler && kept.length == regionLength) return *kept.scrambler;
+        Kept& oldest = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        oldest.scrambler.emplace(password_, regionLength);
+        oldest.length = regionLength;
+        return *oldest.scrambler;
     }
 
 private:
+    struct Kept {
+        std::optional<PayloadScrambler> scrambler;
+        uint64_t length = 0;
+    };
+
     const std::string& password_;
-    std::optional<PayloadScrambler> scrambler_;
-    uint64_t length_ = 0;
+    std::array<Kept, 3> kept_;
+    size_t next_ = 0;
 };
 
 }  // namespace quarvel

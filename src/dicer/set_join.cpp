@@ -1,8 +1,10 @@
 #include "dicer/set_join.h"
 
+#include <array>
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/job_cancel.h"
 #include "common/read_ahead.h"
@@ -17,30 +19,67 @@ namespace quarvel {
 
 namespace {
 
+// A member as opened, with its length (-1 when it could not be opened).
+struct OpenMember {
+    std::string name;
+    DiskFile file;
+    int64_t length = -1;
+};
+
+void Open(OpenMember& member, const std::string& base, int64_t number) {
+    member.name = FindDicedMember(base, static_cast<int>(number));
+    member.file = OpenDiskFile(member.name, OpenMode::OpenRead);
+    member.length = member.file.size();
+}
+
 class SetJoiner {
 public:
     SetJoiner(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink)
         : state_(state), ui_(ui), password_(password), sink_(sink) {}
 
-    // Moves the payload of one member; false when it cannot be joined whole.
-    bool joinMember(DiskFile& member, int64_t length, bool first) {
-        const int64_t payload = first ? length - kDicedHeaderSize : length;
-        if (!member.valid() || payload < 0) return false;
-        // A member longer than what the header leaves room for cannot belong to the set.
-        if (payload > int64_t{state_.Header.TotalSize} - static_cast<int64_t>(joined_)) return false;
-        if (first && !member.seek(kDicedHeaderSize)) return false;
-
-        const PayloadScrambler* scrambler =
-            state_.Header.HasPassword ? &scrambler_.forLength(static_cast<uint64_t>(payload)) : nullptr;
-        const size_t chunk = scrambler ? ChunkLength(scrambler->alignment()) : kTransferChunk;
-        // Each chunk read, before it goes to the sink: unsealed, into the CRC-32, counted.
-        auto unsealChecksumAndCount = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
-            if (scrambler) scrambler->unseal(data, count, regionOffset);
-            crc_.update(data, count);
-            joined_ += count;
-            ui_.reportBytes(joined_, expected());
+    // Moves the payload of one member; false when it cannot be joined whole. When next is given
+    // (the member after, opened already), it is queued behind this one, so that the reading
+    // thread goes on into it while this member's last chunks are written: without that, each
+    // member's first read would wait for the last write of the member before.
+    bool joinMember(OpenMember& member, bool first, OpenMember* next) {
+        const bool queued = queuedMember_ == &member;
+        queuedMember_ = nullptr;
+        const int64_t payload = payloadOf(member, first, joined_);
+        if (payload < 0 || (first && !member.file.seek(kDicedHeaderSize))) {
+            if (queued) ahead_.reset();  // the thread must let go of a member that is not joined
+            return false;
+        }
+        const bool viaThread = queued || next != nullptr || static_cast<uint64_t>(payload) > chunkFor(payload);
+        if (!viaThread) {
+            const size_t chunk = chunkFor(payload);
+            const StreamResult result = StreamPayload(member.file, static_cast<uint64_t>(payload), chunk, block_,
+                                                      hookFor(payload), sink_);
+            cancelled_ = result.cancelled;
+            return result.complete;
+        }
+        startThread();
+        if (!queued) queue(member, payload);
+        // The next member's checks come before its payload moves; one that fails them is not
+        // queued, and is refused again, with its own error, when its turn comes.
+        if (next != nullptr) {
+            const int64_t nextPayload = payloadOf(*next, false, joined_ + static_cast<uint64_t>(payload));
+            if (nextPayload >= 0) {
+                queue(*next, nextPayload);
+                queuedMember_ = next;
+            }
+        }
+        // Taken after queueing: the scrambler slot may have been turned to the next length.
+        const ChunkHook hook = hookFor(payload);
+        bool whole = false;
+        const auto stopUnlessWhole = [&](void*) {
+            if (!whole) {
+                ahead_.reset();  // lets go of this member and of the one queued behind it
+                queuedMember_ = nullptr;
+            }
         };
-        const StreamResult result = stream(member, static_cast<uint64_t>(payload), chunk, unsealChecksumAndCount);
+        const std::unique_ptr<void, decltype(stopUnlessWhole)> guard(this, stopUnlessWhole);
+        const StreamResult result = StreamPayload(*ahead_, static_cast<uint64_t>(payload), hook, sink_);
+        whole = result.complete;
         cancelled_ = result.cancelled;
         return result.complete;
     }
@@ -51,24 +90,42 @@ public:
     uint32_t crc() const { return crc_.value(); }
 
 private:
-    // Moves one payload: a single chunk on this thread, more through the reading thread, which
-    // serves member after member. It lets go of the member before this returns: every chunk of
-    // it was handed over, or the thread is stopped (a fault, a cancel, an exception).
-    StreamResult stream(DiskFile& member, uint64_t payload, size_t chunk, const ChunkHook& hook) {
-        if (payload <= chunk) return StreamPayload(member, payload, chunk, block_, hook, sink_);
-        if (!ahead_) {
-            block_.reserve(ReadAhead::RingBytes(kTransferChunk));
-            ahead_.emplace(kTransferChunk, std::span(block_.data(), ReadAhead::RingBytes(kTransferChunk)));
-        }
-        bool whole = false;
-        const auto stopUnlessWhole = [&](void*) {
-            if (!whole) ahead_.reset();
+    // The payload a member holds, or -1 when it cannot be joined: not opened, shorter than the
+    // header, or longer than what the header leaves room for after joinedBefore bytes (it cannot
+    // belong to the set).
+    int64_t payloadOf(const OpenMember& member, bool first, uint64_t joinedBefore) const {
+        const int64_t payload = first ? member.length - kDicedHeaderSize : member.length;
+        if (!member.file.valid() || payload < 0) return -1;
+        if (payload > int64_t{state_.Header.TotalSize} - static_cast<int64_t>(joinedBefore)) return -1;
+        return payload;
+    }
+
+    size_t chunkFor(int64_t payload) {
+        if (!state_.Header.HasPassword) return kTransferChunk;
+        return ChunkLength(scrambler_.forLength(static_cast<uint64_t>(payload)).alignment());
+    }
+
+    // Each chunk read, before it goes to the sink: unsealed, into the CRC-32, counted.
+    ChunkHook hookFor(int64_t payload) {
+        const PayloadScrambler* scrambler =
+            state_.Header.HasPassword ? &scrambler_.forLength(static_cast<uint64_t>(payload)) : nullptr;
+        return [this, scrambler](uint8_t* data, size_t count, uint64_t regionOffset) {
+            if (scrambler) scrambler->unseal(data, count, regionOffset);
+            crc_.update(data, count);
+            joined_ += count;
+            ui_.reportBytes(joined_, expected());
         };
-        const std::unique_ptr<void, decltype(stopUnlessWhole)> guard(this, stopUnlessWhole);
-        ahead_->append(ReadSegment{payload, chunk}, FileReader(member));
-        const StreamResult result = StreamPayload(*ahead_, payload, hook, sink_);
-        whole = result.complete;
-        return result;
+    }
+
+    // One reading thread serves the whole set, member after member.
+    void startThread() {
+        if (ahead_) return;
+        block_.reserve(ReadAhead::RingBytes(kTransferChunk));
+        ahead_.emplace(kTransferChunk, std::span(block_.data(), ReadAhead::RingBytes(kTransferChunk)));
+    }
+
+    void queue(OpenMember& member, int64_t payload) {
+        ahead_->append(ReadSegment{static_cast<uint64_t>(payload), chunkFor(payload)}, FileReader(member.file));
     }
 
     uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
@@ -79,6 +136,7 @@ private:
     PayloadSink& sink_;
     TransferBlock block_;
     std::optional<ReadAhead> ahead_;  // after block_, whose memory it reads into
+    const OpenMember* queuedMember_ = nullptr;  // read by the thread already, behind the one joined
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     Crc32 crc_;
@@ -90,25 +148,33 @@ private:
 JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink,
                    WaitText* wait) {
     JoinReport report;
+    // Member k lives in members[k % 2]: the next one is opened while this one is joined, and
+    // neither moves while the reading thread may read it.
+    std::array<OpenMember, 2> members;
     SetJoiner joiner(state, ui, password, sink);
+    if (state.DicedCount >= 1) Open(members[1], state.DicedBase, 1);
     for (int64_t k = 1; k <= state.DicedCount; ++k) {
-        const std::string name = FindDicedMember(state.DicedBase, static_cast<int>(k));
-        DiskFile member = OpenDiskFile(name, OpenMode::OpenRead);
-        const int64_t length = member.size();
-        report.lengths.push_back(length);
-        if (!report.faulty && !joiner.joinMember(member, length, k == 1)) {
+        OpenMember& member = members[static_cast<size_t>(k % 2)];
+        OpenMember* next = nullptr;
+        if (k < state.DicedCount) {
+            next = &members[static_cast<size_t>((k + 1) % 2)];
+            Open(*next, state.DicedBase, k + 1);
+        }
+        report.lengths.push_back(member.length);
+        if (!report.faulty && !joiner.joinMember(member, k == 1, next)) {
             report.faulty = true;
             // A member that went away is the size check's business; any other reason is told.
-            if (member.error() != 0 && member.error() != ENOENT && report.unreadMember.empty()) {
-                report.unreadMember = name;
-                report.readError = member.error();
+            const int error = member.file.error();
+            if (error != 0 && error != ENOENT && report.unreadMember.empty()) {
+                report.unreadMember = member.name;
+                report.readError = error;
             }
         }
         if (joiner.cancelled() || JobCancelRequested()) {
             report.cancelled = true;
             break;
         }
-        member.close();
+        member.file.close();
         ui.stepProgress();
         if (k == 1 && wait != nullptr) wait->hide();
     }

@@ -18,6 +18,9 @@ class Crc32 {
 public:
     void update(const uint8_t* buffer, size_t length) { running_ = UpdateCrc(running_, buffer, length); }
     uint32_t value() const { return running_ ^ 0xFFFFFFFFu; }
+    // The running value, to be joined with pieces checksummed elsewhere (crc32_combine.h).
+    uint32_t running() const { return running_; }
+    void resume(uint32_t running) { running_ = running; }
 
 private:
     uint32_t running_ = 0xFFFFFFFFu;

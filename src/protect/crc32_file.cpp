@@ -1,23 +1,34 @@
 #include "protect/crc32_file.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/file_descriptor.h"
+#include "common/memory_prefault.h"
 #include "common/read_ahead.h"
 #include "common/read_only_open.h"
 #include "protect/crc32.h"
+#include "protect/crc32_combine.h"
+#include "protect/positioned_io.h"
 
 namespace quarvel {
 namespace {
 
 // Large enough to keep the system calls few, small enough to stay in the second-level cache.
 constexpr size_t kBlockSize = size_t{512} << 10;
+// From this many bytes on, the two halves are read and hashed on two threads: copying the bytes
+// out of the page cache costs several times the hashing, and one core copies only so fast.
+constexpr uint64_t kSplitFrom = uint64_t{8} << 20;
 
 [[noreturn]] void ThrowIoError(int error, const char* what) {
     throw std::system_error(error, std::system_category(), what);
@@ -33,6 +44,14 @@ public:
           openError_(fd_.isOpen() ? 0 : errno) {}
 
     bool isOpen() const { return fd_.isOpen(); }
+    int descriptor() const { return fd_.get(); }
+
+    // The size of a regular file as it is now, or -1 for anything else (or when it cannot be told).
+    int64_t regularSize() const {
+        struct stat status {};
+        if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+        return static_cast<int64_t>(status.st_size);
+    }
     int openError() const { return openError_; }
 
     void seekTo(int32_t offset) {
@@ -82,6 +101,84 @@ uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
     return count;
 }
 
+// Feeds the bytes from `from` up to `to` into the running value, or fewer when the file ends
+// first (or stop is set); gives the number fed. The file's own position is not used.
+uint64_t FeedRange(int descriptor, int64_t from, int64_t to, uint32_t& running, const std::atomic<bool>& stop) {
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kBlockSize);
+    PrefaultForWriting(buffer.get(), kBlockSize);
+    int64_t at = from;
+    while (at < to && !stop.load(std::memory_order_relaxed)) {
+        const auto want = static_cast<size_t>(std::min<int64_t>(to - at, static_cast<int64_t>(kBlockSize)));
+        errno = 0;
+        // A read that comes short is followed by one more, which tells the end (0) from an error (-1).
+        const int64_t got = ReadAt(descriptor, buffer.get(), want, at);
+        if (got < 0) ThrowIoError(errno != 0 ? errno : EIO, "cannot read the file");
+        if (got == 0) break;
+        running = UpdateCrc(running, buffer.get(), static_cast<size_t>(got));
+        at += got;
+    }
+    return static_cast<uint64_t>(at - from);
+}
+
+// Joins the second half's thread however the first half ends, telling it to stop early when
+// the first half failed.
+class HalfThread {
+public:
+    template <typename Work>
+    explicit HalfThread(Work work) : thread_([this, work]() {
+        try {
+            work(stop_);
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }) {}
+    ~HalfThread() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    HalfThread(const HalfThread&) = delete;
+    HalfThread& operator=(const HalfThread&) = delete;
+
+    // Waits for the work; an exception it threw comes out here.
+    void finish() {
+        thread_.join();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
+// Feeds a regular file of (at the open) size bytes from start to its end into crc: the first
+// half here, the second on a thread of its own from a zero value, joined by shifting the first
+// half's value past the second's bytes. Bytes beyond the size (the file grew) are fed after.
+// Gives the number of bytes fed.
+uint64_t FeedInHalves(const ReadOnlyFile& file, int64_t start, int64_t size, Crc32& crc) {
+    const int descriptor = file.descriptor();
+    const int64_t middle = start + (size - start) / 2;
+    uint32_t second = 0;
+    uint64_t secondCount = 0;
+    HalfThread half([&, descriptor](const std::atomic<bool>& stop) {
+        secondCount = FeedRange(descriptor, middle, size, second, stop);
+    });
+    const std::atomic<bool> never = false;
+    uint32_t running = crc.running();
+    const uint64_t firstCount = FeedRange(descriptor, start, middle, running, never);
+    half.finish();
+    if (firstCount < static_cast<uint64_t>(middle - start)) {
+        crc.resume(running);  // the file shrank while read: it ends within the first half
+        return firstCount;
+    }
+    running = CombineCrc(running, second, secondCount);
+    uint64_t count = firstCount + secondCount;
+    if (secondCount == static_cast<uint64_t>(size - middle))
+        count += FeedRange(descriptor, size, std::numeric_limits<int64_t>::max(), running, never);
+    crc.resume(running);
+    return count;
+}
+
 }  // namespace
 
 uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCount, uint16_t& openResult) {
@@ -92,8 +189,15 @@ uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCoun
     }
     Crc32 crc;
     openResult = 0;
-    if (startOffset > 0) file.seekTo(startOffset);
-    const uint32_t count = FeedRest(file, crc);
+    const int64_t start = std::max<int32_t>(startOffset, 0);
+    const int64_t size = file.regularSize();
+    uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
+    if (size - start >= static_cast<int64_t>(kSplitFrom)) {
+        count = static_cast<uint32_t>(FeedInHalves(file, start, size, crc));
+    } else {
+        if (start > 0) file.seekTo(static_cast<int32_t>(start));
+        count = FeedRest(file, crc);
+    }
     file.close();
     byteCount = static_cast<int32_t>(count);
     return crc.value();

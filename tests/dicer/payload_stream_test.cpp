@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <string>
 
 #include <unistd.h>
 
@@ -143,6 +144,41 @@ TEST(PayloadStreamTest, SetsOfManyChunksRoundTripSealedOrNot) {
         ui.texts.push_back(password);
         ASSERT_EQ(RestoreFile(plan, ui, out), JobOutcome::Done) << ::testing::PrintToString(ui.messageTexts());
         EXPECT_EQ(ReadFileBytes(out + "/data.bin"), files.data);
+    }
+}
+
+// Asks the job to stop once the bytes joined pass a mark, as a user pressing Cancel would.
+class CancelAtBytes : public testing::ScriptedDialogue {
+public:
+    explicit CancelAtBytes(uint64_t mark) : mark_(mark) {}
+    void reportBytes(uint64_t done, uint64_t) override {
+        if (done >= mark_) RequestJobCancel(SIGTERM);
+    }
+
+private:
+    uint64_t mark_;
+};
+
+// A cancel within a diced file, while the one after it is already being read ahead, stops the
+// job at the next chunk and leaves nothing: the reading thread lets go of both files.
+TEST(PayloadStreamTest, ACancelWithinADicedFileLeavesNothing) {
+    for (const std::string& password : {std::string(), std::string("open sesame")}) {
+        // Within diced file 1 (the next one queued), and within diced file 2.
+        for (uint64_t mark : {uint64_t{1}, uint64_t{kLargeDice + 1000}}) {
+            SCOPED_TRACE(password + " at " + std::to_string(mark));
+            testing::SeamReset reset;
+            SourceAndSet files(kLargeSource);
+            files.dice(password, kLargeDice);
+            const std::string out = files.folder.file("out");
+            std::filesystem::create_directory(out);
+            JobState plan = testing::RestorePlanFor(files.member(1));
+            CancelAtBytes ui(mark);
+            ui.texts.push_back(password);
+            EXPECT_EQ(RestoreFile(plan, ui, out), JobOutcome::Cancelled);
+            EXPECT_TRUE(NamesIn(out).empty());
+            EXPECT_TRUE(ui.messageTexts().empty());
+            EXPECT_LT(ui.progressPosition, 3);  // stopped before the last diced file was joined
+        }
     }
 }
 

@@ -305,10 +305,11 @@ TEST(RestoreFileTest, SettledAnswersRestoreWithoutAskingAgain) {
 TEST(RestoreFileTest, AFailedOverwriteKeepsTheExistingFile) {
     const std::vector<std::pair<const char*, std::function<void(RestoreCase&, testing::SteppingDialogue&)>>> failures = {
         {"changed content", [](RestoreCase& c, testing::SteppingDialogue&) { c.flipByte(2, 7); }},
+        // Each member is opened while the one before it is joined: member 3, once member 1 is in.
         {"member gone during the join",
          [](RestoreCase& c, testing::SteppingDialogue& ui) {
              ui.onStep = [&c](int position) {
-                 if (position == 1) std::filesystem::remove(c.member(2));
+                 if (position == 1) std::filesystem::remove(c.member(3));
              };
          }},
     };
@@ -346,29 +347,37 @@ TEST(RestoreFileTest, ARunTimeErrorLeavesNothingBusyAndNoTemporaryFile) {
 
 // Members that cannot be what the header says: read no further than the block, report corruption.
 TEST(RestoreFileTest, MembersOfImpossibleLengthsGiveTheCorruptedMessage) {
-    const std::vector<std::pair<const char*, std::function<void(RestoreCase&)>>> damages = {
-        {"diced file 1 shorter than its header", [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), 20); }},
-        {"member gone during the join", nullptr},
-        // Their low 32 bits are the right lengths; only the whole length shows them for what they are.
-        {"last member of 4 GiB and more",
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(2), (uint64_t{1} << 32) + 272); }},
-        {"diced file 1 of 4 GiB and more",
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), (uint64_t{1} << 32) + D); }},
+    struct Damage {
+        const char* what;
+        size_t size;                                // of the source
+        std::function<void(RestoreCase&)> damage;   // none: a member is removed during the join
+        int progressAtMessage;
     };
-    for (const auto& [what, damage] : damages) {
-        SCOPED_TRACE(what);
-        RestoreCase c(D + 1);
+    const std::vector<Damage> damages = {
+        {"diced file 1 shorter than its header", D + 1,
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), 20); }, 2},
+        // Each member is opened while the one before it is joined: member 3, once member 1 is in.
+        {"member gone during the join", 2 * D + 1, nullptr, 3},
+        // Their low 32 bits are the right lengths; only the whole length shows them for what they are.
+        {"last member of 4 GiB and more", D + 1,
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(2), (uint64_t{1} << 32) + 272); }, 2},
+        {"diced file 1 of 4 GiB and more", D + 1,
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), (uint64_t{1} << 32) + D); }, 2},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        RestoreCase c(d.size);
         testing::SteppingDialogue ui;
-        if (damage)
-            damage(c);
+        if (d.damage)
+            d.damage(c);
         else
             ui.onStep = [&c](int position) {
-                if (position == 1) std::filesystem::remove(c.member(2));
+                if (position == 1) std::filesystem::remove(c.member(3));
             };
         EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
         EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
-        EXPECT_LE(std::filesystem::file_size(c.restored), uintmax_t{D + 1});
-        EXPECT_EQ(ui.progressAtMessage[0], 2);
+        EXPECT_LE(std::filesystem::file_size(c.restored), uintmax_t{d.size});
+        EXPECT_EQ(ui.progressAtMessage[0], d.progressAtMessage);
     }
 }
 

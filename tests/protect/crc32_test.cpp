@@ -1,4 +1,5 @@
 #include "protect/crc32.h"
+#include "protect/crc32_combine.h"
 #include "protect/crc32_file.h"
 #include "protect/crc32_paths.h"
 
@@ -143,6 +144,44 @@ INSTANTIATE_TEST_SUITE_P(Paths, CrcPathTest,
                          [](const ::testing::TestParamInfo<CrcPath>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// Joining pieces checksummed apart
+
+TEST(CrcCombine, JoinsTwoPiecesAtEverySplitIntoTheCrcOfTheWhole) {
+    const Bytes data = RandomBytes(70001, 21);
+    const uint32_t whole = crc_paths::ByTable(0xFFFFFFFFu, data.data(), data.size());
+    const std::vector<size_t> splits = {0, 1, 2, 3, 4, 7, 8, 9, 255, 256, 4096, 35000, 65536, 69999, 70000, 70001};
+    for (size_t split : splits) {
+        const uint32_t first = crc_paths::ByTable(0xFFFFFFFFu, data.data(), split);
+        const uint32_t second = crc_paths::ByTable(0, data.data() + split, data.size() - split);
+        EXPECT_EQ(CombineCrc(first, second, data.size() - split), whole) << "split at " << split;
+    }
+}
+
+TEST(CrcCombine, ShiftEqualsFeedingZeroBytes) {
+    // Counts across the powers of two the shift is built from, and values with many bits set.
+    const std::vector<size_t> counts = {0, 1, 2, 3, 5, 8, 64, 1000, 4097, 65536, (1 << 20) + 17};
+    const Bytes zeros((1 << 20) + 17, 0);
+    for (uint32_t value : {0x00000000u, 0xFFFFFFFFu, 0x80000000u, 0x00000001u, 0xDEADBEEFu}) {
+        for (size_t count : counts)
+            EXPECT_EQ(ShiftCrc(value, count), crc_paths::ByTable(value, zeros.data(), count))
+                << std::hex << value << std::dec << " shifted by " << count;
+    }
+}
+
+TEST(CrcCombine, JoinsManyPiecesOfOneStream) {
+    // Four pieces, each hashed from zero as a thread of its own would, joined left to right.
+    const Bytes data = RandomBytes(100000, 22);
+    const std::vector<size_t> ends = {0, 33333, 33334, 100000};
+    Crc32 joined;
+    size_t from = 0;
+    for (size_t end : ends) {
+        joined.resume(CombineCrc(joined.running(), crc_paths::ByTable(0, data.data() + from, end - from), end - from));
+        from = end;
+    }
+    EXPECT_EQ(joined.value(), ReferenceCrc(data));
+}
+
+// ---------------------------------------------------------------------------------------------
 // FileCrc
 
 class FileCrcTest : public ::testing::Test {
@@ -169,6 +208,8 @@ std::vector<FileCase> FileCases() {
     const Bytes block = RandomBytes(65536, 2);
     const Bytes blockAndOne = RandomBytes(65537, 3);
     const Bytes severalBlocks = RandomBytes(200003, 4);
+    // Large enough to be read in two halves on two threads; odd, so that the halves differ.
+    const Bytes halves = RandomBytes((9 << 20) + 3, 5);
     return {
         {"digits", digits, 0, kCheckValue, 9},
         {"digits, negative offset", digits, -5, kCheckValue, 9},
@@ -180,6 +221,9 @@ std::vector<FileCase> FileCases() {
         {"a block and one byte", blockAndOne, 0, ReferenceCrc(blockAndOne), 65537},
         {"a block and one byte, offset 1", blockAndOne, 1, ReferenceCrc(blockAndOne, 1), 65536},
         {"several blocks, offset in the second", severalBlocks, 70001, ReferenceCrc(severalBlocks, 70001), 130002},
+        {"read in halves", halves, 0, ReferenceCrc(halves), (9 << 20) + 3},
+        {"read in halves, odd offset", halves, 12345, ReferenceCrc(halves, 12345), (9 << 20) + 3 - 12345},
+        {"offset leaves too little to halve", halves, (2 << 20) + 1, ReferenceCrc(halves, (2 << 20) + 1), (7 << 20) + 2},
     };
 }
 
