@@ -26,6 +26,7 @@
 #include "dicer/disk_file.h"
 #include "dicer/restore_engine.h"
 #include "planning/dice_plan.h"
+#include "support/quiet_dialogue.h"
 
 namespace {
 
@@ -34,28 +35,6 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kSourceBytes = 24 << 20;
 constexpr uint64_t kMB = 1000 * 1000;
-
-// Answers No to "Open Target Folder?" and the like, and shows nothing.
-class SilentUser : public UserDialogue {
-public:
-    MessageAnswer showMessage(const Message& m) override {
-        return m.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    }
-    std::string askText(TextKind, const std::string&, const std::string&, const std::string&, InputEcho) override {
-        return "";
-    }
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
-    std::string chooseFolder(const std::string&) override { return ""; }
-    bool openFolder(const std::string&) override { return true; }
-    void showHelpContents() override {}
-    void setBusy(bool) override {}
-    void showWaitText(const std::string&) override {}
-    void hideWaitText() override {}
-    void setProgressMaximum(int32_t) override {}
-    void stepProgress() override {}
-    void resetProgress() override {}
-    void settleAfterInput() override {}
-};
 
 // A source of random bytes and its set at each dice size, in a folder removed at the end.
 struct Scene {
@@ -95,7 +74,8 @@ JobState DicePlan(const std::string& source, const std::string& folder, int32_t 
 
 // Dices the source into a fresh folder, or restores the set there; false when the job failed.
 bool RunJob(bool restore, int32_t diceSize, const fs::path& setFolder, const fs::path& out) {
-    SilentUser ui;
+    // No to "Open Target Folder?", and nothing shown.
+    quarvel::testing::QuietDialogue ui("", MessageAnswer::No);
     fs::remove_all(out);
     fs::create_directories(out);
     if (!restore) {

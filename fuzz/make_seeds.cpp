@@ -11,7 +11,7 @@
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
 #include "fuzz_input.h"
-#include "quiet_dialogue.h"
+#include "support/quiet_dialogue.h"
 #include "planning/dice_count.h"
 
 namespace {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             state.LastDicedSize = count.lastSize;
             state.IncludePassword = !password.empty();
             state.FlushToDevice = false;
-            quarvel::fuzz::QuietDialogue ui(std::nullopt, quarvel::MessageAnswer::No);
+            quarvel::testing::QuietDialogue ui(std::nullopt, quarvel::MessageAnswer::No);
             const std::string folder = scratch + "/set";
             std::filesystem::create_directories(folder);
             state.SourceFile = source;

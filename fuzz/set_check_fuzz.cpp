@@ -16,7 +16,7 @@
 #include "dicer/verify_set.h"
 #include "dicer/set_lengths.h"
 #include "fuzz_input.h"
-#include "quiet_dialogue.h"
+#include "support/quiet_dialogue.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     JobState state;
     state.DicedBase = base;
-    quarvel::fuzz::QuietDialogue ui("fuzz password", std::nullopt);
+    quarvel::testing::QuietDialogue ui("fuzz password", std::nullopt);
     const VerifyResult result = VerifySet(state, ui);
     if (result.outcome != JobOutcome::Refused) {
         (void)MemberDamagedByLength(MemberLengths(base, state.DicedCount), state.Header.TotalSize);

@@ -13,7 +13,7 @@ constexpr size_t kMostWaiting = size_t{24} << 20;
 }  // namespace
 
 HashPipeline::HashPipeline(size_t files, uint64_t sliceSize)
-    : sliceSize_(sliceSize), whole_(files), fed_(files, false) {
+    : whole_(files), fed_(files, false) {
     for (size_t i = 0; i < files; ++i) slices_.push_back(std::make_unique<SliceHasher>(sliceSize));
     wholeThread_ = std::thread([this] { runWhole(); });
     sliceThread_ = std::thread([this] { runSlices(); });

@@ -47,7 +47,6 @@ private:
     void consume(std::deque<Shared>& queue, Work&& work);
     void push(Shared chunk);
 
-    uint64_t sliceSize_;
     std::vector<WholeFileHasher> whole_;
     std::vector<std::unique_ptr<SliceHasher>> slices_;
     std::vector<bool> fed_;

@@ -72,6 +72,13 @@ struct JobScene {
         f.changeFolder(restoreFolder.path().string());
         f.ui.texts.push_back("secret");
     }
+    // The same, with a file of bytes old standing at the restored name; its path.
+    std::string planSealedRestoreOver(const DicedSetOnDisk& set, const Bytes& old) {
+        const std::string existing = restoreFolder.file("photo.jpg");
+        WriteFileBytes(existing, old);
+        planSealedRestore(set);
+        return existing;
+    }
     std::string member(int number) const { return MakeDicedName(source, number); }
 };
 
@@ -152,10 +159,8 @@ private slots:
         WindowFixture& f = scene.f;
         TFrmMain& w = f.window();
         DicedSetOnDisk set("photo.jpg", kSourceBytes, kDiceSize, "secret");
-        const std::string existing = scene.restoreFolder.file("photo.jpg");
         const Bytes old = RandomBytes(500, 3);
-        WriteFileBytes(existing, old);
-        scene.planSealedRestore(set);
+        const std::string existing = scene.planSealedRestoreOver(set, old);
         f.ui.answers = {MessageAnswer::Yes};  // overwrite
         HoldAt hold(&w, 2, [&] { w.BtnCancelClick(); });
         w.MnuRestore->trigger();
@@ -186,9 +191,7 @@ private slots:
         WindowFixture& f = scene.f;
         TFrmMain& w = f.window();
         DicedSetOnDisk set("photo.jpg", kSourceBytes, kDiceSize, "secret");
-        const std::string existing = scene.restoreFolder.file("photo.jpg");
-        WriteFileBytes(existing, RandomBytes(500, 3));
-        scene.planSealedRestore(set);
+        const std::string existing = scene.planSealedRestoreOver(set, RandomBytes(500, 3));
         f.ui.texts = {password.toStdString()};
         f.ui.answers = {overwrite};
         QString commandsOn;

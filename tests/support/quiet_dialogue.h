@@ -5,10 +5,11 @@
 
 #include "common/user_dialogue.h"
 
-namespace quarvel::fuzz {
+namespace quarvel::testing {
 
 // Shows nothing and answers every question alike: a message with `answer`, a text box with
-// `text` (each, when not given, with the box's own default). The fuzz programs run unattended.
+// `text` (each, when not given, with the box's own default): for programs that run unattended,
+// the fuzz targets and the benchmarks.
 class QuietDialogue final : public UserDialogue {
 public:
     QuietDialogue(std::optional<std::string> text, std::optional<MessageAnswer> answer)
@@ -35,4 +36,4 @@ private:
     std::optional<MessageAnswer> answer_;
 };
 
-}  // namespace quarvel::fuzz
+}  // namespace quarvel::testing
