@@ -1,6 +1,15 @@
 #include "fuzz_input.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "dicer/dice_engine.h"
+#include "dicer/diced_name.h"
+#include "dicer/set_fixture.h"
+#include "support/quiet_dialogue.h"
 
 namespace quarvel::fuzz {
 
@@ -27,6 +36,38 @@ std::string PackMembers(const std::vector<std::string>& members) {
         packed += member;
     }
     return packed;
+}
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+std::vector<std::string> DiceForFuzz(const std::string& scratch, int32_t sourceSize, uint32_t seed,
+                                     const std::string& password) {
+    const std::string source = scratch + "/set.bin";
+    const std::string folder = scratch + "/set";
+    std::mt19937 random(seed);
+    {
+        std::ofstream out(source, std::ios::binary);
+        for (int32_t i = 0; i < sourceSize; ++i) out.put(static_cast<char>(random()));
+    }
+    std::filesystem::create_directories(folder);
+    JobState state = quarvel::testing::PlanFor(source, sourceSize, folder);
+    state.IncludePassword = !password.empty();
+    state.CurrentPassword = password;
+    state.FlushToDevice = false;
+    quarvel::testing::QuietDialogue ui(std::nullopt, quarvel::MessageAnswer::No);
+    std::vector<std::string> members;
+    if (DiceFile(state, ui) == JobOutcome::Done)
+        for (int k = 1; k <= state.DicedCount; ++k) members.push_back(ReadAll(MakeDicedName(folder + "/set.bin", k)));
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(source);
+    return members;
 }
 
 }  // namespace quarvel::fuzz

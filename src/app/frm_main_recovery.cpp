@@ -11,8 +11,7 @@
 #include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
-#include "recovery/par2_reader.h"
-#include "recovery/recovery_check.h"
+#include "recovery/recovery_findings.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_in_job.h"
@@ -43,7 +42,7 @@ Message Failure(const std::string& text) {
 std::string DamageText(const recovery::SetCheck& check) {
     std::vector<const recovery::PieceCheck*> broken;
     for (const recovery::PieceCheck& piece : check.pieces)
-        if (piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
+        if (piece.member() && piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
     if (broken.size() == 1) {
         const recovery::PieceCheck& piece = *broken.front();
         const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
@@ -99,46 +98,48 @@ std::unique_ptr<WrittenSetObserver> TFrmMain::RecoveryForDice() const {
     if (worth == 0) return nullptr;
     const std::string base = WithTrailingSeparator(state_.TargetFolder, environment_.rules) +
                              FileNamePart(state_.SourceFile, environment_.rules);
-    return std::make_unique<recovery::RecoveryInJob>(
-        recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth));
+    recovery::RecoveryPlan plan = recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth);
+    plan.sync = state_.FlushToDevice;
+    return std::make_unique<recovery::RecoveryInJob>(std::move(plan));
 }
 
-// Before a restore: when recovery data lies beside the set and shows diced files missing or
-// damaged that it can bring back, offers to rebuild them. Without recovery data, or when it
-// cannot help, nothing is asked and the restore meets the set as it is. Reading the set against
-// its recovery data and rebuilding it read the whole set: each runs as a job, off this thread.
+// Before a restore: when recovery data lies beside the set, describes it and shows diced files
+// missing or damaged that it can bring back, offers to rebuild them. Without such data, or when
+// it cannot help, nothing is asked and the restore meets the set as it is. Reading the set
+// against its recovery data and rebuilding it read the whole set: each runs as a job, off this
+// thread.
 bool TFrmMain::OfferRebuild() {
-    const std::vector<std::string> files = recovery::FindRecoveryFiles(state_.DicedBase);
-    if (files.empty()) return true;
-    std::optional<recovery::RecoverySet> set;
-    std::optional<recovery::SetCheck> check;
-    const std::string folder = FolderPart(state_.DicedBase, environment_.rules);
+    if (recovery::FindRecoveryFiles(state_.DicedBase).usable.empty()) return true;
+    std::optional<recovery::RecoveryFindings> findings;
     const JobOutcome looked = RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
-            set = recovery::ReadRecoverySet(files);
-            if (!set->complete()) return JobOutcome::Done;
-            check = recovery::CheckAgainstRecovery(*set, folder);
-            return check->cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
+            findings = recovery::FindRecovery(state_.DicedBase);
+            return findings->state == recovery::RecoveryState::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kRestoreCancelledText);
     if (looked == JobOutcome::Cancelled) return false;
-    if (!check || check->whole() || !check->repairable()) return true;
-    if (Ui().showMessage(Question(DamageText(*check))) != MessageAnswer::Yes) return true;
+    if (!findings || !findings->usable() || findings->check.whole() || !findings->check.repairable()) return true;
+    if (Ui().showMessage(Question(DamageText(findings->check))) != MessageAnswer::Yes) return true;
 
     recovery::RepairResult result;
+    recovery::RepairJournal journal;
     const JobOutcome rebuilt = RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
             WaitText wait(ui, "Rebuilding diced files...please wait...");
-            // A rebuild is not cut short (half done, it would leave damaged files aside and
-            // others missing); a cancel meanwhile stops the restore that was to follow.
-            result = recovery::RepairSet(*set, *check);
+            try {
+                result = recovery::RepairSet(findings->set, findings->check, journal);
+            } catch (const recovery::RecoveryCancelled&) {
+                return JobOutcome::Cancelled;  // the journal puts back what the rebuild changed
+            }
             return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kRestoreCancelledText);
-    keptAside_.insert(keptAside_.end(), result.keptAside.begin(), result.keptAside.end());
     if (rebuilt == JobOutcome::Cancelled) return false;
+    // The damaged files stay aside until the rebuilt set has restored whole.
+    keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
+    journal.keep(false);
     if (!result.repaired) Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
     return true;
 }

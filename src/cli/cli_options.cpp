@@ -105,6 +105,7 @@ void AddRepair(CLI::App& app, CommandLine& line) {
     AddDicedFile(*repair, line);
     AddPasswordFile(*repair, line,
                     "Password of a sealed set, for the final check (else it is asked at the terminal)");
+    AddNoSync(*repair, line);
     AddQuiet(*repair, line);
 }
 

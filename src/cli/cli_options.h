@@ -21,7 +21,7 @@ struct CommandLine {
     std::optional<std::string> passwordFile;  // its first line is the password
     bool force = false;
     bool quiet = false;
-    bool noSync = false;  // dice, restore: leave flushing to the device to the caller
+    bool noSync = false;  // dice, restore, repair: leave flushing to the device to the caller
     int32_t offset = 0;
     bool json = false;  // info, verify: one JSON object on standard output instead of text
     int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files

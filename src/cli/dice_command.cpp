@@ -98,8 +98,9 @@ bool RecoveryFits(const CommandLine& line, CliContext& context, const JobState& 
 std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, const JobState& state) {
     if (line.recovery <= 0) return nullptr;
     const std::string base = WithTrailingSeparator(state.TargetFolder) + FileNamePart(state.SourceFile);
-    return std::make_unique<recovery::RecoveryInJob>(
-        recovery::PlanForDicedSet(base, state.DicedCount, state.DiceSize, line.recovery));
+    recovery::RecoveryPlan plan = recovery::PlanForDicedSet(base, state.DicedCount, state.DiceSize, line.recovery);
+    plan.sync = !line.noSync;
+    return std::make_unique<recovery::RecoveryInJob>(std::move(plan));
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ int RunDice(const CommandLine& line, CliContext& context) {
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (!line.quiet) PrintDicedNames(state, context.out);
     if (recovery && !line.quiet)
-        for (const std::string& path : recovery->written()) context.out << path << '\n';
+        for (const std::string& path : recovery->written()) context.out << EscapeControls(path) << '\n';
     return kExitDone;
 }
 

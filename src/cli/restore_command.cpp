@@ -36,8 +36,9 @@ int RunRestore(const CommandLine& line, CliContext& context) {
     // The console said why when it declined the overwrite; the set itself was not looked at.
     if (outcome == JobOutcome::Declined) return kExitFailed;
     // A set that failed may be one that its recovery data can mend.
-    const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
-    if (findings && !findings->check.whole()) context.ui.reportError(RepairVerdict(*findings, AbsolutePath(line.file)));
+    const recovery::RecoveryFindings findings = recovery::FindRecovery(state.DicedBase);
+    if (findings.usable() && !findings.check.whole())
+        context.ui.reportError(RepairVerdict(findings, AbsolutePath(line.file)));
     return kExitFailed;
 }
 

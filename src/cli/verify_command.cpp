@@ -26,10 +26,12 @@ int RunVerify(const CommandLine& line, CliContext& context) {
     if (!TakeDicedSet(line, context.ui, state, password)) return kExitFailed;
     // With recovery data beside the set, every diced file is checked against it first, so that
     // each missing or damaged one is named, with whether the set can be repaired.
-    const std::optional<RecoveryFindings> findings = FindRecovery(state.DicedBase, context.ui);
-    if (findings && !findings->check.whole()) {
-        ReportPieces(findings->check, context.ui);
-        context.ui.reportError(RepairVerdict(*findings, AbsolutePath(line.file)));
+    // Recovery data that cannot be used is said so; the set is then checked on its own.
+    const recovery::RecoveryFindings findings = LookForRecovery(state.DicedBase, context.ui);
+    if (!findings.problem.empty() && !findings.usable()) context.ui.reportError(findings.problem);
+    if (findings.usable() && !findings.check.whole()) {
+        ReportPieces(findings.check, context.ui);
+        context.ui.reportError(RepairVerdict(findings, AbsolutePath(line.file)));
         return kExitFailed;
     }
 
@@ -40,8 +42,8 @@ int RunVerify(const CommandLine& line, CliContext& context) {
         if (line.json) return kExitDone;
         context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
                     << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
-        if (findings)
-            context.out << "Recovery data: intact, worth " << DicedFilesWorth(*findings, findings->check.recoverySlices)
+        if (findings.usable())
+            context.out << "Recovery data: intact, worth " << DicedFilesWorth(findings, findings.check.recoverySlices)
                         << " diced files\n";
         return kExitDone;
     }

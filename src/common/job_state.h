@@ -8,6 +8,7 @@ namespace quarvel {
 
 constexpr int32_t kDefaultDiceSize = 1400832;
 constexpr int32_t kMaxDicedFiles = 99;
+constexpr int32_t kLargestDiceSize = 31 * 1048576;  // 31 MB, the largest of the sizes a set may have
 
 // Everything the plans hand to the engines, owned by the application and passed by reference.
 // Paths are UTF-8 text in the platform's own form; CurrentPassword holds single-byte

@@ -239,12 +239,14 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
     if (observer) {
         if (const std::string text = observer->waitText(); !text.empty()) ui.showWaitText(text);
-        if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
-        // A cancel while the observer worked on the set: the set goes as well, as it would have
-        // gone had the cancel come while it was written.
-        if (JobCancelRequested()) {
+        // The observer's work failed, or a cancel came while it worked on the set: the set goes
+        // as well, as it would have gone had the trouble come while it was written. A set
+        // without the work asked for is not what the user asked for.
+        const std::optional<Message> trouble = observer->setWritten();
+        if (trouble || JobCancelRequested()) {
             observer->setDropped();
             RemoveCommittedSet(job);
+            if (trouble) return Failure(*trouble);
             return DiceEnd{JobOutcome::Cancelled, std::nullopt};
         }
     }

@@ -36,8 +36,10 @@ int CreateFromPattern(std::string& pattern) {
     return fd;
 }
 
-// Renames only when the final name is free; on file systems without that kind of rename, a hard
-// link does the same (it fails when the name is taken) and the temporary name is removed after.
+}  // namespace
+
+// On file systems without a rename that refuses a taken name, a hard link does the same (it fails
+// when the name is taken) and the old name is removed after.
 int RenameIfFree(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
@@ -45,8 +47,6 @@ int RenameIfFree(const std::string& from, const std::string& to) {
     unlink(from.c_str());
     return 0;
 }
-
-}  // namespace
 
 PartialFile::PartialFile(const std::string& finalPath, mode_t mode) : finalPath_(finalPath) {
     const std::string folder = WithTrailingSeparator(FolderOf(finalPath));
@@ -117,6 +117,16 @@ void PartialFile::discard() {
 
 void PartialFile::withdraw() {
     if (temporaryPath_.empty()) unlink(finalPath_.c_str());
+}
+
+std::string PartialFile::adopt(const std::string& from) {
+    if (temporaryPath_.empty()) return {};
+    file_.close();
+    if (std::rename(from.c_str(), temporaryPath_.c_str()) != 0) {
+        error_ = errno;
+        return {};
+    }
+    return std::exchange(temporaryPath_, std::string());
 }
 
 int SyncFolder(const std::string& folder) {

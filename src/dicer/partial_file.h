@@ -39,6 +39,10 @@ public:
     void discard();
     // Removes the file from its final name again, after commit: a job cancelled later keeps nothing.
     void withdraw();
+    // Moves the file at from onto the temporary file, in its place: an existing file of ours goes
+    // under a hidden name that nothing else has, on its way to another name. Returns that name,
+    // which the caller owns from then on, or "" with error().
+    std::string adopt(const std::string& from);
 
 private:
     std::string finalPath_;
@@ -49,6 +53,9 @@ private:
 
 // Puts a folder's entries (new names, renames) on the device; 0 or the reason it failed.
 int SyncFolder(const std::string& folder);
+// Renames from to to only when nothing lies at to: 0, EEXIST when something does, or the reason
+// it failed.
+int RenameIfFree(const std::string& from, const std::string& to);
 // The permission bits a new file gets from the process's umask (0666 less it).
 mode_t NewFileMode();
 

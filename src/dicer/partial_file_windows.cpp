@@ -112,6 +112,22 @@ void PartialFile::withdraw() {
     if (temporaryPath_.empty()) DeleteFileW(WidePath(finalPath_).c_str());
 }
 
+std::string PartialFile::adopt(const std::string& from) {
+    if (temporaryPath_.empty()) return {};
+    file_.close();
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (!MoveFileExW(WidePath(from).c_str(), WidePath(temporaryPath_).c_str(), flags)) {
+        error_ = LastErrno();
+        return {};
+    }
+    return std::exchange(temporaryPath_, std::string());
+}
+
+int RenameIfFree(const std::string& from, const std::string& to) {
+    if (MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), MOVEFILE_WRITE_THROUGH)) return 0;
+    return LastErrno();
+}
+
 // A commit moves with write-through, which already puts the folder's entry on the device.
 int SyncFolder(const std::string&) { return 0; }
 

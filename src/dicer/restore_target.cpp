@@ -6,10 +6,12 @@ namespace quarvel {
 
 namespace {
 
-// The permission bits of the file being replaced, else those of any new file.
+// The permission bits of the file being replaced, else those of any new file. Setuid, setgid
+// and sticky stay behind, as with cp when the owner changes: the new content is not the
+// program someone once trusted with them, and the new file may well have another owner.
 mode_t ModeFor(const std::string& path, bool replacing) {
     const Entry existing = replacing ? LookAt(path) : Entry{};
-    if (existing.kind == EntryKind::Regular) return static_cast<mode_t>(existing.permissions);
+    if (existing.kind == EntryKind::Regular) return static_cast<mode_t>(existing.permissions & 0777);
     return NewFileMode();
 }
 

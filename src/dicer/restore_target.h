@@ -12,7 +12,8 @@ namespace quarvel {
 // and an existing file there is replaced (a new file in its place), never written through.
 class RestoreTarget {
 public:
-    // replacing: a regular file has the restored name now (its permission bits are kept).
+    // replacing: a regular file has the restored name now (its permission bits are kept, less
+    // setuid, setgid and sticky).
     RestoreTarget(const std::string& restoredPath, bool replacing);
 
     bool valid() const { return file_.valid(); }

@@ -19,12 +19,13 @@ public:
     // and is not seen here.
     virtual void payloadWritten(int32_t number, const uint8_t* data, size_t length) = 0;
     // The set is complete under its names. What to tell the user when the
-    // observer's own work failed; the set stays, it is whole.
+    // observer's own work failed, having removed what it wrote; the job then
+    // removes the set too, as a cancel would.
     virtual std::optional<Message> setWritten() = 0;
     // The wait text while setWritten works; empty: the job's own stays.
     virtual std::string waitText() const { return {}; }
-    // The job was cancelled after the set was written, and the set is being removed: so goes
-    // whatever the observer wrote beside it.
+    // The job was cancelled (or the observer failed) after the set was written, and the set is
+    // being removed: so goes whatever the observer wrote beside it.
     virtual void setDropped() = 0;
 };
 

@@ -6,6 +6,8 @@
 
 namespace quarvel {
 
+static_assert(31 * kMegabyteStep == kLargestDiceSize, "the last size is the largest a set may have");
+
 std::array<int32_t, 63> AllDiceSizes() {
     std::array<int32_t, 63> sizes{};
     sizes[0] = kDefaultDiceSize;

@@ -3,58 +3,155 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <set>
 
+#include "recovery/galois16.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_layout.h"
 
 namespace quarvel::recovery {
 namespace {
 
 constexpr size_t kScanWindow = 1 << 20;
-constexpr uint64_t kLargestPacket = uint64_t{1} << 32;  // far beyond any slice we use or read
+constexpr size_t kHashChunk = 1 << 20;
+constexpr uint64_t kLongestName = 65536;
+constexpr uint32_t kExponentLimit = 65535;  // PAR2's exponents are below the field's order
+
+// The body lengths a packet of each type may have; 0 for a type we do not read. A recovery
+// slice's exact length is known only once the set's slice size is, so here it is bounded.
+struct BodyBounds {
+    uint64_t least = 0, most = 0;
+};
+
+BodyBounds BoundsOf(const PacketType& type) {
+    constexpr uint64_t files = gf16::kMaxInputSlices;
+    if (type == kMainPacket) return {12, 12 + 2 * 16 * files};  // recoverable and other file IDs
+    if (type == kFileDescriptionPacket) return {56, 56 + kLongestName};
+    if (type == kSliceChecksumPacket) return {16, 16 + 20 * files};
+    if (type == kRecoverySlicePacket) return {4 + 4, 4 + kLargestSliceSize};
+    if (type == kCreatorPacket) return {0, kLongestName};
+    return {};
+}
 
 struct Packet {
     Md5 setId{};
     PacketType type{};
-    Bytes body;
+    Bytes body;  // whole for every type but recovery slices, which keep only their exponent
     uint64_t bodyOffset = 0;
+    uint64_t bodyLength = 0;
 };
 
-// The offset of the next magic at or after from; the file's size when there is none.
-uint64_t FindMagic(const InputFile& file, uint64_t from) {
-    Bytes window(kScanWindow);
-    while (from < file.size()) {
-        const size_t got = file.readAt(from, window.data(), window.size());
-        if (got < kPacketMagic.size()) break;
-        const auto end = window.begin() + static_cast<std::ptrdiff_t>(got);
-        const auto hit = std::search(window.begin(), end, kPacketMagic.begin(), kPacketMagic.end());
-        if (hit != end) return from + static_cast<uint64_t>(hit - window.begin());
-        from += got - (kPacketMagic.size() - 1);
-    }
-    return file.size();
-}
+// The file seen through a window of kScanWindow bytes, so that looking for magics and reading
+// headers reads each byte about once.
+class PacketScanner {
+public:
+    explicit PacketScanner(const InputFile& file) : file_(file), window_(kScanWindow) {}
 
-// The packet at offset when its header holds and its MD5 checks.
-std::optional<Packet> PacketAt(const InputFile& file, uint64_t offset, uint64_t& length) {
-    uint8_t header[kPacketHeaderSize];
-    if (file.readAt(offset, header, sizeof header) != sizeof header) return std::nullopt;
-    if (std::memcmp(header, kPacketMagic.data(), kPacketMagic.size()) != 0) return std::nullopt;
-    length = GetLittleEndian(header + 8, 8);
-    if (length < kPacketHeaderSize || length % 4 != 0 || length > kLargestPacket ||
-        length > file.size() - offset)
-        return std::nullopt;
-    Packet packet;
-    std::memcpy(packet.setId.data(), header + 32, 16);
-    std::memcpy(packet.type.data(), header + 48, 16);
-    packet.body.resize(length - kPacketHeaderSize);
-    packet.bodyOffset = offset + kPacketHeaderSize;
-    if (file.readAt(packet.bodyOffset, packet.body.data(), packet.body.size()) != packet.body.size())
-        return std::nullopt;
-    Md5Stream hash;
-    hash.update(header + 32, 32);
-    hash.update(packet.body.data(), packet.body.size());
-    if (std::memcmp(hash.finish().data(), header + 16, 16) != 0) return std::nullopt;
-    return packet;
-}
+    // The offset of the next magic at or after from; the file's size when there is none.
+    uint64_t nextMagic(uint64_t from) {
+        while (from < file_.size()) {
+            if (!holds(from, kPacketMagic.size())) {
+                load(from);
+                if (filled_ < kPacketMagic.size()) break;  // the file ends (or shrank) here
+            }
+            const auto begin = window_.begin() + static_cast<std::ptrdiff_t>(from - start_);
+            const auto end = window_.begin() + static_cast<std::ptrdiff_t>(filled_);
+            const auto hit = std::search(begin, end, kPacketMagic.begin(), kPacketMagic.end());
+            if (hit != end) return start_ + static_cast<uint64_t>(hit - window_.begin());
+            if (start_ + filled_ >= file_.size()) break;
+            from = start_ + filled_ - (kPacketMagic.size() - 1);
+        }
+        return file_.size();
+    }
+
+    // count bytes at offset; false when the file ends before.
+    bool read(uint64_t offset, uint8_t* out, size_t count) {
+        if (!holds(offset, count)) load(offset);
+        if (!holds(offset, count)) return false;
+        std::memcpy(out, window_.data() + (offset - start_), count);
+        return true;
+    }
+
+private:
+    bool holds(uint64_t offset, size_t count) const {
+        return offset >= start_ && offset - start_ + count <= filled_;
+    }
+    void load(uint64_t offset) {
+        start_ = offset;
+        filled_ = file_.readAt(offset, window_.data(), window_.size());
+    }
+
+    const InputFile& file_;
+    Bytes window_;
+    uint64_t start_ = 0;
+    size_t filled_ = 0;
+};
+
+// The packets of one file, each checked against its MD5 within a budget of bytes hashed for
+// packets that turn out bad.
+class PacketReader {
+public:
+    explicit PacketReader(const InputFile& file) : file_(file), scanner_(file), badBudget_(file.size()) {}
+
+    std::vector<Packet> all() {
+        std::vector<Packet> packets;
+        uint64_t offset = scanner_.nextMagic(0);
+        while (offset < file_.size()) {
+            uint64_t length = 0;
+            if (std::optional<Packet> packet = at(offset, length)) {
+                packets.push_back(std::move(*packet));
+                offset += length;  // a good packet is never looked into again
+            } else {
+                offset = scanner_.nextMagic(offset + 1);
+            }
+        }
+        return packets;
+    }
+
+private:
+    // The packet at offset when its header holds, its length suits its type and its MD5 checks.
+    std::optional<Packet> at(uint64_t offset, uint64_t& length) {
+        uint8_t header[kPacketHeaderSize];
+        if (!scanner_.read(offset, header, sizeof header)) return std::nullopt;
+        length = GetLittleEndian(header + 8, 8);
+        Packet packet;
+        std::memcpy(packet.setId.data(), header + 32, 16);
+        std::memcpy(packet.type.data(), header + 48, 16);
+        const BodyBounds bounds = BoundsOf(packet.type);
+        if (length < kPacketHeaderSize || length % 4 != 0 || length > file_.size() - offset) return std::nullopt;
+        packet.bodyOffset = offset + kPacketHeaderSize;
+        packet.bodyLength = length - kPacketHeaderSize;
+        if (packet.bodyLength < bounds.least || packet.bodyLength > bounds.most) return std::nullopt;
+        if (packet.bodyLength > badBudget_) return std::nullopt;  // past the budget: not looked at
+        if (!hashes(packet, header)) {
+            badBudget_ -= packet.bodyLength;
+            return std::nullopt;
+        }
+        return packet;
+    }
+
+    // Whether the MD5 in header is that of the packet's set ID, type and body; the body is kept
+    // (only its first 4 bytes for a recovery slice, whose data is read when it is used).
+    bool hashes(Packet& packet, const uint8_t* header) {
+        const bool keepAll = packet.type != kRecoverySlicePacket;
+        Md5Stream hash;
+        hash.update(header + 32, 32);
+        Bytes chunk;
+        for (uint64_t at = 0; at < packet.bodyLength;) {
+            const size_t count = static_cast<size_t>(std::min<uint64_t>(kHashChunk, packet.bodyLength - at));
+            chunk.resize(count);
+            if (file_.readAt(packet.bodyOffset + at, chunk.data(), count) != count) return false;
+            hash.update(chunk.data(), count);
+            if (keepAll || at == 0) packet.body.insert(packet.body.end(), chunk.begin(), chunk.begin() + (keepAll ? count : 4));
+            at += count;
+        }
+        return std::memcmp(hash.finish().data(), header + 16, 16) == 0;
+    }
+
+    const InputFile& file_;
+    PacketScanner scanner_;
+    uint64_t badBudget_;
+};
 
 Md5 Md5At(const uint8_t* p) {
     Md5 value;
@@ -69,77 +166,81 @@ std::string TextOf(const uint8_t* p, size_t length) {
 }
 
 void TakeMain(RecoverySet& set, const Bytes& body) {
-    if (set.hasMain || body.size() < 12) return;
+    if (set.hasMain) return;
+    const uint64_t sliceSize = GetLittleEndian(body.data(), 8);
     const uint64_t count = GetLittleEndian(body.data() + 8, 4);
-    if (body.size() < 12 + count * 16) return;
-    set.sliceSize = GetLittleEndian(body.data(), 8);
-    if (set.sliceSize == 0 || set.sliceSize % 4 != 0) return;
-    for (uint64_t i = 0; i < count; ++i) set.fileIds.push_back(Md5At(body.data() + 12 + i * 16));
+    if (sliceSize == 0 || sliceSize % 4 != 0 || sliceSize > kLargestSliceSize) return;
+    if (count > gf16::kMaxInputSlices || body.size() < 12 + count * 16 || (body.size() - 12) % 16 != 0) return;
+    std::vector<Md5> ids;
+    for (uint64_t i = 0; i < count; ++i) ids.push_back(Md5At(body.data() + 12 + i * 16));
+    if (std::set<Md5>(ids.begin(), ids.end()).size() != ids.size()) return;  // a file listed twice
+    set.sliceSize = sliceSize;
+    set.fileIds = std::move(ids);
     set.hasMain = true;
 }
 
 void TakeFileDescription(RecoverySet& set, const Bytes& body) {
-    if (body.size() < 56) return;
     FileDescription file;
     file.fileId = Md5At(body.data());
     file.fullHash = Md5At(body.data() + 16);
     file.hash16k = Md5At(body.data() + 32);
     file.length = GetLittleEndian(body.data() + 48, 8);
     file.name = TextOf(body.data() + 56, body.size() - 56);
+    // No file of a set can have more slices than the format; the bound also keeps every sum of
+    // lengths and slice counts far from wrapping.
+    if (file.length > uint64_t{gf16::kMaxInputSlices} * kLargestSliceSize) return;
     set.files.emplace(file.fileId, file);
 }
 
 void TakeChecksums(RecoverySet& set, const Bytes& body) {
-    if (body.size() < 16 || (body.size() - 16) % 20 != 0) return;
+    if ((body.size() - 16) % 20 != 0) return;
     std::vector<SliceChecksum> slices;
     for (size_t at = 16; at < body.size(); at += 20)
         slices.push_back(SliceChecksum{Md5At(body.data() + at), static_cast<uint32_t>(GetLittleEndian(body.data() + at + 16, 4))});
     set.checksums.emplace(Md5At(body.data()), std::move(slices));
 }
 
-void Take(RecoverySet& set, const Packet& packet, const std::string& path) {
+struct SliceFound {
+    uint32_t exponent = 0;
+    RecoverySliceSource source;
+    uint64_t dataLength = 0;
+};
+
+void Take(RecoverySet& set, std::vector<SliceFound>& slices, const Packet& packet, const std::string& path) {
     if (packet.type == kMainPacket) TakeMain(set, packet.body);
     else if (packet.type == kFileDescriptionPacket) TakeFileDescription(set, packet.body);
     else if (packet.type == kSliceChecksumPacket) TakeChecksums(set, packet.body);
-    else if (packet.type == kRecoverySlicePacket && packet.body.size() >= 4)
-        set.recoverySlices.emplace(static_cast<uint32_t>(GetLittleEndian(packet.body.data(), 4)),
-                                   RecoverySliceSource{path, packet.bodyOffset + 4});
+    else if (packet.type == kRecoverySlicePacket)
+        slices.push_back(SliceFound{static_cast<uint32_t>(GetLittleEndian(packet.body.data(), 4)),
+                                    RecoverySliceSource{path, packet.bodyOffset + 4}, packet.bodyLength - 4});
     else if (packet.type == kCreatorPacket && set.creator.empty())
         set.creator = TextOf(packet.body.data(), packet.body.size());
 }
 
-// Every good packet of one file, in file order.
-std::vector<Packet> PacketsOf(const InputFile& file, bool keepRecoveryData) {
-    std::vector<Packet> packets;
-    uint64_t offset = FindMagic(file, 0);
-    while (offset < file.size()) {
-        uint64_t length = 0;
-        std::optional<Packet> packet = PacketAt(file, offset, length);
-        if (!packet) {
-            offset = FindMagic(file, offset + 1);
-            continue;
-        }
-        if (!keepRecoveryData && packet->type == kRecoverySlicePacket) packet->body.resize(4);
-        packets.push_back(std::move(*packet));
-        offset += length;
-    }
-    return packets;
+// The recovery slices of the set's slice size, once each.
+void TakeSlices(RecoverySet& set, const std::vector<SliceFound>& slices) {
+    for (const SliceFound& slice : slices)
+        if (set.hasMain && slice.dataLength == set.sliceSize && slice.exponent < kExponentLimit)
+            set.recoverySlices.emplace(slice.exponent, slice.source);
 }
 
 }  // namespace
 
 bool RecoverySet::complete() const {
     if (!hasMain) return false;
-    return std::all_of(fileIds.begin(), fileIds.end(), [this](const Md5& id) {
+    uint64_t total = 0;
+    for (const Md5& id : fileIds) {
         const auto checks = checksums.find(id);
-        return files.count(id) != 0 && checks != checksums.end() && checks->second.size() == slicesOf(id);
-    });
+        if (files.count(id) == 0 || checks == checksums.end() || checks->second.size() != slicesOf(id)) return false;
+        total += slicesOf(id);
+    }
+    return total <= gf16::kMaxInputSlices;
 }
 
 uint64_t RecoverySet::slicesOf(const Md5& fileId) const {
     const auto file = files.find(fileId);
     if (file == files.end() || sliceSize == 0) return 0;
-    return (file->second.length + sliceSize - 1) / sliceSize;
+    return file->second.length / sliceSize + (file->second.length % sliceSize != 0 ? 1 : 0);
 }
 
 RecoverySet ReadRecoverySet(const std::vector<std::string>& paths) {
@@ -148,16 +249,23 @@ RecoverySet ReadRecoverySet(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const std::optional<InputFile> file = InputFile::Open(path);
         if (!file) continue;
-        read.emplace_back(path, PacketsOf(*file, false));
+        read.emplace_back(path, PacketReader(*file).all());
         for (const Packet& packet : read.back().second)
             if (!chosen && packet.type == kMainPacket) chosen = packet.setId;
     }
     RecoverySet set;
-    if (!chosen) return set;
-    set.setId = *chosen;
-    for (const auto& [path, packets] : read)
-        for (const Packet& packet : packets)
-            if (packet.setId == set.setId) Take(set, packet, path);
+    if (chosen) set.setId = *chosen;
+    std::vector<SliceFound> slices;
+    for (const auto& [path, packets] : read) {
+        bool any = false;
+        for (const Packet& packet : packets) {
+            if (!chosen || packet.setId != set.setId) continue;
+            Take(set, slices, packet, path);
+            any = true;
+        }
+        if (!any) set.unusableFiles.push_back(path);
+    }
+    TakeSlices(set, slices);
     return set;
 }
 

@@ -15,7 +15,8 @@ struct RecoverySliceSource {
 };
 
 // One recovery set as read from PAR2 files: every packet whose MD5 checks and whose set ID is
-// the set's; damaged packets and those of other sets are passed over.
+// the set's; damaged packets and those of other sets are passed over. Every count and length in
+// it has been held to the format's limits (see ReadRecoverySet).
 struct RecoverySet {
     Md5 setId{};
     bool hasMain = false;
@@ -25,8 +26,10 @@ struct RecoverySet {
     std::map<Md5, std::vector<SliceChecksum>> checksums;      // by file ID
     std::map<uint32_t, RecoverySliceSource> recoverySlices;   // by exponent
     std::string creator;
+    std::vector<std::string> unusableFiles;                   // files read that hold nothing of this set
 
-    // The Main packet, and a description and checksums for every file it names.
+    // The Main packet, a description and checksums for every file it names, and no more input
+    // slices than the format can have.
     bool complete() const;
     // The slices of a file of the set: its length divided by the slice size, rounded up.
     uint64_t slicesOf(const Md5& fileId) const;
@@ -35,6 +38,13 @@ struct RecoverySet {
 // Reads the packets of the given PAR2 files (missing ones are skipped) into the set of the
 // first Main packet met, which is why the index file goes first. Throws RecoveryError when a
 // file that is there cannot be read.
+//
+// A PAR2 file is input from anywhere, so the reader bounds its work: a packet is looked at only
+// when its length suits its type (slices no larger than kLargestSliceSize, at most
+// gf16::kMaxInputSlices of them, names of at most 64 KiB) and lies within the file; the bytes
+// spent on packets whose MD5 fails are limited to the file's size, and a failed packet is
+// skipped by looking for the next magic after its own. A file is thus read at most about three
+// times over, whatever it holds, and memory is taken for small packets only.
 RecoverySet ReadRecoverySet(const std::vector<std::string>& paths);
 
 }  // namespace quarvel::recovery

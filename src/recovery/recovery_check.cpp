@@ -12,6 +12,8 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
+#include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
 #include "protect/crc32.h"
 #include "recovery/recovery_file_io.h"
 
@@ -20,16 +22,14 @@ namespace {
 
 constexpr size_t kReadBlock = 4 << 20;
 
-// A name that stays in folder: no separator, not "." or "..".
-void RequirePlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\\') != std::string::npos)
-        throw RecoveryError("the recovery data names a file outside its folder: \"" + name + "\"");
+// A name that stays in the folder: no separator of either platform, no drive, not "." or "..".
+bool StaysInFolder(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
 Md5 WholeFileHash(const InputFile& file, uint64_t length) {
     Md5Stream hash;
-    Bytes block(kReadBlock);
+    Bytes block(static_cast<size_t>(std::min<uint64_t>(kReadBlock, length)));
     for (uint64_t at = 0; at < length;) {
         const size_t got = file.readAt(at, block.data(), static_cast<size_t>(std::min<uint64_t>(kReadBlock, length - at)));
         if (got == 0) break;
@@ -49,7 +49,7 @@ std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& se
     const std::vector<SliceChecksum>& checks = set.checksums.at(piece.fileId);
     const uint64_t usable = std::min(file.size(), description.length);
     std::vector<bool> good(piece.slices, false);
-    Bytes slice(set.sliceSize);
+    Bytes slice(static_cast<size_t>(set.sliceSize));
     for (uint32_t k = 0; k < piece.slices && k * set.sliceSize < usable; ++k) {
         std::fill(slice.begin(), slice.end(), 0);
         const uint64_t at = k * set.sliceSize;
@@ -60,11 +60,14 @@ std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& se
 }
 
 void CheckInPlace(const RecoverySet& set, PieceCheck& piece) {
-    const std::optional<InputFile> file = InputFile::Open(piece.path);
+    const std::optional<InputFile> file = piece.path.empty() ? std::nullopt : InputFile::Open(piece.path);
     if (!file) {
         piece.state = PieceState::Missing;
+        if (!piece.path.empty()) piece.oddEntry = LookAt(piece.path).refusal();
         return;
     }
+    piece.inPlace = true;
+    piece.sizeInPlace = file->size();
     if (HoldsWhole(*file, set.files.at(piece.fileId))) {
         piece.state = PieceState::Whole;
         return;
@@ -94,40 +97,58 @@ void OnTwoThreads(size_t count, Work work) {
     if (failure) std::rethrow_exception(failure);
 }
 
-// Regular files of folder that no piece is named after, by length.
-std::multimap<uint64_t, std::string> Strangers(const std::string& folder, const std::set<std::string>& names) {
+// The folder's regular files that may hold a diced file of the set under a wrong name, by
+// length: every one but the set's diced files that are whole where they are.
+std::multimap<uint64_t, std::string> Candidates(const std::string& folder, const std::vector<PieceCheck>& pieces) {
     namespace fs = std::filesystem;
+    std::set<std::string> settled;
+    for (const PieceCheck& piece : pieces)
+        if (piece.state == PieceState::Whole) settled.insert(piece.name);
     std::multimap<uint64_t, std::string> found;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (names.count(name) != 0 || entry->is_symlink(error) || !entry->is_regular_file(error)) continue;
-        found.emplace(entry->file_size(error), entry->path().string());
+        if (settled.count(name) != 0 || entry->is_symlink(error) || !entry->is_regular_file(error)) continue;
+        found.emplace(entry->file_size(error), WithTrailingSeparator(folder) + name);
     }
     return found;
 }
 
-// Looks for the pieces not intact in place among the folder's other files of their length.
+// Looks for the set's diced files not intact in place among the folder's other files of their
+// length; a file found serves one of them.
 void FindRenamed(const RecoverySet& set, const std::string& folder, std::vector<PieceCheck>& pieces) {
-    std::set<std::string> names;
-    for (const PieceCheck& piece : pieces) names.insert(piece.name);
-    std::multimap<uint64_t, std::string> strangers = Strangers(folder, names);
+    std::multimap<uint64_t, std::string> candidates = Candidates(folder, pieces);
     for (PieceCheck& piece : pieces) {
-        if (piece.state == PieceState::Whole) continue;
+        if (piece.state == PieceState::Whole || !piece.member()) continue;
         const FileDescription& description = set.files.at(piece.fileId);
-        auto [from, to] = strangers.equal_range(description.length);
+        auto [from, to] = candidates.equal_range(description.length);
         for (auto candidate = from; candidate != to; ++candidate) {
+            if (candidate->second == piece.path) continue;
             const std::optional<InputFile> file = InputFile::Open(candidate->second);
             if (!file) continue;
-            Bytes head(std::min<uint64_t>(file->size(), kHashedPrefixSize));
+            Bytes head(static_cast<size_t>(std::min<uint64_t>(file->size(), kHashedPrefixSize)));
             if (file->readAt(0, head.data(), head.size()) != head.size() ||
                 Md5Of(head.data(), head.size()) != description.hash16k || !HoldsWhole(*file, description))
                 continue;
             piece.state = PieceState::Renamed;
             piece.foundAt = candidate->second;
-            strangers.erase(candidate);
+            candidates.erase(candidate);
             break;
         }
+    }
+}
+
+// How many of the set's diced files lie at their names, and how many of those hold bytes the
+// recovery data knows: intact, with an intact slice, or another diced file's bytes.
+void CountKnownMembers(SetCheck& check) {
+    std::set<std::string> sources;
+    for (const PieceCheck& piece : check.pieces)
+        if (piece.state == PieceState::Renamed) sources.insert(piece.foundAt);
+    for (const PieceCheck& piece : check.pieces) {
+        if (!piece.member() || !piece.inPlace) continue;
+        ++check.membersInPlace;
+        const bool anyGood = std::find(piece.goodSlices.begin(), piece.goodSlices.end(), true) != piece.goodSlices.end();
+        if (piece.state == PieceState::Whole || anyGood || sources.count(piece.path) != 0) ++check.membersKnown;
     }
 }
 
@@ -140,21 +161,31 @@ bool SliceMatches(const uint8_t* padded, uint64_t sliceSize, const SliceChecksum
     return Md5Of(padded, sliceSize) == expected.md5;
 }
 
+uint64_t PieceCheck::bytesInPlace(uint32_t k, uint64_t sliceSize, uint64_t length) const {
+    const uint64_t end = std::min(length, sizeInPlace);
+    const uint64_t at = k * sliceSize;
+    return at >= end ? 0 : std::min(sliceSize, end - at);
+}
+
 bool SetCheck::whole() const {
-    return std::all_of(pieces.begin(), pieces.end(), [](const PieceCheck& p) { return p.state == PieceState::Whole; });
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [](const PieceCheck& p) { return !p.member() || p.state == PieceState::Whole; });
 }
 
 bool SetCheck::repairable() const { return missingSlices <= recoverySlices; }
 
-SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder) {
+SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase) {
+    const std::string folder = FolderPart(dicedBase);
+    const std::string setName = FileNamePart(dicedBase);
     SetCheck check;
+    check.dicedBase = dicedBase;
     uint32_t next = 0;
     for (const Md5& id : set.fileIds) {
         PieceCheck piece;
         piece.fileId = id;
         piece.name = set.files.at(id).name;
-        RequirePlainName(piece.name);
-        piece.path = WithTrailingSeparator(folder) + piece.name;
+        piece.number = DicedNumberOf(piece.name, setName);
+        if (StaysInFolder(piece.name)) piece.path = WithTrailingSeparator(folder) + piece.name;
         piece.firstSlice = next;
         piece.slices = static_cast<uint32_t>(set.slicesOf(id));
         next += piece.slices;
@@ -166,6 +197,7 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder)
     check.cancelled = JobCancelRequested();
     if (check.cancelled) return check;
     FindRenamed(set, folder, check.pieces);
+    CountKnownMembers(check);
     for (const PieceCheck& piece : check.pieces) {
         if (piece.state == PieceState::Missing) check.missingSlices += piece.slices;
         if (piece.state == PieceState::Damaged)

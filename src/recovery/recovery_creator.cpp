@@ -13,6 +13,7 @@
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
 #include "recovery/par2_packets.h"
+#include "recovery/output_file.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 
@@ -158,7 +159,7 @@ CriticalPackets MakeCriticalPackets(const std::vector<Input>& inputs, uint64_t s
 
 std::string WriteIndex(const RecoveryPlan& plan, const CriticalPackets& packets) {
     const std::string path = RecoveryIndexName(plan.dicedBase);
-    OutputFile out(path);
+    OutputFile out(path, plan.sync);
     out.write(packets.bytes.data(), packets.bytes.size());
     out.write(packets.creator.data(), packets.creator.size());
     out.commit();
@@ -171,7 +172,7 @@ std::string WriteVolume(const RecoveryPlan& plan, const CriticalPackets& packets
                         const std::vector<Bytes>& recovery, size_t from) {
     const std::string path = RecoveryVolumeName(plan.dicedBase, first, count, plan.recoverySlices,
                                                 std::min(plan.slicesPerVolume, plan.recoverySlices));
-    OutputFile out(path);
+    OutputFile out(path, plan.sync);
     for (uint32_t k = 0; k < count; ++k) {
         const Bytes& data = recovery[from + k];
         const Bytes head = RecoverySliceHeader(packets.setId, first + k, data.data(), data.size());
@@ -269,6 +270,7 @@ std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
                                     recovery, from));
     }
     StopWhenCancelled();
+    if (plan.sync) SyncRecoveryFolder(FolderPart(plan.dicedBase));
     return written.keep();
 }
 

@@ -19,6 +19,7 @@ struct RecoveryPlan {
     uint32_t recoverySlices = 0;
     uint32_t slicesPerVolume = kSlicesPerDicedFile;
     size_t memoryCap = kDefaultMemoryCap;
+    bool sync = true;  // the files and the folder's new entries on the device before the end
 };
 
 // The plan for diced files 1 to count of the set dicedBase at diceSize, with recovery data

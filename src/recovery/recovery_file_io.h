@@ -41,38 +41,10 @@ private:
     uint64_t size_ = 0;
 };
 
-// A new file written under a temporary name of our own (created exclusively, beside the final
-// one) and put in place by commit(): flushed, then renamed. Dropped without commit, the
-// temporary file goes away, so a failed job leaves nothing that passes for whole.
-class OutputFile {
-public:
-    explicit OutputFile(std::string finalPath);  // throws RecoveryError
-    ~OutputFile();
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    void write(const uint8_t* data, size_t count);  // throws RecoveryError
-    // Replaces whatever lies at the final path (a link there is replaced, not followed).
-    void commit();
-    // Puts the file in place only when nothing lies at the final path; false (and the temporary
-    // file removed) when something does.
-    bool commitIfAbsent();
-
-private:
-    void flushAndClose();
-    std::string finalPath_;
-    std::string tempPath_;
-    FileDescriptor descriptor_;
-    bool committed_ = false;
-};
-
 // Removes a file this program wrote; nothing when it is gone already.
 void RemoveWrittenFile(const std::string& path);
 
-// Renames from to to only when nothing lies at to; false when something does. Throws on other failures.
-bool RenameIfAbsent(const std::string& from, const std::string& to);
-
-// The system's reason for errno, after the file's name: "NAME: reason".
+// The system's reason for errno (FileErrorText), after the file's name: "\"NAME\": reason".
 std::string FileFailure(const std::string& path, int error);
 
 }  // namespace quarvel::recovery

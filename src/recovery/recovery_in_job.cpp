@@ -22,8 +22,9 @@ std::optional<Message> RecoveryInJob::setWritten() {
     } catch (const RecoveryCancelled&) {
         return std::nullopt;  // the dice job sees the cancel and removes the set
     } catch (const std::exception& error) {
-        return Note(std::string("The recovery data could not be written: ") + error.what(), "Recovery Data",
-                    MessageIcon::Warning);
+        return Note(std::string("The recovery data could not be written: ") + error.what() +
+                        "\r\nThe diced files were removed as well: nothing was kept.",
+                    "Recovery Data", MessageIcon::Warning);
     }
 }
 

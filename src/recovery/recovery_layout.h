@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/job_state.h"
+
 // How recovery data is cut for a diced set: slices of an eighth of the diced file size, so that
 // redundancy is counted in whole diced files.
 namespace quarvel::recovery {
@@ -14,5 +16,10 @@ constexpr size_t kDefaultMemoryCap = size_t{256} << 20;
 constexpr uint64_t SliceSizeFor(int64_t diceSize) {
     return (static_cast<uint64_t>(diceSize) + 4 * kSlicesPerDicedFile - 1) / (4 * kSlicesPerDicedFile) * 4;
 }
+
+// The largest slice recovery data for a diced set can use: the largest diced file (a multiple of
+// 4), since a larger slice would only hold zeros. Recovery data asking for more is not read.
+constexpr uint64_t kLargestSliceSize = static_cast<uint64_t>(kLargestDiceSize);
+static_assert(kLargestSliceSize % 4 == 0);
 
 }  // namespace quarvel::recovery

@@ -1,10 +1,12 @@
 #include "recovery/recovery_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "common/path_text.h"
+#include "dicer/disk_file.h"
 
 namespace quarvel::recovery {
 namespace {
@@ -15,8 +17,11 @@ std::string Padded(uint32_t value, uint32_t largest) {
     return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+// Digits at text[at...], at least one; at is left after them.
+bool SkipDigits(const std::string& text, size_t& at) {
+    const size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    return at > start;
 }
 
 }  // namespace
@@ -28,24 +33,39 @@ std::string RecoveryVolumeName(const std::string& dicedBase, uint32_t firstExpon
     return dicedBase + ".vol" + Padded(firstExponent, totalSlices) + "+" + Padded(count, std::max(totalSlices, largestCount)) + ".par2";
 }
 
-std::vector<std::string> FindRecoveryFiles(const std::string& dicedBase) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> found;
-    std::error_code error;
-    const std::string index = RecoveryIndexName(dicedBase);
-    if (fs::is_regular_file(fs::symlink_status(index, error))) found.push_back(index);
+bool IsRecoveryFileName(const std::string& fileName, const std::string& setName) {
+    if (fileName == setName + ".par2") return true;
+    const std::string volume = setName + ".vol";
+    if (fileName.compare(0, volume.size(), volume) != 0) return false;
+    size_t at = volume.size();
+    if (!SkipDigits(fileName, at) || at >= fileName.size() || (fileName[at] != '+' && fileName[at] != '-')) return false;
+    ++at;
+    return SkipDigits(fileName, at) && fileName.compare(at, std::string::npos, ".par2") == 0;
+}
 
-    const std::string prefix = FileNamePart(dicedBase) + ".vol";
-    std::vector<std::string> volumes;
+RecoveryFiles FindRecoveryFiles(const std::string& dicedBase) {
+    namespace fs = std::filesystem;
+    const std::string setName = FileNamePart(dicedBase);
+    std::vector<std::string> index, volumes, others;
+    std::error_code error;
     for (fs::directory_iterator entry(FolderPart(dicedBase), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && EndsWith(name, ".par2") && entry->is_regular_file(error) &&
-            !entry->is_symlink(error))
-            volumes.push_back(entry->path().string());
+        if (!IsRecoveryFileName(name, setName)) continue;
+        (name == setName + ".par2" ? index : volumes).push_back(WithTrailingSeparator(FolderPart(dicedBase)) + name);
     }
     std::sort(volumes.begin(), volumes.end());
-    found.insert(found.end(), volumes.begin(), volumes.end());
+    index.insert(index.end(), volumes.begin(), volumes.end());
+    RecoveryFiles found;
+    for (const std::string& path : index) {
+        const int refusal = LookAt(path).refusal();
+        if (refusal == 0) {
+            found.usable.push_back(path);
+            continue;
+        }
+        if (found.refused.empty()) found.refusal = refusal;
+        found.refused.push_back(path);
+    }
     return found;
 }
 

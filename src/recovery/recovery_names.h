@@ -12,7 +12,17 @@ std::string RecoveryIndexName(const std::string& dicedBase);
 std::string RecoveryVolumeName(const std::string& dicedBase, uint32_t firstExponent, uint32_t count,
                                uint32_t totalSlices, uint32_t largestCount);
 
-// The index first, then every NAME.vol*.par2 beside it, by name; those that exist only.
-std::vector<std::string> FindRecoveryFiles(const std::string& dicedBase);
+// Whether fileName is one of the recovery files of the set named setName (a file name, no
+// folder): setName.par2, or setName.volA+B.par2 (or volA-B, as older tools wrote) with A and B
+// digits. Nothing else counts: "x.vol1.par2" belongs to the set "x.vol1", not to "x".
+bool IsRecoveryFileName(const std::string& fileName, const std::string& setName);
+
+// The recovery files found beside a set.
+struct RecoveryFiles {
+    std::vector<std::string> usable;   // regular files: the index first, then the volumes by name
+    std::vector<std::string> refused;  // a link, a FIFO, a folder... at a recovery name: never opened
+    int refusal = 0;                   // the reason for the first refused one (FileErrorText)
+};
+RecoveryFiles FindRecoveryFiles(const std::string& dicedBase);
 
 }  // namespace quarvel::recovery

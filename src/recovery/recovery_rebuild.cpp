@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 
+#include "common/job_cancel.h"
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
 #include "recovery/recovery_file_io.h"
@@ -76,6 +77,7 @@ void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, con
              size_t from, size_t to, std::vector<Bytes>& outputs) {
     Batch batch;
     for (size_t k = 0; k < atHand.size(); ++k) {
+        if (JobCancelRequested()) throw RecoveryCancelled();
         const SliceAtHand& hand = atHand[k];
         Bytes& slice = batch.add(set.sliceSize, WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to));
         ReadSlice(hand.path, hand.offset, hand.length, slice);

@@ -23,7 +23,8 @@ struct SliceAtHand {
 void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice);
 
 // Rebuilds the missing slices [from, to) of solution's order into outputs (zeroed slices): the
-// slices at hand a file at a time, then the chosen recovery slices, each read once.
+// slices at hand a file at a time, then the chosen recovery slices, each read once. Throws
+// RecoveryCancelled on a cancel request (common/job_cancel).
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
              size_t from, size_t to, std::vector<Bytes>& outputs);
 

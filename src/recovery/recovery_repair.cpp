@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
+#include "common/job_cancel.h"
+#include "common/path_text.h"
+#include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
 #include "recovery/galois16.h"
+#include "recovery/output_file.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_matrix.h"
 #include "recovery/recovery_rebuild.h"
@@ -12,40 +18,149 @@
 namespace quarvel::recovery {
 namespace {
 
-bool NeedsRebuild(const PieceCheck& piece) {
-    return piece.state == PieceState::Missing || piece.state == PieceState::Damaged;
+constexpr size_t kCopyBlock = 4 << 20;
+
+void StopWhenCancelled() {
+    if (JobCancelRequested()) throw RecoveryCancelled();
 }
 
-// The global indices of the slices that must be rebuilt, and where each other slice lies.
-void SortSlices(const RecoverySet& set, const SetCheck& check, std::vector<uint32_t>& missing,
-                std::vector<SliceAtHand>& atHand) {
+std::string CantWrite(const std::string& path, int error) {
+    return "Can't write \"" + path + "\": " + FileErrorText(error) + ".";
+}
+
+// What a repair does, decided before anything is written: the pieces as they will be once the
+// files found elsewhere are back (found ones whole at their names; a damaged one whose file
+// leaves as another diced file, missing), where those found files come from, and the slices
+// to bring back, the set's diced files' first.
+struct RepairPlan {
+    std::vector<PieceCheck> pieces;
+    std::vector<const PieceCheck*> moves;   // found under another diced name of the set: moved back
+    std::vector<const PieceCheck*> copies;  // found under a name not the set's: copied
+    std::vector<uint32_t> missing;
+    size_t memberUnknowns = 0;              // missing[0 .. memberUnknowns) are the diced files' slices
+    std::vector<SliceAtHand> atHand;
+};
+
+bool NeedsRebuild(const PieceCheck& piece) {
+    return piece.member() && (piece.state == PieceState::Missing || piece.state == PieceState::Damaged);
+}
+
+// A link, a FIFO, a folder at the name of a diced file to be written is never written through.
+void RefuseOddEntries(const SetCheck& check) {
+    for (const PieceCheck& piece : check.pieces)
+        if (piece.member() && piece.state != PieceState::Whole && piece.oddEntry != 0)
+            throw RecoveryError(CantWrite(piece.path, piece.oddEntry));
+}
+
+uint64_t BytesAt(const RecoverySet& set, const PieceCheck& piece, uint32_t k) {
+    return piece.bytesInPlace(k, set.sliceSize, set.files.at(piece.fileId).length);
+}
+
+RepairPlan PlanRepair(const RecoverySet& set, const SetCheck& check) {
+    RepairPlan plan;
+    plan.pieces = check.pieces;
+    const std::string setName = FileNamePart(check.dicedBase);
+    std::set<std::string> leaving;
     for (const PieceCheck& piece : check.pieces) {
-        const uint64_t length = set.files.at(piece.fileId).length;
-        const std::string& source = piece.state == PieceState::Renamed ? piece.foundAt : piece.path;
+        if (piece.state != PieceState::Renamed) continue;
+        const bool underDicedName = DicedNumberOf(FileNamePart(piece.foundAt), setName) > 0;
+        (underDicedName ? plan.moves : plan.copies).push_back(&piece);
+        if (underDicedName) leaving.insert(piece.foundAt);
+    }
+    std::vector<uint32_t> others;
+    for (PieceCheck& piece : plan.pieces) {
+        if (piece.state == PieceState::Renamed) piece.state = PieceState::Whole;
+        if (piece.state == PieceState::Damaged && leaving.count(piece.path) != 0) {
+            piece.state = PieceState::Missing;
+            piece.goodSlices.clear();
+        }
+        if (piece.state == PieceState::Whole) piece.sizeInPlace = set.files.at(piece.fileId).length;
         for (uint32_t k = 0; k < piece.slices; ++k) {
-            const uint64_t offset = k * set.sliceSize;
-            const bool good = piece.state == PieceState::Whole || piece.state == PieceState::Renamed ||
-                              (piece.state == PieceState::Damaged && piece.goodSlices[k]);
-            if (good) atHand.push_back(SliceAtHand{source, piece.firstSlice + k, offset, std::min(set.sliceSize, length - offset)});
-            else missing.push_back(piece.firstSlice + k);
+            const bool good = piece.state == PieceState::Whole || (piece.state == PieceState::Damaged && piece.goodSlices[k]);
+            if (good) plan.atHand.push_back(SliceAtHand{piece.path, piece.firstSlice + k, k * set.sliceSize, BytesAt(set, piece, k)});
+            else (piece.member() ? plan.missing : others).push_back(piece.firstSlice + k);
+        }
+    }
+    plan.memberUnknowns = plan.missing.size();
+    plan.missing.insert(plan.missing.end(), others.begin(), others.end());
+    return plan;
+}
+
+// Moves a damaged file out of the way under the first free "NAME.damaged" name.
+void KeepAside(const std::string& path, RepairJournal& journal) {
+    for (int attempt = 1;; ++attempt) {
+        const std::string aside = DamagedName(path, attempt);
+        if (RenameIfAbsent(path, aside)) {
+            journal.keptAside(path, aside);
+            return;
         }
     }
 }
 
-// Moves a damaged file out of the way under the first free "NAME.damaged" name.
-std::string KeepAside(const std::string& path) {
-    for (int attempt = 1;; ++attempt) {
-        const std::string aside = DamagedName(path, attempt);
-        if (RenameIfAbsent(path, aside)) return aside;
+// Whatever regular file lies at path goes aside.
+void ClearTheWay(const std::string& path, RepairJournal& journal) {
+    if (LookAt(path).kind == EntryKind::Regular) KeepAside(path, journal);
+}
+
+void PutInPlace(OutputFile& out, const std::string& path, RepairJournal& journal) {
+    ClearTheWay(path, journal);
+    if (!out.commitIfAbsent()) throw RecoveryError("\"" + path + "\": a file of that name appeared meanwhile");
+    journal.created(path);
+}
+
+// A copy of the file found for piece, checked against its MD5 on the way.
+void CopyBack(const RecoverySet& set, const PieceCheck& piece, bool sync, RepairJournal& journal) {
+    const FileDescription& description = set.files.at(piece.fileId);
+    const std::optional<InputFile> source = InputFile::Open(piece.foundAt);
+    if (!source || source->size() != description.length) throw RecoveryError("\"" + piece.foundAt + "\": the file changed meanwhile");
+    OutputFile out(piece.path, sync);
+    Md5Stream hash;
+    Bytes block(static_cast<size_t>(std::min<uint64_t>(kCopyBlock, description.length)));
+    for (uint64_t at = 0; at < description.length;) {
+        StopWhenCancelled();
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(block.size(), description.length - at));
+        if (source->readAt(at, block.data(), count) != count) throw RecoveryError("\"" + piece.foundAt + "\": the file changed meanwhile");
+        hash.update(block.data(), count);
+        out.write(block.data(), count);
+        at += count;
+    }
+    if (hash.finish() != description.fullHash) throw RecoveryError("\"" + piece.foundAt + "\": the file changed meanwhile");
+    PutInPlace(out, piece.path, journal);
+}
+
+// Puts the files found under other names back at their own: those under another diced name
+// are moved, first all to hidden names of ours so that two swapped files never meet; the others
+// are copied, never taken from their own name.
+void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, RepairJournal& journal, RepairResult& result) {
+    std::vector<std::string> parked;
+    for (const PieceCheck* piece : plan.moves) {
+        PartialFile spot(piece->path, NewFileMode());
+        const std::string hidden = spot.valid() ? spot.adopt(piece->foundAt) : std::string();
+        if (hidden.empty()) throw RecoveryError(FileFailure(piece->foundAt, spot.error()));
+        journal.moved(piece->foundAt, hidden);
+        parked.push_back(hidden);
+    }
+    for (size_t i = 0; i < plan.moves.size(); ++i) {
+        const std::string& path = plan.moves[i]->path;
+        ClearTheWay(path, journal);
+        if (!RenameIfAbsent(parked[i], path)) throw RecoveryError("\"" + path + "\": a file of that name appeared meanwhile");
+        journal.moved(parked[i], path);
+        result.putBack.push_back(path);
+    }
+    for (const PieceCheck* piece : plan.copies) {
+        CopyBack(set, *piece, sync, journal);
+        result.putBack.push_back(piece->path);
     }
 }
 
 // Writes one rebuilt piece from its rebuilt slices and its good slices in place, and puts it in
 // place once its MD5 checks.
-void PutPieceInPlace(const RecoverySet& set, const PieceCheck& piece, const std::map<uint32_t, const Bytes*>& rebuilt,
-                     RepairResult& result) {
+void PutRebuiltInPlace(const RecoverySet& set, const PieceCheck& piece, const std::map<uint32_t, const Bytes*>& rebuilt,
+                       bool sync, RepairJournal& journal, RepairResult& result) {
+    StopWhenCancelled();
     const FileDescription& description = set.files.at(piece.fileId);
-    Bytes content(piece.slices * set.sliceSize);
+    Bytes content(static_cast<size_t>(piece.slices * set.sliceSize));
+    Bytes slice(static_cast<size_t>(set.sliceSize));
     for (uint32_t k = 0; k < piece.slices; ++k) {
         const auto found = rebuilt.find(piece.firstSlice + k);
         uint8_t* target = content.data() + k * set.sliceSize;
@@ -53,27 +168,25 @@ void PutPieceInPlace(const RecoverySet& set, const PieceCheck& piece, const std:
             std::copy(found->second->begin(), found->second->end(), target);
             continue;
         }
-        Bytes slice(set.sliceSize);
-        const uint64_t offset = k * set.sliceSize;
-        ReadSlice(piece.path, offset, std::min(set.sliceSize, description.length - offset), slice);
+        ReadSlice(piece.path, k * set.sliceSize, BytesAt(set, piece, k), slice);
         std::copy(slice.begin(), slice.end(), target);
     }
-    content.resize(description.length);
+    content.resize(static_cast<size_t>(description.length));
     if (Md5Of(content.data(), content.size()) != description.fullHash)
         throw RecoveryError("\"" + piece.path + "\": the rebuilt file does not match its recovery data");
-    OutputFile out(piece.path);
+    OutputFile out(piece.path, sync);
     out.write(content.data(), content.size());
-    if (piece.state == PieceState::Damaged) result.keptAside.push_back(KeepAside(piece.path));
-    if (!out.commitIfAbsent()) throw RecoveryError("\"" + piece.path + "\": a file of that name appeared meanwhile");
+    PutInPlace(out, piece.path, journal);
     result.rebuilt.push_back(piece.path);
 }
 
-// Groups of missing slices that end with a piece and fit the memory cap (at least one piece).
-std::vector<std::pair<size_t, size_t>> Groups(const SetCheck& check, uint64_t sliceSize, size_t memoryCap) {
+// Groups of the diced files' missing slices that end with a piece and fit the memory cap (at
+// least one piece).
+std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pieces, uint64_t sliceSize, size_t memoryCap) {
     std::vector<std::pair<size_t, size_t>> groups;
     const uint64_t fit = std::max<uint64_t>(1, memoryCap / sliceSize);
     size_t start = 0, end = 0;
-    for (const PieceCheck& piece : check.pieces) {
+    for (const PieceCheck& piece : pieces) {
         if (!NeedsRebuild(piece)) continue;
         const size_t count = piece.state == PieceState::Missing
                                  ? piece.slices
@@ -88,6 +201,22 @@ std::vector<std::pair<size_t, size_t>> Groups(const SetCheck& check, uint64_t sl
     return groups;
 }
 
+// The recovery slices that bring back the missing ones; nullopt, with shortBySlices, when there
+// are too few.
+std::optional<RecoverySolution> Solve(const RecoverySet& set, const std::vector<uint32_t>& missing, RepairResult& result) {
+    std::vector<uint16_t> constants;
+    for (uint32_t slice : missing) constants.push_back(gf16::InputConstant(slice));
+    std::vector<uint32_t> exponents;
+    for (const auto& entry : set.recoverySlices) exponents.push_back(entry.first);
+    if (missing.size() > exponents.size()) {
+        result.shortBySlices = static_cast<uint32_t>(missing.size() - exponents.size());
+        return std::nullopt;
+    }
+    std::optional<RecoverySolution> solution = SolveForMissing(constants, exponents);
+    if (!solution) result.shortBySlices = 1;  // every choice of the slices at hand is singular: at least one more
+    return solution;
+}
+
 }  // namespace
 
 std::string DamagedName(const std::string& path, int attempt) {
@@ -96,54 +225,35 @@ std::string DamagedName(const std::string& path, int attempt) {
     return name;
 }
 
-RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t memoryCap) {
+RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJournal& journal,
+                       const RepairSettings& settings) {
+    RefuseOddEntries(check);
     RepairResult result;
-    std::vector<uint32_t> missing;
-    std::vector<SliceAtHand> atHand;
-    SortSlices(set, check, missing, atHand);
-
+    const RepairPlan plan = PlanRepair(set, check);
     std::optional<RecoverySolution> solution;
-    if (!missing.empty()) {
-        std::vector<uint16_t> constants;
-        for (uint32_t slice : missing) constants.push_back(gf16::InputConstant(slice));
-        std::vector<uint32_t> exponents;
-        for (const auto& entry : set.recoverySlices) exponents.push_back(entry.first);
-        if (missing.size() > exponents.size()) {
-            result.shortBySlices = static_cast<uint32_t>(missing.size() - exponents.size());
-            return result;
-        }
-        solution = SolveForMissing(constants, exponents);
-        if (!solution) {
-            result.shortBySlices = 1;  // every set of the slices at hand is singular: at least one more
-            return result;
-        }
-    }
-    for (const PieceCheck& piece : check.pieces) {
-        if (piece.state != PieceState::Renamed) continue;
-        if (InputFile::Open(piece.path)) result.keptAside.push_back(KeepAside(piece.path));
-        if (!RenameIfAbsent(piece.foundAt, piece.path))
-            throw RecoveryError("\"" + piece.path + "\": a file of that name appeared meanwhile");
-        result.renamedBack.push_back(piece.path);
-    }
-    for (const auto& [from, to] : Groups(check, set.sliceSize, memoryCap)) {
-        std::vector<Bytes> outputs(to - from, Bytes(set.sliceSize, 0));
-        Rebuild(set, atHand, *solution, from, to, outputs);
+    if (!plan.missing.empty() && !(solution = Solve(set, plan.missing, result))) return result;
+
+    PutBackFound(set, plan, settings.sync, journal, result);
+    for (const auto& [from, to] : Groups(plan.pieces, set.sliceSize, settings.memoryCap)) {
+        std::vector<Bytes> outputs(to - from, Bytes(static_cast<size_t>(set.sliceSize), 0));
+        Rebuild(set, plan.atHand, *solution, from, to, outputs);
         std::map<uint32_t, const Bytes*> rebuilt;
-        for (size_t j = from; j < to; ++j) rebuilt.emplace(missing[j], &outputs[j - from]);
-        for (const PieceCheck& piece : check.pieces) {
+        for (size_t j = from; j < to; ++j) rebuilt.emplace(plan.missing[j], &outputs[j - from]);
+        for (const PieceCheck& piece : plan.pieces) {
             if (!NeedsRebuild(piece)) continue;
             const auto first = rebuilt.lower_bound(piece.firstSlice);
             if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
-            PutPieceInPlace(set, piece, rebuilt, result);
+            PutRebuiltInPlace(set, piece, rebuilt, settings.sync, journal, result);
         }
     }
     // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
-    for (const PieceCheck& piece : check.pieces)
-        if (piece.state == PieceState::Damaged &&
+    for (const PieceCheck& piece : plan.pieces)
+        if (NeedsRebuild(piece) && piece.state == PieceState::Damaged &&
             std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; }))
-            PutPieceInPlace(set, piece, {}, result);
+            PutRebuiltInPlace(set, piece, {}, settings.sync, journal, result);
+    if (settings.sync) SyncRecoveryFolder(FolderPart(check.dicedBase));
     std::sort(result.rebuilt.begin(), result.rebuilt.end());
-    std::sort(result.keptAside.begin(), result.keptAside.end());
+    std::sort(result.putBack.begin(), result.putBack.end());
     result.repaired = true;
     return result;
 }

@@ -3,6 +3,7 @@
 // password comes from a pipe as well as from a file.
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include <sys/stat.h>
@@ -68,20 +69,72 @@ TEST_F(FileSafetyTest, ASignalEndsADiceOrARestoreWithNothingLeftAndItsOwnStatus)
     }
 }
 
+// A set of sparse diced files, one of them missing and one damaged, with recovery data worth two.
+std::string DamagedSetWithRecovery(const TempFolder& folder, const std::string& sets) {
+    const std::string big = folder.file("big.bin");
+    WriteFileBytes(big, Bytes(1, 1));
+    std::filesystem::resize_file(big, 32u << 20);
+    if (RunCli({"dice", big, "--size", "4m", "--target", sets, "--recovery", "2", "--no-sync", "--quiet"}).status != 0)
+        return {};
+    const std::string base = sets + "/big.bin";
+    std::filesystem::remove(base + "-02.qvl");
+    std::filesystem::resize_file(base + "-05.qvl", 1000);
+    return base;
+}
+
+// Each file of a folder with its size and CRC-32: what a repair must leave as it found it.
+std::map<std::string, std::pair<uintmax_t, uint32_t>> Fingerprints(const std::string& folder) {
+    std::map<std::string, std::pair<uintmax_t, uint32_t>> prints;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        prints[entry.path().filename().string()] = {entry.file_size(), FileCrc(entry.path().string(), 0)};
+    return prints;
+}
+
+bool HasPartialOrDamagedFile(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().string().find(".damaged") != std::string::npos) return true;
+    return HasPartialFile(folder);
+}
+
+TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
+    const std::string sets = subfolder("sets");
+    const std::string base = DamagedSetWithRecovery(folder, sets);
+    ASSERT_FALSE(base.empty());
+    const auto before = Fingerprints(sets);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        BackgroundCli repair({"repair", base + "-01.qvl", "--quiet"});
+        for (int i = 0; i < 20000 && !HasPartialOrDamagedFile(sets) && kill(repair.pid(), 0) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        kill(repair.pid(), signalNumber);
+        const CliRun run = repair.finish();
+        EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
+        EXPECT_EQ(Fingerprints(sets), before);
+    }
+}
+
 TEST_F(FileSafetyTest, NamesWithControlCharactersAreEscaped) {
     const std::string named = folder.file("evil\x1b]0;x\a\nname.bin");
     WriteFileBytes(named, data);
     const std::string shown = folder.path().string() + "/evil\\033]0;x\\a\\nname.bin";
-    const CliRun dice = RunCli({"dice", named, "--size", "32k"});
+    const CliRun dice = RunCli({"dice", named, "--size", "32k", "--recovery", "1"});
     ASSERT_EQ(dice.status, 0) << dice.err;
     EXPECT_EQ(dice.out.substr(0, dice.out.find('\n')), shown + "-01.qvl");
+    EXPECT_NE(dice.out.find("\n" + shown + ".par2\n"), std::string::npos) << dice.out;
     EXPECT_EQ(dice.out.find('\x1b'), std::string::npos);
+    std::filesystem::remove(named + "-03.qvl");
+    const CliRun repair = RunCli({"repair", named + "-01.qvl"});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    EXPECT_EQ(repair.out.substr(0, repair.out.find('\n')), "Rebuilt: " + shown + "-03.qvl");
+    EXPECT_EQ(repair.out.find('\x1b'), std::string::npos);
 
     const CliRun crc = RunCli({"crc", named});
     EXPECT_EQ(crc.out, cli::CrcHex(FileCrc(named, 0)) + "  " + shown + "\n");
     std::filesystem::remove(named + "-02.qvl");
     const CliRun restore = RunCli({"restore", named + "-01.qvl"});
-    EXPECT_EQ(restore.err, "quarvel-cli: Can't find file: \"" + shown + "-02.qvl\".\n");
+    EXPECT_EQ(restore.err, "quarvel-cli: Can't find file: \"" + shown + "-02.qvl\".\n" +
+                               "quarvel-cli: The recovery data can mend the set: quarvel-cli repair \"" + shown +
+                               "-01.qvl\"\n");
 }
 
 TEST_F(FileSafetyTest, PasswordsComeFromStandardInputAndFromPipes) {

@@ -1,6 +1,7 @@
 // Recovery data from the command line, with Debian's par2 as the outside judge both ways.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <sys/wait.h>
 
@@ -11,8 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecoveryCliTest : public CliFixture {
-protected:
+struct RecoveryCliTest : CliFixture {
     std::string index() const { return source + ".par2"; }
 
     int par2(const std::string& arguments) const {
@@ -129,6 +129,69 @@ TEST_F(RecoveryCliTest, RefusalsLeaveNothingBehind) {
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(whole.out.find("Recovery data"), std::string::npos);
 }
+
+struct Unusable {
+    const char* name;
+    std::function<void(RecoveryCliTest&)> plant;
+    const char* says;  // on the error stream of repair (and of verify, when given)
+    const char* verifySays;
+};
+
+class UnusableRecovery : public RecoveryCliTest, public ::testing::WithParamInterface<Unusable> {};
+
+// Recovery data that cannot be used, and entries a repair must not write through, are named for
+// what they are; nothing is written.
+TEST_P(UnusableRecovery, IsNamedForWhatItIs) {
+    diceSource({"--recovery", "2"});
+    GetParam().plant(*this);
+    const CliRun repair = RunCli({"repair", member(1)});
+    EXPECT_EQ(repair.status, 1);
+    EXPECT_NE(repair.err.find(GetParam().says), std::string::npos) << repair.err;
+    if (*GetParam().verifySays != '\0') {
+        const CliRun verify = RunCli({"verify", member(1)});
+        EXPECT_NE(verify.err.find(GetParam().verifySays), std::string::npos) << verify.err;
+    }
+    EXPECT_FALSE(Exists(member(2) + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, UnusableRecovery,
+    ::testing::Values(
+        Unusable{"DamagedIndexAlone",
+                 [](RecoveryCliTest& t) {
+                     for (const auto& entry : fs::directory_iterator(t.folder.path()))
+                         if (entry.path().string().find(".vol") != std::string::npos) fs::remove(entry.path());
+                     WriteFileBytes(t.index(), RandomBytes(5000, 3));
+                     fs::remove(t.member(2));
+                 },
+                 "The recovery data beside this set is damaged or incomplete: \"", ""},
+        Unusable{"EveryRecoveryFileALink",
+                 [](RecoveryCliTest& t) {
+                     const std::string elsewhere = t.subfolder("elsewhere");
+                     for (const auto& entry : fs::directory_iterator(t.folder.path())) {
+                         const std::string path = entry.path().string();
+                         if (path.size() < 5 || path.compare(path.size() - 5, 5, ".par2") != 0) continue;
+                         const std::string moved = elsewhere + "/" + entry.path().filename().string();
+                         fs::rename(path, moved);
+                         fs::create_symlink(moved, path);
+                     }
+                     fs::remove(t.member(2));
+                 },
+                 "data.bin.par2\": Is a symbolic link.", ""},
+        Unusable{"ALinkAtADicedFilesName",
+                 [](RecoveryCliTest& t) {
+                     const std::string elsewhere = t.subfolder("elsewhere") + "/02";
+                     fs::rename(t.member(2), elsewhere);
+                     fs::create_symlink(elsewhere, t.member(2));
+                 },
+                 "Can't write \"", "Not a diced file in place of \""},
+        Unusable{"AFolderAtADicedFilesName",
+                 [](RecoveryCliTest& t) {
+                     fs::remove(t.member(2));
+                     fs::create_directory(t.member(2));
+                 },
+                 ": Is a directory.", "-02.qvl\": Is a directory."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quarvel::testing

@@ -233,18 +233,25 @@ TEST(RestoreFileTest, TheOverwriteQuestionComesBeforeThePassword) {
     EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));
 }
 
+// The new content keeps the replaced file's permission bits, but not setuid, setgid or sticky:
+// the bytes are not the program they were granted to.
 TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
-    RestoreCase c(3 * D);
-    WriteFileBytes(c.restored, testing::BytesOf("old"));
-    std::filesystem::permissions(c.restored, std::filesystem::perms(0640));
-    ScriptedDialogue ui;
-    ui.answers = {MessageAnswer::Yes, MessageAnswer::No};
-    EXPECT_EQ(c.restore(ui), JobOutcome::Done);
-    EXPECT_EQ(ui.messageTexts().size(), 2u);
-    EXPECT_EQ(ReadFileBytes(c.restored), c.data);
-    if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
-        EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(0640));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
+    const std::pair<unsigned, unsigned> modes[] = {{0640, 0640}, {06755, 0755}, {01755, 0755}, {04700, 0700}};
+    for (const auto& [before, after] : modes) {
+        SCOPED_TRACE(before);
+        if (testing::kOnWindows && before > 0777) continue;
+        RestoreCase c(3 * D);
+        WriteFileBytes(c.restored, testing::BytesOf("old"));
+        std::filesystem::permissions(c.restored, std::filesystem::perms(before));
+        ScriptedDialogue ui;
+        ui.answers = {MessageAnswer::Yes, MessageAnswer::No};
+        EXPECT_EQ(c.restore(ui), JobOutcome::Done);
+        EXPECT_EQ(ui.messageTexts().size(), 2u);
+        EXPECT_EQ(ReadFileBytes(c.restored), c.data);
+        if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
+            EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(after));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
+    }
 }
 
 // What the caller settled in advance is not asked again: an overwrite already confirmed, and a

@@ -68,12 +68,14 @@ TEST(Par2Judge, WeRepairFromPar2sRecoveryFiles) {
     Set set;
     ASSERT_EQ(RunPar2(set.folderText(), "create -q -s8192 -c16 -n2 photos.tar.par2 photos.tar-0*.qvl"), 0) << set.log();
     set.damage();
-    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base).usable);
     ASSERT_TRUE(recovery.complete());
     EXPECT_EQ(recovery.recoverySlices.size(), 16u);
-    const SetCheck check = CheckAgainstRecovery(recovery, set.folderText());
+    const SetCheck check = CheckAgainstRecovery(recovery, set.base);
     EXPECT_EQ(check.missingSlices, 15u);
-    ASSERT_TRUE(RepairSet(recovery, check).repaired);
+    RepairJournal journal;
+    ASSERT_TRUE(RepairSet(recovery, check, journal).repaired);
+    journal.keep(true);
     set.expectRestored();
 }
 
@@ -81,9 +83,11 @@ TEST(Par2Judge, OverTheBudgetBothRefuse) {
     Set set;
     CreateRecoveryFiles(PlanForDicedSet(set.base, kCount, kDiceSize, 1));
     set.damage();
-    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
-    const SetCheck check = CheckAgainstRecovery(recovery, set.folderText());
-    const RepairResult ours = RepairSet(recovery, check);
+    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base).usable);
+    const SetCheck check = CheckAgainstRecovery(recovery, set.base);
+    RepairJournal journal;
+    const RepairResult ours = RepairSet(recovery, check, journal);
+    EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(ours.repaired);
     EXPECT_EQ(ours.shortBySlices, 7u);
     EXPECT_NE(RunPar2(set.folderText(), "repair -q photos.tar.par2"), 0) << set.log();

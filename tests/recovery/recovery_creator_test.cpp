@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
+#include "recovery/output_file.h"
 #include "recovery/par2_reader.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
@@ -55,7 +60,7 @@ TEST_P(CreatorShapes, Par2VerifiesTheRecoveryFiles) {
     EXPECT_EQ(written.front(), base + ".par2");
     EXPECT_EQ(RunPar2(folder.path().string(), "verify -q data.bin.par2"), 0) << Log(folder);
 
-    const RecoverySet set = ReadRecoverySet(FindRecoveryFiles(base));
+    const RecoverySet set = ReadRecoverySet(FindRecoveryFiles(base).usable);
     EXPECT_TRUE(set.complete());
     EXPECT_EQ(set.recoverySlices.size(), static_cast<size_t>(shape.worth) * kSlicesPerDicedFile);
     EXPECT_EQ(set.creator, kCreatorText);
@@ -78,7 +83,32 @@ TEST(Creator, MissingFileIsNamedAndLeavesNothing) {
     } catch (const RecoveryError& error) {
         EXPECT_NE(std::string(error.what()).find("data.bin-02.qvl"), std::string::npos) << error.what();
     }
-    EXPECT_TRUE(FindRecoveryFiles(base).empty());
+    EXPECT_TRUE(FindRecoveryFiles(base).usable.empty());
+}
+
+// Recovery files are made under the hidden name every new file of ours has, and reach the
+// device before the end only when asked to (not with --no-sync).
+TEST(Creator, WritesUnderHiddenNamesAndFlushesOnlyWhenAsked) {
+    for (const bool sync : {true, false}) {
+        SCOPED_TRACE(sync);
+        TempFolder folder;
+        const std::string base = MakeSet(folder, 3, 32768, 100);
+        {
+            OutputFile out(base + ".par2", sync);
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                names.push_back(entry.path().filename().string());
+            EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                    [](const std::string& name) { return name.rfind(".data.bin.par2.quarvel-partial-", 0) == 0; }),
+                      1);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);  // dropped: gone
+        RecoveryPlan plan = PlanForDicedSet(base, 3, 32768, 2);
+        plan.sync = sync;
+        const int before = FlushCountForTesting();
+        EXPECT_EQ(CreateRecoveryFiles(plan).size(), 3u);
+        EXPECT_EQ(FlushCountForTesting() - before, sync ? 3 : 0);
+    }
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, RecoveryInJobCases,
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Recovery data that cannot be written fails the job with the reason, and the
-// set it made stays.
-TEST(RecoveryInJob, TroubleWritingIsToldAndTheSetStays) {
+// set goes as well, as it goes on a cancel: the job did not make what was asked.
+TEST(RecoveryInJob, TroubleWritingIsToldAndNothingStays) {
     SourceAndSet set(100000);
     JobState state = testing::PlanFor(set.source, 100000, set.setFolder);
     std::filesystem::create_directory(set.base() + ".par2");  // nothing can be put in its place
@@ -96,9 +96,9 @@ TEST(RecoveryInJob, TroubleWritingIsToldAndTheSetStays) {
     EXPECT_EQ(ui.messages[0].caption, "Recovery Data");
     EXPECT_EQ(ui.messages[0].text.rfind("The recovery data could not be written: ", 0), 0u) << ui.messages[0].text;
     EXPECT_NE(ui.messages[0].text.find(set.base() + ".par2"), std::string::npos) << ui.messages[0].text;
-    for (int k = 1; k <= state.DicedCount; ++k) EXPECT_TRUE(std::filesystem::exists(set.member(k)));
-    for (const auto& entry : std::filesystem::directory_iterator(set.setFolder))
-        EXPECT_EQ(entry.path().string().find(".vol"), std::string::npos) << entry.path();
+    EXPECT_NE(ui.messages[0].text.find("The diced files were removed as well"), std::string::npos);
+    std::filesystem::remove(set.base() + ".par2");
+    EXPECT_TRUE(std::filesystem::is_empty(set.setFolder));
 }
 
 // Cancels the job as the recovery pass starts, or just after it ends.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "common/job_cancel.h"
 #include "dicer/diced_name.h"
+#include "dicer/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
@@ -39,7 +42,14 @@ struct Set {
         CreateRecoveryFiles(PlanForDicedSet(base, kCount, kDiceSize, worth));
     }
     std::string member(int32_t k) const { return MakeDicedName(base, k); }
-    SetCheck check() const { return CheckAgainstRecovery(ReadRecoverySet(FindRecoveryFiles(base)), folder.path().string()); }
+    RecoverySet recovery() const { return ReadRecoverySet(FindRecoveryFiles(base).usable); }
+    SetCheck check() const { return CheckAgainstRecovery(recovery(), base); }
+    // Every entry of the folder with its bytes.
+    std::map<std::string, testing::Bytes> snapshot() const {
+        std::map<std::string, testing::Bytes> files;
+        for (const auto& entry : fs::directory_iterator(folder.path())) files[entry.path().string()] = ReadFileBytes(entry.path().string());
+        return files;
+    }
 };
 
 void FlipByte(const std::string& path, size_t at) {
@@ -59,25 +69,32 @@ struct Damage {
 
 class RepairCases : public ::testing::TestWithParam<Damage> {};
 
-// Two diced files' worth of recovery data mends any damage within that budget, byte for byte.
+// Two diced files' worth of recovery data mends any damage within that budget, byte for byte;
+// undone, the repair leaves the folder as it found it.
 TEST_P(RepairCases, RebuildTheSetByteForByte) {
     const Damage& damage = GetParam();
     Set set(2);
     damage.apply(set);
-    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
-    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    const auto before = set.snapshot();
+    const RecoverySet recovery = set.recovery();
+    const SetCheck check = CheckAgainstRecovery(recovery, set.base);
     EXPECT_FALSE(check.whole());
     EXPECT_EQ(check.missingSlices, damage.missingSlices);
     ASSERT_TRUE(check.repairable());
 
-    const RepairResult result = RepairSet(recovery, check);
+    RepairJournal journal;
+    const RepairResult result = RepairSet(recovery, check, journal);
     ASSERT_TRUE(result.repaired);
     for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
     std::vector<std::string> expectedAside;
     for (int32_t k : damage.keptAside) expectedAside.push_back(DamagedName(set.member(k), 1));
-    EXPECT_EQ(result.keptAside, expectedAside);
-    for (const std::string& aside : expectedAside) EXPECT_TRUE(fs::exists(aside));
+    std::vector<std::string> aside = journal.aside();
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ(aside, expectedAside);
+    for (const std::string& path : expectedAside) EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(set.check().whole());
+    EXPECT_TRUE(journal.undo().empty());
+    EXPECT_TRUE(set.snapshot() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,24 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Renamed", [](const Set& s) { fs::rename(s.member(3), s.folder.file("renamed.bin")); }, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// With room for one diced file's slices at a time, the rebuild takes a pass per lost file.
+// With room for one diced file's slices at a time, the rebuild takes a pass per lost file; the
+// rebuilt files reach the device before the end only when asked to.
 TEST(Repair, SmallMemoryCapRebuildsInSeveralPasses) {
-    Set set(3);
-    for (int32_t k : {1, 3, 5}) fs::remove(set.member(k));
-    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
-    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
-    ASSERT_TRUE(RepairSet(recovery, check, 8 * 4096).repaired);
-    for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+    for (const bool sync : {true, false}) {
+        Set set(3);
+        for (int32_t k : {1, 3, 5}) fs::remove(set.member(k));
+        const RecoverySet recovery = set.recovery();
+        const SetCheck check = CheckAgainstRecovery(recovery, set.base);
+        RepairJournal journal;
+        const int before = FlushCountForTesting();
+        ASSERT_TRUE(RepairSet(recovery, check, journal, RepairSettings{8 * 4096, sync}).repaired);
+        EXPECT_EQ(FlushCountForTesting() - before, sync ? 3 : 0);
+        journal.keep(true);
+        for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+    }
 }
 
 TEST(Repair, OverTheBudgetChangesNothing) {
     Set set(1);
     fs::remove(set.member(2));
     FlipByte(set.member(4), 100);
-    const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
-    const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+    const RecoverySet recovery = set.recovery();
+    const SetCheck check = CheckAgainstRecovery(recovery, set.base);
     EXPECT_FALSE(check.repairable());
-    const RepairResult result = RepairSet(recovery, check);
+    RepairJournal journal;
+    const RepairResult result = RepairSet(recovery, check, journal);
     EXPECT_FALSE(result.repaired);
     EXPECT_EQ(result.shortBySlices, 1u);
     EXPECT_FALSE(fs::exists(set.member(2)));
@@ -151,11 +176,13 @@ TEST(Repair, SingularChoiceIsSurvivedByTakingAnother) {
     FlipByte(path, 0);
     FlipByte(path, 4 * 128 + 3);
 
-    RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(plan.dicedBase));
+    RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(plan.dicedBase).usable);
     for (uint32_t e = 1; e < 257; ++e) recovery.recoverySlices.erase(e);
-    const SetCheck check = CheckAgainstRecovery(recovery, folder.path().string());
+    const SetCheck check = CheckAgainstRecovery(recovery, plan.dicedBase);
     ASSERT_EQ(check.missingSlices, 2u);
-    ASSERT_TRUE(RepairSet(recovery, check).repaired);
+    RepairJournal journal;
+    ASSERT_TRUE(RepairSet(recovery, check, journal).repaired);
+    journal.keep(true);
     EXPECT_EQ(ReadFileBytes(path), original);
 }
 
@@ -176,18 +203,6 @@ TEST(Repair, ACancelCutsTheCheckAndTheMakingShort) {
     const SetCheck whole = set.check();
     EXPECT_FALSE(whole.cancelled);
     EXPECT_EQ(whole.missingSlices, kSlicesPerDicedFile);
-}
-
-TEST(Repair, NamesOutsideTheFolderAreRefused) {
-    TempFolder folder;
-    RecoverySet recovery;
-    recovery.hasMain = true;
-    recovery.sliceSize = 4;
-    FileDescription escape;
-    escape.name = "../escape.qvl";
-    recovery.fileIds.push_back(escape.fileId);
-    recovery.files.emplace(escape.fileId, escape);
-    EXPECT_THROW(CheckAgainstRecovery(recovery, folder.path().string()), RecoveryError);
 }
 
 }  // namespace
