@@ -10,7 +10,9 @@
 #include "app/frm_main.h"
 #include "common/job_cancel.h"
 #include "common/path_text.h"
+#include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
+#include "dicer/verify_set.h"
 #include "recovery/recovery_findings.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
@@ -92,10 +94,10 @@ void TFrmMain::ShowRecoveryPlan(bool shown) {
 }
 
 // The recovery data the menu asks for, to be made inside the dice job on its worker thread, so
-// that it is written before the job tells its end; none when the menu asks for none.
+// that it is written before the job tells its end. With none asked for, the job still removes
+// the set's old recovery files, which describe the diced files it replaces.
 std::unique_ptr<WrittenSetObserver> TFrmMain::RecoveryForDice() const {
     const int32_t worth = RecoveryWorth();
-    if (worth == 0) return nullptr;
     const std::string base = WithTrailingSeparator(state_.TargetFolder, environment_.rules) +
                              FileNamePart(state_.SourceFile, environment_.rules);
     recovery::RecoveryPlan plan = recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth);
@@ -124,6 +126,7 @@ bool TFrmMain::OfferRebuild() {
 
     recovery::RepairResult result;
     recovery::RepairJournal journal;
+    JobOutcome checked = JobOutcome::Refused;  // the set's own check of the rebuilt set; none for a sealed one
     const JobOutcome rebuilt = RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
@@ -133,14 +136,30 @@ bool TFrmMain::OfferRebuild() {
             } catch (const recovery::RecoveryCancelled&) {
                 return JobOutcome::Cancelled;  // the journal puts back what the rebuild changed
             }
-            return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+            // An unsealed set is checked end to end at once; a sealed one by its restore, which
+            // has its password.
+            JobState rebuiltSet;
+            rebuiltSet.DicedBase = state_.DicedBase;
+            DicedHeader header;
+            if (result.repaired && ReadDicedHeader(MakeDicedName(state_.DicedBase, 1), header) && header.HasPassword == 0)
+                checked = VerifySet(rebuiltSet, ui).outcome;
+            return JobCancelRequested() || checked == JobOutcome::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kRestoreCancelledText);
     if (rebuilt == JobOutcome::Cancelled) return false;
-    // The damaged files stay aside until the rebuilt set has restored whole.
-    keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
-    journal.keep(false);
-    if (!result.repaired) Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+    if (!result.repaired) {
+        Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+        return true;
+    }
+    if (checked == JobOutcome::Failed) {
+        journal.undo();
+        Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
+        return true;
+    }
+    // Checked whole, the damaged files have served; else they stay aside until the set has
+    // restored whole.
+    if (checked != JobOutcome::Done) keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
+    journal.keep(checked == JobOutcome::Done);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/dice_size_arg.h"
+#include "cli/memory_size_arg.h"
 #include "cli/exit_status.h"
 
 namespace quarvel::cli {
@@ -13,6 +14,24 @@ namespace {
 
 const CLI::Validator kDiceSizeCheck(
     [](std::string& text) { return ParseDiceSize(text) ? std::string() : std::string(kDiceSizeRule); }, "");
+
+void AddMemory(CLI::App& command, CommandLine& line) {
+    command
+        .add_option_function<std::string>(
+            "--memory", [&line](const std::string& text) { line.memory = ParseMemorySize(text); },
+            "Memory the recovery pass may take at most (default: 256m, or a quarter of the machine's memory "
+            "when that is less); more passes over the set when it needs more")
+        ->type_name("SIZE")
+        ->check(CLI::Validator(
+            [](std::string& text) { return ParseMemorySize(text) ? std::string() : std::string(kMemorySizeRule); }, ""));
+}
+
+void AddRecoveryFile(CLI::App& command, CommandLine& line) {
+    command.add_option("--recovery-file", line.recoveryFile,
+                       "The set's recovery data under another name: PATH is its index or any of its volumes "
+                       "(default: NAME.par2 and NAME.vol*.par2 beside the set)")
+        ->type_name("PATH");
+}
 
 // Options shared by the subcommands that read a diced set.
 void AddDicedFile(CLI::App& command, CommandLine& line) {
@@ -70,6 +89,7 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
                      "enough to rebuild any N lost or damaged diced files (default 0: none)")
         ->type_name("N")
         ->check(CLI::Range(0, kMaxDicedFiles));
+    AddMemory(*dice, line);
     AddQuiet(*dice, line);
 }
 
@@ -96,6 +116,7 @@ void AddVerify(CLI::App& app, CommandLine& line) {
     AddPasswordFile(*verify, line,
                     "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
                     "the terminal)");
+    AddRecoveryFile(*verify, line);
     AddJson(*verify, line);
 }
 
@@ -104,7 +125,10 @@ void AddRepair(CLI::App& app, CommandLine& line) {
                            ->callback([&line] { line.subcommand = Subcommand::Repair; });
     AddDicedFile(*repair, line);
     AddPasswordFile(*repair, line,
-                    "Password of a sealed set, for the final check (else it is asked at the terminal)");
+                    "Password of a sealed set, for the check of the rebuilt set (without it a sealed set is rebuilt "
+                    "and checked against its recovery data only; a restore checks the rest)");
+    AddRecoveryFile(*repair, line);
+    AddMemory(*repair, line);
     AddNoSync(*repair, line);
     AddQuiet(*repair, line);
 }

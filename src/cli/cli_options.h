@@ -25,6 +25,8 @@ struct CommandLine {
     int32_t offset = 0;
     bool json = false;  // info, verify: one JSON object on standard output instead of text
     int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files
+    std::optional<uint64_t> memory;            // dice, repair: the memory cap of the recovery pass
+    std::optional<std::string> recoveryFile;   // verify, repair: recovery data under another name
 };
 
 // Either a command to run, or the exit status to end with: 0 after --help or --version (written

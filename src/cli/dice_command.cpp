@@ -19,6 +19,7 @@
 #include "planning/native_plan_environment.h"
 #include "planning/plan_texts.h"
 #include "recovery/recovery_in_job.h"
+#include "recovery/recovery_layout.h"
 
 namespace quarvel::cli {
 
@@ -86,20 +87,29 @@ void PrintDicedNames(const JobState& state, std::ostream& out) {
         out << EscapeControls(folder + FileNamePart(MakeDicedName(state.SourceFile, k))) << '\n';
 }
 
-// Recovery data is counted in diced files and cannot outnumber them.
+// Recovery data is counted in diced files and cannot outnumber them; its slices must fit the
+// memory cap. Both are known before anything is written.
 bool RecoveryFits(const CommandLine& line, CliContext& context, const JobState& state) {
-    if (line.recovery <= state.DicedCount) return true;
-    context.ui.reportError("Recovery data can be worth at most " + std::to_string(state.DicedCount) +
-                           " diced files: the set has " + std::to_string(state.DicedCount) + ".");
-    return false;
+    if (line.recovery > state.DicedCount) {
+        context.ui.reportError("Recovery data can be worth at most " + std::to_string(state.DicedCount) +
+                               " diced files: the set has " + std::to_string(state.DicedCount) + ".");
+        return false;
+    }
+    const uint64_t least = recovery::SmallestMemoryCap(recovery::SliceSizeFor(state.DiceSize));
+    if (line.recovery > 0 && line.memory && *line.memory < least) {
+        context.ui.reportError(recovery::MemoryCapTooSmall(*line.memory, least));
+        return false;
+    }
+    return true;
 }
 
-// The recovery data the command line asks for, made inside the dice job; none when it asks for none.
+// The recovery data the command line asks for, made inside the dice job. With none asked for,
+// the job still removes the set's old recovery files, which describe diced files it replaces.
 std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, const JobState& state) {
-    if (line.recovery <= 0) return nullptr;
     const std::string base = WithTrailingSeparator(state.TargetFolder) + FileNamePart(state.SourceFile);
     recovery::RecoveryPlan plan = recovery::PlanForDicedSet(base, state.DicedCount, state.DiceSize, line.recovery);
     plan.sync = !line.noSync;
+    if (line.memory) plan.memoryCap = static_cast<size_t>(*line.memory);
     return std::make_unique<recovery::RecoveryInJob>(std::move(plan));
 }
 
@@ -120,7 +130,7 @@ int RunDice(const CommandLine& line, CliContext& context) {
     }
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (!line.quiet) PrintDicedNames(state, context.out);
-    if (recovery && !line.quiet)
+    if (!line.quiet)
         for (const std::string& path : recovery->written()) context.out << EscapeControls(path) << '\n';
     return kExitDone;
 }

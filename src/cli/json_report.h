@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/diced_header_record.h"
-#include "dicer/verify_set.h"
+#include "recovery/recovery_findings.h"
 
 namespace quarvel::cli {
 
@@ -11,7 +11,16 @@ namespace quarvel::cli {
 // Bytes of a name that are not UTF-8 are replaced by U+FFFD, as JSON text must be UTF-8.
 std::string InfoJson(const DicedHeader& header, const std::string& base);
 
-// The same, with verify's verdict ("ok" or "corrupted") and the damaged diced file, or null.
-std::string VerifyJson(const DicedHeader& header, const std::string& base, const VerifyResult& result);
+// What verify found: the verdict ("ok", "corrupted", "repairable" or "beyond_repair"), the
+// damaged diced file when the lengths tell, and the recovery data beside the set.
+struct VerifyAnswer {
+    const DicedHeader* header = nullptr;  // null when diced file 1 cannot be read: the fields are null
+    std::string verdict;
+    std::string damagedFile;  // "" for none known
+    const recovery::RecoveryFindings* recovery = nullptr;
+};
+
+// The same as InfoJson with verdict, damaged_file and recovery (described in quarvel-cli(1)).
+std::string VerifyJson(const std::string& base, const VerifyAnswer& answer);
 
 }  // namespace quarvel::cli

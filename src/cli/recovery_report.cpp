@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "cli/diced_set_path.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
 
 using recovery::PieceState;
 
-recovery::RecoveryFindings LookForRecovery(const std::string& dicedBase, ConsoleDialogue& ui) {
-    recovery::RecoveryFindings findings = recovery::FindRecovery(dicedBase);
+recovery::RecoveryFindings LookForRecovery(const std::string& dicedBase, ConsoleDialogue& ui,
+                                           const std::optional<std::string>& recoveryFile) {
+    recovery::RecoveryFindings findings =
+        recovery::FindRecovery(dicedBase, recoveryFile ? AbsolutePath(*recoveryFile) : std::string());
     for (const std::string& note : findings.notes) ui.reportError(note);
     return findings;
 }
@@ -46,11 +49,32 @@ void ReportPieces(const recovery::SetCheck& check, ConsoleDialogue& ui) {
         if (const std::string line = PieceLine(*piece); !line.empty()) ui.reportError(line);
 }
 
-uint32_t DicedFilesWorth(const recovery::RecoveryFindings& findings, uint32_t slices) {
-    uint64_t largest = 1;
-    for (const auto& entry : findings.set.files) largest = std::max(largest, entry.second.length);
-    const uint64_t bytes = uint64_t{slices} * findings.set.sliceSize;
-    return static_cast<uint32_t>((bytes + largest - 1) / largest);
+namespace {
+
+// The slices the set's largest diced file has: what rebuilding a whole lost one takes.
+uint32_t SlicesPerDicedFile(const recovery::RecoveryFindings& findings) {
+    uint32_t most = 1;
+    for (const recovery::PieceCheck& piece : findings.check.pieces)
+        if (piece.member()) most = std::max(most, piece.slices);
+    return most;
+}
+
+std::string Plural(uint64_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+uint32_t WholeDicedFilesWorth(const recovery::RecoveryFindings& findings, uint32_t slices) {
+    return slices / SlicesPerDicedFile(findings);
+}
+
+std::string WorthText(const recovery::RecoveryFindings& findings, uint32_t slices) {
+    const uint32_t whole = WholeDicedFilesWorth(findings, slices);
+    if (whole > 0) return "worth " + Plural(whole, "diced file");
+    return Plural(slices, "recovery slice") + " of " + std::to_string(findings.set.sliceSize) +
+           " bytes: enough to mend that many damaged slices, not a whole lost diced file (which takes " +
+           std::to_string(SlicesPerDicedFile(findings)) + ")";
 }
 
 std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std::string& dicedFile) {
@@ -61,9 +85,9 @@ std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std:
 }
 
 std::string ShortOfRecovery(const recovery::RecoveryFindings& findings, uint32_t slices) {
-    const uint32_t more = DicedFilesWorth(findings, slices);
-    return "The set can't be repaired: it would take recovery data worth " + std::to_string(more) +
-           " more diced file" + (more == 1 ? "" : "s") + ".";
+    const uint32_t per = SlicesPerDicedFile(findings);
+    const uint32_t more = (slices + per - 1) / per;
+    return "The set can't be repaired: it would take recovery data worth " + Plural(more, "more diced file") + ".";
 }
 
 }  // namespace quarvel::cli

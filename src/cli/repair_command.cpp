@@ -5,6 +5,7 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
+#include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
 #include "dicer/verify_set.h"
 #include "recovery/recovery_file_io.h"
@@ -14,12 +15,25 @@ namespace quarvel::cli {
 
 namespace {
 
-// The set's own check (header, size, CRC-32) over the rebuilt set; a sealed set asks for its password.
-JobOutcome OwnCheck(const CommandLine& line, CliContext& context) {
+// How the set's own check of a rebuilt set ended.
+enum class OwnCheckEnd { Passed, Failed, NotMade, Sealed };
+
+// The set's own check (header, size, CRC-32) over the rebuilt set. A sealed set without
+// --password-file is not checked: its content can only be with its password, and a repair asks
+// no questions.
+OwnCheckEnd OwnCheck(const CommandLine& line, CliContext& context, const std::string& base) {
     JobState state;
+    state.DicedBase = base;
     std::optional<std::string> password;
-    if (!TakeDicedSet(line, context.ui, state, password)) return JobOutcome::Refused;
-    return VerifySet(state, context.ui, password).outcome;
+    if (line.passwordFile && !(password = TakePasswordFile(*line.passwordFile, context.ui))) return OwnCheckEnd::NotMade;
+    DicedHeader header;
+    if (!password && ReadDicedHeader(MakeDicedName(state.DicedBase, 1), header) && header.HasPassword != 0)
+        return OwnCheckEnd::Sealed;
+    switch (VerifySet(state, context.ui, password).outcome) {
+        case JobOutcome::Done: return OwnCheckEnd::Passed;
+        case JobOutcome::Failed: return OwnCheckEnd::Failed;
+        default: return OwnCheckEnd::NotMade;
+    }
 }
 
 void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {
@@ -28,9 +42,9 @@ void Print(CliContext& context, const CommandLine& line, const std::string& what
 }
 
 // Why the recovery data beside the set cannot mend it, or nothing when it can be used.
-std::optional<std::string> Unusable(const recovery::RecoveryFindings& findings, const std::string& base) {
+std::optional<std::string> Unusable(const recovery::RecoveryFindings& findings, const std::string& index) {
     switch (findings.state) {
-        case recovery::RecoveryState::None: return "No recovery data for this set: \"" + base + ".par2\" is not there.";
+        case recovery::RecoveryState::None: return "No recovery data for this set: \"" + index + "\" is not there.";
         case recovery::RecoveryState::Usable:
         case recovery::RecoveryState::Cancelled: return std::nullopt;
         default: return findings.problem;
@@ -38,15 +52,26 @@ std::optional<std::string> Unusable(const recovery::RecoveryFindings& findings, 
 }
 
 // What the set's own check said of the rebuilt set: when it did not pass, everything is put back.
-int Conclude(JobOutcome checked, recovery::RepairJournal& journal, CliContext& context, const CommandLine& line) {
-    if (checked == JobOutcome::Done) {
+int Conclude(OwnCheckEnd checked, recovery::RepairJournal& journal, CliContext& context, const CommandLine& line) {
+    if (checked == OwnCheckEnd::Passed) {
         journal.keep(true);  // the rebuilt set is whole: the damaged copies have served their turn
         if (!line.quiet) context.out << "Repaired: the set passes its own check.\n";
         return kExitDone;
     }
+    if (checked == OwnCheckEnd::Sealed) {
+        // Each rebuilt file matched its recovery data; the damaged ones stay aside until the set
+        // restores whole, which takes its password.
+        if (!line.quiet) {
+            context.out << "Repaired: every rebuilt diced file matches the recovery data. The set is sealed: its "
+                           "password is needed only to restore it, which checks the whole set.\n";
+            for (const std::string& aside : journal.aside()) context.out << "Kept aside: " << EscapeControls(aside) << '\n';
+        }
+        journal.keep(false);
+        return kExitDone;
+    }
     const std::vector<std::string> stuck = journal.undo();
     if (InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
-    context.ui.reportError(checked == JobOutcome::Failed
+    context.ui.reportError(checked == OwnCheckEnd::Failed
                                ? "The rebuilt set does not pass its own check: every file was put back as it was."
                                : "The rebuilt set was not checked: every file was put back as it was.");
     for (const std::string& path : stuck) context.ui.reportError("Could not be put back: \"" + path + "\".");
@@ -58,8 +83,12 @@ int Conclude(JobOutcome checked, recovery::RepairJournal& journal, CliContext& c
 int RunRepair(const CommandLine& line, CliContext& context) {
     const std::string dicedFile = AbsolutePath(line.file);
     const std::string base = DicedBaseOf(dicedFile);
-    const recovery::RecoveryFindings findings = LookForRecovery(base, context.ui);
-    if (const std::optional<std::string> problem = Unusable(findings, base)) {
+    // A signal stops the check, the repair and the check after it; the journal puts back what was changed.
+    InterruptCleanup cleanup;
+    const recovery::RecoveryFindings findings = LookForRecovery(base, context.ui, line.recoveryFile);
+    if (findings.state == recovery::RecoveryState::Cancelled) return InterruptCleanup::ExitStatus();
+    const std::string index = line.recoveryFile ? AbsolutePath(*line.recoveryFile) : base + ".par2";
+    if (const std::optional<std::string> problem = Unusable(findings, index)) {
         context.ui.reportError(*problem);
         return kExitFailed;
     }
@@ -72,13 +101,11 @@ int RunRepair(const CommandLine& line, CliContext& context) {
         context.ui.reportError(RepairVerdict(findings, dicedFile));
         return kExitFailed;
     }
-    // A signal stops the repair and the check after it; the journal puts back what was changed.
     recovery::RepairJournal journal;
-    InterruptCleanup cleanup;
     recovery::RepairResult result;
     try {
-        result = recovery::RepairSet(findings.set, findings.check, journal, recovery::RepairSettings{
-                                                                                recovery::kDefaultMemoryCap, !line.noSync});
+        const recovery::RepairSettings settings{line.memory.value_or(recovery::DefaultMemoryCap()), !line.noSync};
+        result = recovery::RepairSet(findings.set, findings.check, journal, settings);
     } catch (const recovery::RecoveryCancelled&) {
         journal.undo();
         return InterruptCleanup::ExitStatus() != 0 ? InterruptCleanup::ExitStatus() : kExitFailed;
@@ -89,7 +116,7 @@ int RunRepair(const CommandLine& line, CliContext& context) {
     }
     Print(context, line, "Rebuilt", result.rebuilt);
     Print(context, line, "Put back", result.putBack);
-    return Conclude(OwnCheck(line, context), journal, context, line);
+    return Conclude(OwnCheck(line, context, base), journal, context, line);
 }
 
 }  // namespace quarvel::cli

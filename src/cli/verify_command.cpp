@@ -7,6 +7,8 @@
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
+#include "dicer/diced_header_io.h"
+#include "dicer/diced_name.h"
 #include "dicer/file_messages.h"
 #include "dicer/verify_set.h"
 
@@ -18,44 +20,60 @@ namespace {
 std::string CrcSummary(uint32_t crc) {
     return crc == 0 ? std::string("no CRC-32 stored, content not checked") : "CRC-32 " + CrcHex(crc);
 }
+
+// The recovery data names diced files that are not whole: each is named, with whether the set
+// can be repaired. For --json, the answer with diced file 1's header when it still reads.
+int ReportDamage(const CommandLine& line, CliContext& context, const std::string& base,
+                 const recovery::RecoveryFindings& findings) {
+    ReportPieces(findings.check, context.ui);
+    context.ui.reportError(RepairVerdict(findings, AbsolutePath(line.file)));
+    if (line.json) {
+        DicedHeader header;
+        const bool readable = ReadDicedHeader(MakeDicedName(base, 1), header);
+        context.out << VerifyJson(base, VerifyAnswer{readable ? &header : nullptr,
+                                                     findings.check.repairable() ? "repairable" : "beyond_repair", "",
+                                                     &findings});
+    }
+    return kExitFailed;
 }
+
+void ReportFailure(CliContext& context, const VerifyResult& result) {
+    if (result.readError != 0) {
+        context.ui.showMessage(
+            CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
+        return;
+    }
+    context.ui.reportError(RestoredCorruptedMessage().text);
+    if (!result.damagedMember.empty()) context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");
+}
+
+}  // namespace
 
 int RunVerify(const CommandLine& line, CliContext& context) {
     JobState state;
     std::optional<std::string> password;
     if (!TakeDicedSet(line, context.ui, state, password)) return kExitFailed;
     // With recovery data beside the set, every diced file is checked against it first, so that
-    // each missing or damaged one is named, with whether the set can be repaired.
-    // Recovery data that cannot be used is said so; the set is then checked on its own.
-    const recovery::RecoveryFindings findings = LookForRecovery(state.DicedBase, context.ui);
+    // each missing or damaged one is named, with whether the set can be repaired. Recovery data
+    // that cannot be used is said so, and the set is checked on its own.
+    const recovery::RecoveryFindings findings = LookForRecovery(state.DicedBase, context.ui, line.recoveryFile);
     if (!findings.problem.empty() && !findings.usable()) context.ui.reportError(findings.problem);
-    if (findings.usable() && !findings.check.whole()) {
-        ReportPieces(findings.check, context.ui);
-        context.ui.reportError(RepairVerdict(findings, AbsolutePath(line.file)));
-        return kExitFailed;
-    }
+    if (findings.usable() && !findings.check.whole()) return ReportDamage(line, context, state.DicedBase, findings);
 
     const VerifyResult result = VerifySet(state, context.ui, password);
+    const bool whole = result.outcome == JobOutcome::Done;
     if (line.json && result.outcome != JobOutcome::Refused)
-        context.out << VerifyJson(state.Header, state.DicedBase, result);
-    if (result.outcome == JobOutcome::Done) {
-        if (line.json) return kExitDone;
-        context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
-                    << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
-        if (findings.usable())
-            context.out << "Recovery data: intact, worth " << DicedFilesWorth(findings, findings.check.recoverySlices)
-                        << " diced files\n";
-        return kExitDone;
+        context.out << VerifyJson(state.DicedBase,
+                                  VerifyAnswer{&state.Header, whole ? "ok" : "corrupted", result.damagedMember, &findings});
+    if (!whole) {
+        if (result.outcome == JobOutcome::Failed) ReportFailure(context, result);
+        return kExitFailed;
     }
-    if (result.outcome == JobOutcome::Failed && result.readError != 0) {
-        context.ui.showMessage(
-            CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
-    } else if (result.outcome == JobOutcome::Failed) {
-        context.ui.reportError(RestoredCorruptedMessage().text);
-        if (!result.damagedMember.empty())
-            context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");
-    }
-    return kExitFailed;
+    if (line.json) return kExitDone;
+    context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
+                << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
+    if (findings.usable()) context.out << "Recovery data: intact, " << WorthText(findings, findings.check.recoverySlices) << '\n';
+    return kExitDone;
 }
 
 }  // namespace quarvel::cli

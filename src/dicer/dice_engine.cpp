@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "common/job_cancel.h"
+#include "common/job_state.h"
 #include "common/path_text.h"
 #include "common/read_ahead.h"
 #include "dicer/diced_header_io.h"
@@ -196,6 +197,15 @@ std::optional<DiceEnd> CommitSet(DiceJob& job) {
     return std::nullopt;
 }
 
+// Removes the regular files named as diced files of the set beyond its count: members of an
+// older, longer set of the same name, whose other members the new set has just replaced.
+void RemoveLeftoverMembers(const DiceJob& job) {
+    for (int k = job.state.DicedCount + 1; k <= kMaxDicedFiles; ++k) {
+        const std::string path = job.dicedPath(k);
+        if (LookAt(path).kind == EntryKind::Regular) RemoveFile(path);
+    }
+}
+
 // Removes the diced files just put in place, diced file 1 first: what remains never passes for a set.
 void RemoveCommittedSet(DiceJob& job) {
     for (PartialFile& diced : job.diced) diced.withdraw();
@@ -226,6 +236,7 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
         if (k < count) ui.stepProgress();  // a test may change the world here
     }
     job.ahead.reset();  // every byte read: the reading thread ends
+    job.block = TransferBlock{};  // and its ring goes, before an observer's work on the set takes memory
     if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
 
     // A source that changed while it was read gives a set of neither its old nor its new bytes.
@@ -250,6 +261,7 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
             return DiceEnd{JobOutcome::Cancelled, std::nullopt};
         }
     }
+    RemoveLeftoverMembers(job);
     ui.stepProgress();
     wait.hide();
     return DiceEnd{};

@@ -129,6 +129,8 @@ std::string PartialFile::adopt(const std::string& from) {
     return std::exchange(temporaryPath_, std::string());
 }
 
+void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+
 int SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;

@@ -56,6 +56,9 @@ int SyncFolder(const std::string& folder);
 // Renames from to to only when nothing lies at to: 0, EEXIST when something does, or the reason
 // it failed.
 int RenameIfFree(const std::string& from, const std::string& to);
+// Removes the entry at path (a file of a set of ours; a link itself, never what it points to);
+// nothing when it is gone already.
+void RemoveFile(const std::string& path);
 // The permission bits a new file gets from the process's umask (0666 less it).
 mode_t NewFileMode();
 

@@ -123,6 +123,8 @@ std::string PartialFile::adopt(const std::string& from) {
     return std::exchange(temporaryPath_, std::string());
 }
 
+void RemoveFile(const std::string& path) { DeleteFileW(WidePath(path).c_str()); }
+
 int RenameIfFree(const std::string& from, const std::string& to) {
     if (MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), MOVEFILE_WRITE_THROUGH)) return 0;
     return LastErrno();

@@ -44,6 +44,7 @@ const PacketType kFileDescriptionPacket = TypeOf("PAR 2.0\0FileDesc");
 const PacketType kSliceChecksumPacket = TypeOf("PAR 2.0\0IFSC\0\0\0\0");
 const PacketType kRecoverySlicePacket = TypeOf("PAR 2.0\0RecvSlic");
 const PacketType kCreatorPacket = TypeOf("PAR 2.0\0Creator\0");
+const PacketType kDicedSetPacket = TypeOf("Quarvel\0DicedSet");
 
 void PutLittleEndian(Bytes& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -99,6 +100,31 @@ Bytes CreatorBody(const std::string& text) {
     Bytes body;
     PutPaddedText(body, text);
     return body;
+}
+
+namespace {
+constexpr uint32_t kDicedSetLayout = 1;
+constexpr size_t kDicedSetBodySize = 24;
+}  // namespace
+
+Bytes DicedSetBody(const DicedSetFields& fields) {
+    Bytes body;
+    PutLittleEndian(body, kDicedSetLayout, 4);
+    PutLittleEndian(body, fields.fileCount, 4);
+    PutLittleEndian(body, fields.totalSize, 8);
+    PutLittleEndian(body, fields.totalCrc, 4);
+    PutLittleEndian(body, fields.sealed ? 1 : 0, 4);
+    return body;
+}
+
+std::optional<DicedSetFields> ReadDicedSetBody(const Bytes& body) {
+    if (body.size() != kDicedSetBodySize || GetLittleEndian(body.data(), 4) != kDicedSetLayout) return std::nullopt;
+    DicedSetFields fields;
+    fields.fileCount = static_cast<uint32_t>(GetLittleEndian(body.data() + 4, 4));
+    fields.totalSize = GetLittleEndian(body.data() + 8, 8);
+    fields.totalCrc = static_cast<uint32_t>(GetLittleEndian(body.data() + 16, 4));
+    fields.sealed = (GetLittleEndian(body.data() + 20, 4) & 1) != 0;
+    return fields;
 }
 
 Bytes MakePacket(const Md5& setId, const PacketType& type, const Bytes& body) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ using Bytes = std::vector<uint8_t>;
 extern const std::array<uint8_t, 8> kPacketMagic;
 extern const PacketType kMainPacket, kFileDescriptionPacket, kSliceChecksumPacket, kRecoverySlicePacket,
     kCreatorPacket;
+// Our own packet (PAR2 lets a client add types of its own, which other clients pass over): the
+// diced set the recovery data was made for, as diced file 1's header gives it.
+extern const PacketType kDicedSetPacket;
 constexpr size_t kPacketHeaderSize = 64;
 constexpr uint64_t kHashedPrefixSize = 16384;  // the "16k" of a file's 16k hash
 
@@ -26,6 +30,17 @@ struct FileDescription {
     Md5 hash16k{};
     uint64_t length = 0;
     std::string name;
+};
+
+// The body of kDicedSetPacket, 24 bytes: a layout number (1), the number of diced files, the
+// source's size (64 bits, room for larger sets), its CRC-32 and flags (bit 0: sealed).
+struct DicedSetFields {
+    uint32_t fileCount = 0;
+    uint64_t totalSize = 0;
+    uint32_t totalCrc = 0;
+    bool sealed = false;
+
+    bool operator==(const DicedSetFields&) const = default;
 };
 
 struct SliceChecksum {
@@ -41,6 +56,9 @@ Bytes MainBody(uint64_t sliceSize, const std::vector<Md5>& sortedFileIds);
 Bytes FileDescriptionBody(const FileDescription& file);
 Bytes SliceChecksumBody(const Md5& fileId, const std::vector<SliceChecksum>& slices);
 Bytes CreatorBody(const std::string& text);
+Bytes DicedSetBody(const DicedSetFields& fields);
+// nullopt for a body of another layout.
+std::optional<DicedSetFields> ReadDicedSetBody(const Bytes& body);
 
 // A whole packet around body.
 Bytes MakePacket(const Md5& setId, const PacketType& type, const Bytes& body);

@@ -30,6 +30,7 @@ BodyBounds BoundsOf(const PacketType& type) {
     if (type == kSliceChecksumPacket) return {16, 16 + 20 * files};
     if (type == kRecoverySlicePacket) return {4 + 4, 4 + kLargestSliceSize};
     if (type == kCreatorPacket) return {0, kLongestName};
+    if (type == kDicedSetPacket) return {24, 24};
     return {};
 }
 
@@ -91,7 +92,8 @@ private:
 // packets that turn out bad.
 class PacketReader {
 public:
-    explicit PacketReader(const InputFile& file) : file_(file), scanner_(file), badBudget_(file.size()) {}
+    PacketReader(const InputFile& file, bool withSlices)
+        : file_(file), scanner_(file), badBudget_(file.size()), withSlices_(withSlices) {}
 
     std::vector<Packet> all() {
         std::vector<Packet> packets;
@@ -122,6 +124,7 @@ private:
         packet.bodyOffset = offset + kPacketHeaderSize;
         packet.bodyLength = length - kPacketHeaderSize;
         if (packet.bodyLength < bounds.least || packet.bodyLength > bounds.most) return std::nullopt;
+        if (!withSlices_ && packet.type == kRecoverySlicePacket) return std::nullopt;
         if (packet.bodyLength > badBudget_) return std::nullopt;  // past the budget: not looked at
         if (!hashes(packet, header)) {
             badBudget_ -= packet.bodyLength;
@@ -151,6 +154,7 @@ private:
     const InputFile& file_;
     PacketScanner scanner_;
     uint64_t badBudget_;
+    bool withSlices_;
 };
 
 Md5 Md5At(const uint8_t* p) {
@@ -215,6 +219,8 @@ void Take(RecoverySet& set, std::vector<SliceFound>& slices, const Packet& packe
                                     RecoverySliceSource{path, packet.bodyOffset + 4}, packet.bodyLength - 4});
     else if (packet.type == kCreatorPacket && set.creator.empty())
         set.creator = TextOf(packet.body.data(), packet.body.size());
+    else if (packet.type == kDicedSetPacket && !set.dicedSet)
+        set.dicedSet = ReadDicedSetBody(packet.body);
 }
 
 // The recovery slices of the set's slice size, once each.
@@ -243,13 +249,15 @@ uint64_t RecoverySet::slicesOf(const Md5& fileId) const {
     return file->second.length / sliceSize + (file->second.length % sliceSize != 0 ? 1 : 0);
 }
 
-RecoverySet ReadRecoverySet(const std::vector<std::string>& paths) {
+namespace {
+
+RecoverySet Read(const std::vector<std::string>& paths, bool withSlices) {
     std::vector<std::pair<std::string, std::vector<Packet>>> read;
     std::optional<Md5> chosen;
     for (const std::string& path : paths) {
         const std::optional<InputFile> file = InputFile::Open(path);
         if (!file) continue;
-        read.emplace_back(path, PacketReader(*file).all());
+        read.emplace_back(path, PacketReader(*file, withSlices).all());
         for (const Packet& packet : read.back().second)
             if (!chosen && packet.type == kMainPacket) chosen = packet.setId;
     }
@@ -268,5 +276,11 @@ RecoverySet ReadRecoverySet(const std::vector<std::string>& paths) {
     TakeSlices(set, slices);
     return set;
 }
+
+}  // namespace
+
+RecoverySet ReadRecoverySet(const std::vector<std::string>& paths) { return Read(paths, true); }
+
+RecoverySet ReadRecoveryDescriptions(const std::vector<std::string>& paths) { return Read(paths, false); }
 
 }  // namespace quarvel::recovery

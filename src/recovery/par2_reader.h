@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct RecoverySet {
     std::map<Md5, std::vector<SliceChecksum>> checksums;      // by file ID
     std::map<uint32_t, RecoverySliceSource> recoverySlices;   // by exponent
     std::string creator;
+    std::optional<DicedSetFields> dicedSet;                   // ours: the set it was made for
     std::vector<std::string> unusableFiles;                   // files read that hold nothing of this set
 
     // The Main packet, a description and checksums for every file it names, and no more input
@@ -46,5 +48,8 @@ struct RecoverySet {
 // skipped by looking for the next magic after its own. A file is thus read at most about three
 // times over, whatever it holds, and memory is taken for small packets only.
 RecoverySet ReadRecoverySet(const std::vector<std::string>& paths);
+// The same without the recovery slices: their packets are passed over unread, for a look at
+// what the data describes.
+RecoverySet ReadRecoveryDescriptions(const std::vector<std::string>& paths);
 
 }  // namespace quarvel::recovery

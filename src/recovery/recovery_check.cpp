@@ -14,48 +14,50 @@
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
-#include "protect/crc32.h"
+#include "recovery/file_hashes.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_layout.h"
 
 namespace quarvel::recovery {
 namespace {
-
-constexpr size_t kReadBlock = 4 << 20;
 
 // A name that stays in the folder: no separator of either platform, no drive, not "." or "..".
 bool StaysInFolder(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-Md5 WholeFileHash(const InputFile& file, uint64_t length) {
-    Md5Stream hash;
-    Bytes block(static_cast<size_t>(std::min<uint64_t>(kReadBlock, length)));
+// Feeds the file's first length bytes to each consumer, a chunk at a time.
+template <typename... Consumers>
+void ReadThrough(const InputFile& file, uint64_t length, Consumers&... consumers) {
+    Bytes block(static_cast<size_t>(std::min<uint64_t>(kPassChunk, length)));
     for (uint64_t at = 0; at < length;) {
-        const size_t got = file.readAt(at, block.data(), static_cast<size_t>(std::min<uint64_t>(kReadBlock, length - at)));
+        const size_t got = file.readAt(at, block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), length - at)));
         if (got == 0) break;
-        hash.update(block.data(), got);
+        (consumers.update(block.data(), got), ...);
         at += got;
     }
-    return hash.finish();
 }
 
 // Whether file holds exactly the described bytes.
 bool HoldsWhole(const InputFile& file, const FileDescription& description) {
-    return file.size() == description.length && WholeFileHash(file, description.length) == description.fullHash;
+    if (file.size() != description.length) return false;
+    Md5Stream hash;
+    ReadThrough(file, description.length, hash);
+    return hash.finish() == description.fullHash;
 }
 
+// Each slice of the file as it lies against its checksum: slice k holds bytes k*size on, a
+// slice cut short by the file's end is padded with zeros (as the last slice always is).
 std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& set, const PieceCheck& piece) {
     const FileDescription& description = set.files.at(piece.fileId);
     const std::vector<SliceChecksum>& checks = set.checksums.at(piece.fileId);
-    const uint64_t usable = std::min(file.size(), description.length);
+    SliceHasher slices(set.sliceSize);
+    ReadThrough(file, std::min(file.size(), description.length), slices);
+    FileHashes found;
+    slices.finish(found);
     std::vector<bool> good(piece.slices, false);
-    Bytes slice(static_cast<size_t>(set.sliceSize));
-    for (uint32_t k = 0; k < piece.slices && k * set.sliceSize < usable; ++k) {
-        std::fill(slice.begin(), slice.end(), 0);
-        const uint64_t at = k * set.sliceSize;
-        file.readAt(at, slice.data(), static_cast<size_t>(std::min<uint64_t>(set.sliceSize, usable - at)));
-        good[k] = SliceMatches(slice.data(), set.sliceSize, checks[k]);
-    }
+    for (size_t k = 0; k < good.size() && k < found.checksums.size(); ++k)
+        good[k] = found.checksums[k].md5 == checks[k].md5 && found.checksums[k].crc == checks[k].crc;
     return good;
 }
 
@@ -153,13 +155,6 @@ void CountKnownMembers(SetCheck& check) {
 }
 
 }  // namespace
-
-bool SliceMatches(const uint8_t* padded, uint64_t sliceSize, const SliceChecksum& expected) {
-    Crc32 crc;
-    crc.update(padded, sliceSize);
-    if (crc.value() != expected.crc) return false;
-    return Md5Of(padded, sliceSize) == expected.md5;
-}
 
 uint64_t PieceCheck::bytesInPlace(uint32_t k, uint64_t sliceSize, uint64_t length) const {
     const uint64_t end = std::min(length, sizeInPlace);

@@ -57,8 +57,4 @@ struct SetCheck {
 // after the files being read, with cancelled set.
 SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase);
 
-// The slices of a file the way PAR2 checks them: slice k of a file holds bytes k*size on, the
-// last one zero-padded.
-bool SliceMatches(const uint8_t* padded, uint64_t sliceSize, const SliceChecksum& expected);
-
 }  // namespace quarvel::recovery

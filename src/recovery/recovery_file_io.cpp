@@ -41,6 +41,4 @@ size_t InputFile::readAt(uint64_t offset, uint8_t* data, size_t count) const {
     return done;
 }
 
-void RemoveWrittenFile(const std::string& path) { unlink(path.c_str()); }
-
 }  // namespace quarvel::recovery

@@ -41,9 +41,6 @@ private:
     uint64_t size_ = 0;
 };
 
-// Removes a file this program wrote; nothing when it is gone already.
-void RemoveWrittenFile(const std::string& path);
-
 // The system's reason for errno (FileErrorText), after the file's name: "\"NAME\": reason".
 std::string FileFailure(const std::string& path, int error);
 

@@ -36,6 +36,4 @@ size_t InputFile::readAt(uint64_t offset, uint8_t* data, size_t count) const {
     return static_cast<size_t>(got);
 }
 
-void RemoveWrittenFile(const std::string& path) { DeleteFileW(WidePath(path).c_str()); }
-
 }  // namespace quarvel::recovery

@@ -1,5 +1,7 @@
 #include "recovery/recovery_findings.h"
 
+#include <vector>
+
 #include "dicer/disk_file.h"
 #include "recovery/recovery_names.h"
 
@@ -14,12 +16,26 @@ std::string LeftAlone(const std::string& name) {
     return "The recovery data also lists \"" + name + "\", which is not part of this set: it is left alone.";
 }
 
+// The recovery files of the set, or those of the name of the one given (it first).
+RecoveryFiles FilesFor(const std::string& dicedBase, const std::string& recoveryFile) {
+    if (recoveryFile.empty()) return FindRecoveryFiles(dicedBase);
+    RecoveryFiles found;
+    const std::string base = RecoveryBaseOf(recoveryFile);
+    if (!base.empty()) found = FindRecoveryFiles(base);
+    std::erase(found.usable, recoveryFile);
+    std::erase_if(found.refused, [&](const RecoveryFiles::Refused& refused) { return refused.path == recoveryFile; });
+    const Entry entry = LookAt(recoveryFile);
+    if (entry.refusal() != 0) found.refused.insert(found.refused.begin(), RecoveryFiles::Refused{recoveryFile, entry.refusal()});
+    else if (entry.kind == EntryKind::Regular) found.usable.insert(found.usable.begin(), recoveryFile);
+    return found;
+}
+
 }  // namespace
 
-RecoveryFindings FindRecovery(const std::string& dicedBase) {
+RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile) {
     RecoveryFindings findings;
-    const RecoveryFiles found = FindRecoveryFiles(dicedBase);
-    for (const std::string& path : found.refused) findings.notes.push_back(CantRead(path, found.refusal));
+    const RecoveryFiles found = FilesFor(dicedBase, recoveryFile);
+    for (const RecoveryFiles::Refused& refused : found.refused) findings.notes.push_back(CantRead(refused.path, refused.reason));
     findings.files = found.usable;
     if (found.usable.empty()) {
         if (found.refused.empty()) return findings;

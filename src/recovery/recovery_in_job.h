@@ -17,6 +17,10 @@ namespace quarvel::recovery {
 // over the diced files just written (more passes when they do not fit
 // plan.memoryCap). Diced file 1 is hashed in that pass: its header is written
 // last, after its payload went by. A cancel stops that pass and leaves no recovery file.
+//
+// Recovery data belongs to one set: once the set is written, the recovery files at its names
+// that the job did not write and that describe nothing but diced files of its name go, with a
+// plan for no recovery data at all too (they describe diced files the job has just replaced).
 class RecoveryInJob : public WrittenSetObserver {
 public:
     explicit RecoveryInJob(RecoveryPlan plan);
@@ -24,7 +28,7 @@ public:
     void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
     // Writes the recovery files; a message naming the trouble when it could not.
     std::optional<Message> setWritten() override;
-    std::string waitText() const override { return "Making recovery data...please wait..."; }
+    std::string waitText() const override;
     // Removes the recovery files written.
     void setDropped() override;
 
@@ -32,7 +36,7 @@ public:
 
 private:
     RecoveryPlan plan_;
-    std::unique_ptr<HashPipeline> hashes_;
+    std::unique_ptr<HashPipeline> hashes_;  // none when no recovery data is asked for
     std::vector<std::string> written_;
 };
 

@@ -30,7 +30,7 @@ std::string RecoveryIndexName(const std::string& dicedBase) { return dicedBase +
 
 std::string RecoveryVolumeName(const std::string& dicedBase, uint32_t firstExponent, uint32_t count,
                                uint32_t totalSlices, uint32_t largestCount) {
-    return dicedBase + ".vol" + Padded(firstExponent, totalSlices) + "+" + Padded(count, std::max(totalSlices, largestCount)) + ".par2";
+    return dicedBase + ".vol" + Padded(firstExponent, totalSlices) + "+" + Padded(count, largestCount) + ".par2";
 }
 
 bool IsRecoveryFileName(const std::string& fileName, const std::string& setName) {
@@ -41,6 +41,19 @@ bool IsRecoveryFileName(const std::string& fileName, const std::string& setName)
     if (!SkipDigits(fileName, at) || at >= fileName.size() || (fileName[at] != '+' && fileName[at] != '-')) return false;
     ++at;
     return SkipDigits(fileName, at) && fileName.compare(at, std::string::npos, ".par2") == 0;
+}
+
+std::string RecoveryBaseOf(const std::string& recoveryFile) {
+    const std::string suffix = ".par2";
+    if (recoveryFile.size() <= suffix.size() ||
+        recoveryFile.compare(recoveryFile.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    const std::string base = recoveryFile.substr(0, recoveryFile.size() - suffix.size());
+    const size_t volume = base.rfind(".vol");
+    if (volume != std::string::npos &&
+        IsRecoveryFileName(FileNamePart(recoveryFile), FileNamePart(base.substr(0, volume))))
+        return base.substr(0, volume);
+    return base;
 }
 
 RecoveryFiles FindRecoveryFiles(const std::string& dicedBase) {
@@ -63,8 +76,7 @@ RecoveryFiles FindRecoveryFiles(const std::string& dicedBase) {
             found.usable.push_back(path);
             continue;
         }
-        if (found.refused.empty()) found.refusal = refusal;
-        found.refused.push_back(path);
+        found.refused.push_back(RecoveryFiles::Refused{path, refusal});
     }
     return found;
 }

@@ -1,95 +1,124 @@
 #include "recovery/recovery_rebuild.h"
 
 #include <algorithm>
-#include <future>
+#include <map>
 #include <optional>
 
 #include "common/job_cancel.h"
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_layout.h"
+#include "recovery/second_hand.h"
 
 namespace quarvel::recovery {
 namespace {
 
-constexpr size_t kChunk = 16 * 1024;
+// Bytes of an output worked on while its piece stays in the processor's cache.
+constexpr size_t kCacheChunk = 16 * 1024;
 
-// The slices at hand of one file, read together, with their weights for every output.
-// Up to kBatch slices, their buffers kept from batch to batch.
-constexpr size_t kBatch = 16;
-struct Batch {
-    std::vector<Bytes> slices;
-    std::vector<std::vector<gf16::RegionFactor>> factors;  // [slice][output]
-    size_t size = 0;
-
-    Bytes& add(uint64_t sliceSize, std::vector<gf16::RegionFactor> weights) {
-        if (slices.size() == size) slices.emplace_back(sliceSize);
-        factors.resize(size + 1);
-        factors[size] = std::move(weights);
-        return slices[size++];
-    }
+// A slice that goes into the outputs: where it lies, and its weight for each output.
+struct Source {
+    std::string path;
+    uint64_t offset = 0;
+    uint64_t length = 0;  // bytes in the file; the rest of the slice is zeros
+    std::vector<uint16_t> weights;
 };
-
-// outputs[j] ^= sum over the batch of factor * slice, a chunk at a time so that each output's
-// chunk stays in the cache while every slice of the batch is added in; two threads take
-// alternate chunks.
-void AddBatch(Batch& batch, std::vector<Bytes>& outputs, uint64_t sliceSize) {
-    auto half = [&](uint64_t firstChunk) {
-        for (uint64_t at = firstChunk * kChunk; at < sliceSize; at += 2 * kChunk) {
-            const size_t length = static_cast<size_t>(std::min<uint64_t>(kChunk, sliceSize - at));
-            for (size_t j = 0; j < outputs.size(); ++j)
-                for (size_t s = 0; s < batch.size; ++s)
-                    gf16::MultiplyAdd(batch.factors[s][j], batch.slices[s].data() + at, outputs[j].data() + at, length);
-        }
-    };
-    auto other = std::async(std::launch::async, half, 1);
-    half(0);
-    other.get();
-    batch.size = 0;
-}
 
 // The weights of a slice at hand with constant c for outputs [from, to):
 // sum over r of inverse[j][r] * c^exponent_r.
-std::vector<gf16::RegionFactor> WeightsAtHand(const RecoverySolution& solution, uint16_t constant, size_t from, size_t to) {
+std::vector<uint16_t> WeightsAtHand(const RecoverySolution& solution, uint16_t constant, size_t from, size_t to) {
     const size_t chosen = solution.exponents.size();
     std::vector<uint16_t> powers(chosen);
     for (size_t r = 0; r < chosen; ++r) powers[r] = gf16::Power(constant, solution.exponents[r]);
-    std::vector<gf16::RegionFactor> weights;
+    std::vector<uint16_t> weights;
     for (size_t j = from; j < to; ++j) {
         uint16_t weight = 0;
         for (size_t r = 0; r < chosen; ++r) weight ^= gf16::Multiply(solution.inverse[j][r], powers[r]);
-        weights.push_back(gf16::PrepareFactor(weight));
+        weights.push_back(weight);
     }
     return weights;
 }
 
-}  // namespace
-
-void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice) {
-    const std::optional<InputFile> file = InputFile::Open(path);
-    if (!file) throw RecoveryError("\"" + path + "\": no such file");
-    if (file->readAt(offset, slice.data(), static_cast<size_t>(length)) != length)
-        throw RecoveryError("\"" + path + "\": the file is shorter than before");
-    std::fill(slice.begin() + static_cast<std::ptrdiff_t>(length), slice.end(), 0);
+std::vector<Source> SourcesOf(const RecoverySet& set, const std::vector<SliceAtHand>& atHand,
+                              const RecoverySolution& solution, size_t from, size_t to) {
+    std::vector<Source> sources;
+    for (const SliceAtHand& hand : atHand)
+        sources.push_back(Source{hand.path, hand.offset, hand.length,
+                                 WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to)});
+    for (size_t r = 0; r < solution.exponents.size(); ++r) {
+        std::vector<uint16_t> weights;
+        for (size_t j = from; j < to; ++j) weights.push_back(solution.inverse[j][r]);
+        const RecoverySliceSource& slice = set.recoverySlices.at(solution.exponents[r]);
+        sources.push_back(Source{slice.path, slice.offset, set.sliceSize, std::move(weights)});
+    }
+    return sources;
 }
+
+// The files the sources lie in, each opened once.
+class OpenFiles {
+public:
+    const InputFile& at(const std::string& path) {
+        auto found = files_.find(path);
+        if (found != files_.end()) return found->second;
+        std::optional<InputFile> file = InputFile::Open(path);
+        if (!file) throw RecoveryError("\"" + path + "\": no such file");
+        return files_.emplace(path, std::move(*file)).first->second;
+    }
+
+private:
+    std::map<std::string, InputFile> files_;
+};
+
+// Bytes [band, band + count) of a source's slice, zeros past its length.
+void ReadBand(OpenFiles& files, const Source& source, uint64_t band, size_t count, uint8_t* data) {
+    const size_t inFile = band >= source.length ? 0 : static_cast<size_t>(std::min<uint64_t>(count, source.length - band));
+    if (inFile > 0 && files.at(source.path).readAt(source.offset + band, data, inFile) != inFile)
+        throw RecoveryError("\"" + source.path + "\": the file is shorter than before");
+    std::fill(data + inFile, data + count, 0);
+}
+
+// outputs[j][band..] ^= factor[s][j] * batch[s], for outputs [first, last): a cache-sized piece
+// of each output at a time, while every slice of the batch is added into it.
+void AddBand(const std::vector<std::vector<gf16::RegionFactor>>& factors, const std::vector<Bytes>& batch, size_t sources,
+             std::vector<Bytes>& outputs, size_t first, size_t last, uint64_t band, size_t from, size_t count) {
+    for (size_t at = from; at < from + count; at += kCacheChunk) {
+        const size_t length = std::min(kCacheChunk, from + count - at);
+        for (size_t j = first; j < last; ++j)
+            for (size_t s = 0; s < sources; ++s)
+                gf16::MultiplyAdd(factors[s][j], batch[s].data() + at, outputs[j].data() + band + at, length);
+    }
+}
+
+}  // namespace
 
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
              size_t from, size_t to, std::vector<Bytes>& outputs) {
-    Batch batch;
-    for (size_t k = 0; k < atHand.size(); ++k) {
-        if (JobCancelRequested()) throw RecoveryCancelled();
-        const SliceAtHand& hand = atHand[k];
-        Bytes& slice = batch.add(set.sliceSize, WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to));
-        ReadSlice(hand.path, hand.offset, hand.length, slice);
-        if (k + 1 == atHand.size() || atHand[k + 1].path != hand.path || batch.size == kBatch)
-            AddBatch(batch, outputs, set.sliceSize);
-    }
-    for (size_t r = 0; r < solution.exponents.size(); ++r) {
-        std::vector<gf16::RegionFactor> weights;
-        for (size_t j = from; j < to; ++j) weights.push_back(gf16::PrepareFactor(solution.inverse[j][r]));
-        const RecoverySliceSource& source = set.recoverySlices.at(solution.exponents[r]);
-        ReadSlice(source.path, source.offset, set.sliceSize, batch.add(set.sliceSize, std::move(weights)));
-        if (batch.size == kBatch || r + 1 == solution.exponents.size()) AddBatch(batch, outputs, set.sliceSize);
+    const std::vector<Source> sources = SourcesOf(set, atHand, solution, from, to);
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(kPassChunk, set.sliceSize));
+    std::vector<Bytes> batch(std::min(kRebuildBatch, sources.size()), Bytes(chunk));
+    OpenFiles files;
+    SecondHand hand;
+    const size_t count = to - from;
+    for (size_t first = 0; first < sources.size(); first += kRebuildBatch) {
+        const size_t taken = std::min(kRebuildBatch, sources.size() - first);
+        std::vector<std::vector<gf16::RegionFactor>> factors(taken);
+        for (size_t s = 0; s < taken; ++s)
+            for (uint16_t weight : sources[first + s].weights) factors[s].push_back(gf16::PrepareFactor(weight));
+        for (uint64_t band = 0; band < set.sliceSize; band += chunk) {
+            if (JobCancelRequested()) throw RecoveryCancelled();
+            const size_t length = static_cast<size_t>(std::min<uint64_t>(chunk, set.sliceSize - band));
+            for (size_t s = 0; s < taken; ++s) ReadBand(files, sources[first + s], band, length, batch[s].data());
+            // Half the outputs on each hand; a single output, half its bytes.
+            const bool byBytes = count < 2;
+            const size_t half = byBytes ? length / 2 / 64 * 64 : 0;
+            OnBothHands(
+                hand, [&] { AddBand(factors, batch, taken, outputs, 0, byBytes ? count : count / 2, band, 0, byBytes ? half : length); },
+                [&] {
+                    AddBand(factors, batch, taken, outputs, byBytes ? 0 : count / 2, count, band, byBytes ? half : 0,
+                            byBytes ? length - half : length);
+                });
+        }
     }
 }
 

@@ -18,12 +18,10 @@ struct SliceAtHand {
     uint64_t length = 0;  // bytes before the zero padding
 };
 
-// length bytes of path from offset into slice, the rest of it zeros. Throws RecoveryError when
-// the file is gone or shorter than before.
-void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice);
-
-// Rebuilds the missing slices [from, to) of solution's order into outputs (zeroed slices): the
-// slices at hand a file at a time, then the chosen recovery slices, each read once. Throws
+// Rebuilds the missing slices [from, to) of solution's order into outputs (zeroed slices) from
+// the slices at hand and the chosen recovery slices: kRebuildBatch of them at a time, read a
+// chunk (kPassChunk) of each at a time, so that beside the outputs it holds only those chunks.
+// Each file is opened once. Throws RecoveryError when a file is gone or shorter than before,
 // RecoveryCancelled on a cancel request (common/job_cancel).
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
              size_t from, size_t to, std::vector<Bytes>& outputs);

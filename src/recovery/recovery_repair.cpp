@@ -18,8 +18,6 @@
 namespace quarvel::recovery {
 namespace {
 
-constexpr size_t kCopyBlock = 4 << 20;
-
 void StopWhenCancelled() {
     if (JobCancelRequested()) throw RecoveryCancelled();
 }
@@ -115,7 +113,7 @@ void CopyBack(const RecoverySet& set, const PieceCheck& piece, bool sync, Repair
     if (!source || source->size() != description.length) throw RecoveryError("\"" + piece.foundAt + "\": the file changed meanwhile");
     OutputFile out(piece.path, sync);
     Md5Stream hash;
-    Bytes block(static_cast<size_t>(std::min<uint64_t>(kCopyBlock, description.length)));
+    Bytes block(static_cast<size_t>(std::min<uint64_t>(kPassChunk, description.length)));
     for (uint64_t at = 0; at < description.length;) {
         StopWhenCancelled();
         const size_t count = static_cast<size_t>(std::min<uint64_t>(block.size(), description.length - at));
@@ -153,38 +151,52 @@ void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, Rep
     }
 }
 
-// Writes one rebuilt piece from its rebuilt slices and its good slices in place, and puts it in
-// place once its MD5 checks.
+// Writes one rebuilt piece a slice at a time, the rebuilt ones from the outputs, the good ones
+// copied from the file in place a chunk at a time, and puts it in place once its MD5 checks.
 void PutRebuiltInPlace(const RecoverySet& set, const PieceCheck& piece, const std::map<uint32_t, const Bytes*>& rebuilt,
                        bool sync, RepairJournal& journal, RepairResult& result) {
     StopWhenCancelled();
     const FileDescription& description = set.files.at(piece.fileId);
-    Bytes content(static_cast<size_t>(piece.slices * set.sliceSize));
-    Bytes slice(static_cast<size_t>(set.sliceSize));
+    OutputFile out(piece.path, sync);
+    Md5Stream hash;
+    auto put = [&](const uint8_t* data, size_t count) {
+        hash.update(data, count);
+        out.write(data, count);
+    };
+    std::optional<InputFile> old;
+    Bytes block;
     for (uint32_t k = 0; k < piece.slices; ++k) {
-        const auto found = rebuilt.find(piece.firstSlice + k);
-        uint8_t* target = content.data() + k * set.sliceSize;
-        if (found != rebuilt.end()) {
-            std::copy(found->second->begin(), found->second->end(), target);
+        const uint64_t offset = k * set.sliceSize;
+        const uint64_t length = std::min(set.sliceSize, description.length - offset);
+        if (const auto found = rebuilt.find(piece.firstSlice + k); found != rebuilt.end()) {
+            put(found->second->data(), static_cast<size_t>(length));
             continue;
         }
-        ReadSlice(piece.path, k * set.sliceSize, BytesAt(set, piece, k), slice);
-        std::copy(slice.begin(), slice.end(), target);
+        if (!old && !(old = InputFile::Open(piece.path))) throw RecoveryError("\"" + piece.path + "\": no such file");
+        block.resize(static_cast<size_t>(std::min<uint64_t>(kPassChunk, set.sliceSize)));
+        const uint64_t inPlace = BytesAt(set, piece, k);
+        for (uint64_t at = 0; at < length;) {
+            const size_t count = static_cast<size_t>(std::min<uint64_t>(block.size(), length - at));
+            const size_t fromFile = at >= inPlace ? 0 : static_cast<size_t>(std::min<uint64_t>(count, inPlace - at));
+            if (old->readAt(offset + at, block.data(), fromFile) != fromFile)
+                throw RecoveryError("\"" + piece.path + "\": the file is shorter than before");
+            std::fill(block.begin() + static_cast<std::ptrdiff_t>(fromFile), block.begin() + static_cast<std::ptrdiff_t>(count), 0);
+            put(block.data(), count);
+            at += count;
+        }
     }
-    content.resize(static_cast<size_t>(description.length));
-    if (Md5Of(content.data(), content.size()) != description.fullHash)
+    if (hash.finish() != description.fullHash)
         throw RecoveryError("\"" + piece.path + "\": the rebuilt file does not match its recovery data");
-    OutputFile out(piece.path, sync);
-    out.write(content.data(), content.size());
+    old.reset();  // closed before it is moved aside
     PutInPlace(out, piece.path, journal);
     result.rebuilt.push_back(piece.path);
 }
 
-// Groups of the diced files' missing slices that end with a piece and fit the memory cap (at
-// least one piece).
+// Groups of the diced files' missing slices that end with a piece and fit the memory cap beside
+// the rebuild's batch (at least one piece: a diced file's slices always fit, see RepairSet).
 std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pieces, uint64_t sliceSize, size_t memoryCap) {
     std::vector<std::pair<size_t, size_t>> groups;
-    const uint64_t fit = std::max<uint64_t>(1, memoryCap / sliceSize);
+    const uint64_t fit = (memoryCap - kPassOverhead) / sliceSize;
     size_t start = 0, end = 0;
     for (const PieceCheck& piece : pieces) {
         if (!NeedsRebuild(piece)) continue;
@@ -228,6 +240,11 @@ std::string DamagedName(const std::string& path, int attempt) {
 RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJournal& journal,
                        const RepairSettings& settings) {
     RefuseOddEntries(check);
+    // Every rebuilt diced file is written as its slices come; they must fit the cap together.
+    uint32_t mostSlices = 1;
+    for (const PieceCheck& piece : check.pieces) mostSlices = std::max(mostSlices, piece.member() ? piece.slices : 1);
+    if (settings.memoryCap < SmallestMemoryCap(set.sliceSize * mostSlices))
+        throw RecoveryError(MemoryCapTooSmall(settings.memoryCap, SmallestMemoryCap(set.sliceSize * mostSlices)));
     RepairResult result;
     const RepairPlan plan = PlanRepair(set, check);
     std::optional<RecoverySolution> solution;

@@ -18,7 +18,7 @@ void RepairJournal::keptAside(const std::string& path, const std::string& aside)
 
 void RepairJournal::keep(bool dropAside) {
     if (dropAside)
-        for (const std::string& path : aside_) RemoveWrittenFile(path);
+        for (const std::string& path : aside_) RemoveFile(path);
     changes_.clear();
     aside_.clear();
 }
@@ -27,7 +27,7 @@ std::vector<std::string> RepairJournal::undo() {
     std::vector<std::string> stuck;
     for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
         if (change->to.empty()) {
-            RemoveWrittenFile(change->from);
+            RemoveFile(change->from);
         } else if (RenameIfFree(change->to, change->from) != 0) {
             stuck.push_back(change->to);  // something took its old name meanwhile: it stays where it is
         }

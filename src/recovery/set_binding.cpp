@@ -44,16 +44,20 @@ std::optional<DicedHeader> TrustedHeader(const RecoverySet& set, const PieceChec
     return header;
 }
 
-// The lengths of a set: diced files 1 to N-1 of one size D, the last of 1 to D bytes, and with
-// a header, payloads that add up to its size.
-bool LengthsFitSet(const std::vector<uint64_t>& lengths, const std::optional<DicedHeader>& header) {
+// The lengths of a set: diced files 1 to N-1 of one size D, the last of 1 to D bytes, and when
+// the source's size is known, payloads that add up to it.
+bool LengthsFitSet(const std::vector<uint64_t>& lengths, std::optional<uint64_t> totalSize) {
     const size_t count = lengths.size();
     const uint64_t dice = lengths.front();
     if (dice <= static_cast<uint64_t>(kDicedHeaderSize) || lengths.back() == 0 || lengths.back() > dice) return false;
     if (!std::all_of(lengths.begin(), lengths.end() - 1, [dice](uint64_t length) { return length == dice; })) return false;
-    if (!header) return true;
-    const uint64_t payload = dice * (count - 1) + lengths.back() - kDicedHeaderSize;
-    return payload == static_cast<uint32_t>(header->TotalSize);
+    return !totalSize || dice * (count - 1) + lengths.back() - kDicedHeaderSize == *totalSize;
+}
+
+// The set as diced file 1's header gives it, in the fields our own packet holds.
+DicedSetFields FieldsOf(const DicedHeader& header) {
+    return DicedSetFields{static_cast<uint32_t>(header.FileCount), static_cast<uint32_t>(header.TotalSize),
+                          header.TotalCrc, header.HasPassword != 0};
 }
 
 }  // namespace
@@ -70,9 +74,19 @@ SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const s
         byNumber[piece.number] = &piece;
     }
     const std::optional<DicedHeader> header = TrustedHeader(set, byNumber[1], dicedBase);
+    // Recovery data of ours says which set it was made for: another one's is refused outright.
+    if (header && set.dicedSet && !(FieldsOf(*header) == *set.dicedSet)) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
     int32_t listed = kMaxDicedFiles;
     while (listed > 0 && byNumber[listed] == nullptr) --listed;
-    const int32_t count = header ? header->FileCount : listed;
+    int32_t count = listed;
+    std::optional<uint64_t> totalSize;
+    if (header) {
+        count = header->FileCount;
+        totalSize = static_cast<uint32_t>(header->TotalSize);
+    } else if (set.dicedSet && set.dicedSet->fileCount <= static_cast<uint32_t>(kMaxDicedFiles)) {
+        count = static_cast<int32_t>(set.dicedSet->fileCount);
+        totalSize = set.dicedSet->totalSize;
+    }
     if (count < 2) return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it lists no diced files of it."));
     if (listed > count)
         return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it lists ") +
@@ -85,7 +99,7 @@ SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const s
                                                            Quoted(FileNamePart(MakeDicedName(dicedBase, k))) + ".");
         lengths.push_back(set.files.at(byNumber[k]->fileId).length);
     }
-    if (!LengthsFitSet(lengths, header))
+    if (!LengthsFitSet(lengths, totalSize))
         return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("the sizes it gives the diced files are not the set's."));
     if (check.membersKnown * 2 < check.membersInPlace) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
     SetBinding binding;

@@ -25,11 +25,13 @@ struct SetBinding {
     std::vector<std::string> foreign;  // names the data lists that are not the set's diced files
 };
 
-// Holds checked recovery data against the diced set dicedBase before anything is written: the
-// diced files it describes must be exactly NAME-01.qvl to NAME-NN.qvl, N from diced file 1's
-// header (from the data when diced file 1 is lost or its header damaged), with the lengths
-// that header gives a set; and at least half the set's diced files at their names must hold
-// bytes the data knows. Files it lists besides are only named in foreign: no repair writes them.
+// Holds checked recovery data against the diced set dicedBase before anything is written: data
+// of ours that names another set than diced file 1's header is refused outright; the diced
+// files it describes must be exactly NAME-01.qvl to NAME-NN.qvl, N from diced file 1's header
+// (from the data when diced file 1 is lost or its header damaged), with the lengths of a set of
+// that size; and at least half the set's diced files at their names must hold bytes the data
+// knows (which tells recovery data that other programs made for other bytes). Files it lists
+// besides are only named in foreign: no repair writes them.
 SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const std::string& dicedBase);
 
 }  // namespace quarvel::recovery

@@ -44,8 +44,8 @@ struct RecoveryCliTest : CliFixture {
 TEST_F(RecoveryCliTest, DiceWritesRecoveryFilesThatPar2AndVerifyAccept) {
     const CliRun dice = RunCli({"dice", source, "--size", "32k", "--recovery", "2"});
     ASSERT_EQ(dice.status, 0) << dice.err;
-    EXPECT_NE(dice.out.find(member(4) + "\n" + index() + "\n" + source + ".vol00+08.par2\n" + source +
-                            ".vol08+08.par2\n"),
+    EXPECT_NE(dice.out.find(member(4) + "\n" + index() + "\n" + source + ".vol00+8.par2\n" + source +
+                            ".vol08+8.par2\n"),
               std::string::npos)
         << dice.out;
     EXPECT_EQ(par2("verify -q data.bin.par2"), 0) << par2Log();

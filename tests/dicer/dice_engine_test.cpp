@@ -216,13 +216,20 @@ TEST(DiceFileTest, ATargetFolderThatCannotTakeTheFilesIsReportedAsAFailure) {
 }
 
 // Same-named diced files are rewritten without a question; higher numbers stay as they were.
-TEST(DiceFileTest, OverwritesItsOwnNamesAndLeavesOtherFilesAlone) {
+// Diced files of an older, longer set of the same name go with it: its other members have just
+// been replaced. Other names stay.
+TEST(DiceFileTest, OverwritesItsOwnNamesRemovesOlderMembersBeyondAndLeavesOtherFilesAlone) {
     SourceAndSet files(3 * D);
     testing::WriteFileBytes(files.member(1), Bytes(5 * D, 0xAA));
     testing::WriteFileBytes(files.member(9), testing::BytesOf("left over"));
+    testing::WriteFileBytes(files.member(99), testing::BytesOf("left over"));
+    const std::string other = files.base() + "-9.qvl";
+    testing::WriteFileBytes(other, testing::BytesOf("not a diced name"));
     files.dice();
     EXPECT_EQ(ReadFileBytes(files.member(1)).size(), size_t{D});
-    EXPECT_EQ(ReadFileBytes(files.member(9)), testing::BytesOf("left over"));
+    EXPECT_FALSE(std::filesystem::exists(files.member(9)));
+    EXPECT_FALSE(std::filesystem::exists(files.member(99)));
+    EXPECT_EQ(ReadFileBytes(other), testing::BytesOf("not a diced name"));
 }
 
 TEST(DiceFileTest, ARunTimeErrorEndsTheJobWithTheStandardMessageAndNothingLeftBusy) {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(All, CreatorShapes,
                          ::testing::Values(Shape{"ShortLast", 4, 32768, 1000, 2, kDefaultMemoryCap},
                                            Shape{"OddSizes", 3, 20000, 19999, 1, kDefaultMemoryCap},
                                            Shape{"TinyLast", 2, 32768, 1, 2, kDefaultMemoryCap},
-                                           Shape{"SeveralPasses", 5, 65536, 30000, 3, 16 * 8192}),
+                                           Shape{"SeveralPasses", 5, 65536, 30000, 3, kPassOverhead + 5 * 8192}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Creator, MissingFileIsNamedAndLeavesNothing) {

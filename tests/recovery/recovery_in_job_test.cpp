@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, RecoveryInJobCases,
                          ::testing::Values(Case{"FourFilesShortLast", 100000, 1, "", kDefaultMemoryCap},
                                            Case{"SealedSet", 100000, 2, "open sesame", kDefaultMemoryCap},
                                            Case{"TwoFilesOnly", 40000, 1, "", kDefaultMemoryCap},
-                                           Case{"ThreePasses", 250000, 3, "", 8 * 4096}),
+                                           Case{"ThreePasses", 250000, 3, "", kPassOverhead + 5 * 4096}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Recovery data that cannot be written fails the job with the reason, and the
@@ -120,7 +120,7 @@ private:
 // neither the set nor any recovery file, and says nothing more than that it was cancelled.
 TEST(RecoveryInJob, ACancelKeepsNeitherTheSetNorItsRecoveryData) {
     for (const bool afterThePass : {false, true}) {
-        for (const size_t memoryCap : {kDefaultMemoryCap, size_t{8 * 4096}}) {
+        for (const size_t memoryCap : {kDefaultMemoryCap, kPassOverhead + 5 * 4096}) {
             SCOPED_TRACE(std::string(afterThePass ? "after" : "during") + " the pass, cap " + std::to_string(memoryCap));
             ClearJobCancel();
             SourceAndSet set(250000);

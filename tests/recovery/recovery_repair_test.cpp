@@ -130,7 +130,7 @@ TEST(Repair, SmallMemoryCapRebuildsInSeveralPasses) {
         const SetCheck check = CheckAgainstRecovery(recovery, set.base);
         RepairJournal journal;
         const int before = FlushCountForTesting();
-        ASSERT_TRUE(RepairSet(recovery, check, journal, RepairSettings{8 * 4096, sync}).repaired);
+        ASSERT_TRUE(RepairSet(recovery, check, journal, RepairSettings{kPassOverhead + 8 * 4096, sync}).repaired);
         EXPECT_EQ(FlushCountForTesting() - before, sync ? 3 : 0);
         journal.keep(true);
         for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
