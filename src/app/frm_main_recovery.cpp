@@ -31,6 +31,14 @@ QString WorthText(int32_t worth) {
     return QString::number(worth) + (worth == 1 ? " Diced File's Worth" : " Diced Files' Worth");
 }
 
+// The menu item's caption: its access key is its first character, but for 10, whose "1" the
+// item above has.
+QString WorthCaption(int32_t worth) {
+    QString caption = WorthText(worth);
+    caption.insert(worth == 10 ? 1 : 0, '&');
+    return caption;
+}
+
 Message Question(const std::string& text) {
     return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption);
 }
@@ -60,7 +68,7 @@ void TFrmMain::BuildRecoveryMenu() {
     MnuOptions->addMenu(MnuRecovery);
     auto* group = new QActionGroup(MnuRecovery);
     for (int32_t worth : kRecoveryChoices) {
-        QAction* action = MnuRecovery->addAction(WorthText(worth));
+        QAction* action = MnuRecovery->addAction(WorthCaption(worth));
         action->setObjectName(QString("MnuRecovery%1").arg(worth));
         action->setData(worth);
         action->setCheckable(true);

@@ -61,8 +61,8 @@ private slots:
         QVERIFY(bench.f.window().MnuOptions->actions().contains(menu->menuAction()));
         QStringList captions;
         for (const QAction* action : menu->actions()) captions << action->text();
-        QCOMPARE(captions, QStringList({"None", "1 Diced File's Worth", "2 Diced Files' Worth", "3 Diced Files' Worth",
-                                        "4 Diced Files' Worth", "5 Diced Files' Worth", "10 Diced Files' Worth"}));
+        QCOMPARE(captions, QStringList({"&None", "&1 Diced File's Worth", "&2 Diced Files' Worth", "&3 Diced Files' Worth",
+                                        "&4 Diced Files' Worth", "&5 Diced Files' Worth", "1&0 Diced Files' Worth"}));
         QVERIFY(bench.f.find<QAction>("MnuRecovery0")->isChecked());
         auto* line = bench.f.find<QLabel>("LblRecovery");
         QVERIFY(line->isVisibleTo(bench.f.window().PnlFileInfo));
