@@ -136,7 +136,7 @@ void TFrmMain::MnuOpenClick() {
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
         // The folder may have changed since the plan was made; nothing is written where no file can be.
-        if (!TargetTakesFiles(state_.TargetFolder, kDiceRefusalCaption)) return;
+        if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question = Question(
@@ -157,7 +157,7 @@ void TFrmMain::MnuDiceClick() {
 
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
-        if (!TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption)) return;
+        if (!PlanTargetTakesFiles(kRestoreRefusalCaption)) return;
         if (!OfferRebuild()) return;
         // The questions come first, here; only the copying waits for the worker.
         const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(state_, Ui(), state_.TargetFolder);

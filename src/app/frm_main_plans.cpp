@@ -12,7 +12,6 @@
 #include "common/path_text.h"
 #include "dicer/set_check.h"
 #include "planning/dice_plan.h"
-#include "planning/folder_write_check.h"
 #include "planning/plan_texts.h"
 
 namespace quarvel {
@@ -36,13 +35,6 @@ void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
     Ui().showMessage(Note(refusal.text, refusal.caption));
 }
 
-// Whether this user can create files in the target folder; when not, says so, naming the folder.
-bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
-    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(folder, environment_, caption);
-    if (refusal) ShowRefusal(*refusal);
-    return !refusal;
-}
-
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
         ChkPassword->setEnabled(!state_.CurrentPassword.empty());
@@ -51,9 +43,7 @@ void TFrmMain::ShowDicePlan(const QString& path) {
             ShowRefusal(*refusal);
             return;
         }
-        const DicePlan& plan = std::get<DicePlan>(outcome);
-        if (!TargetTakesFiles(plan.targetFolder, kDiceRefusalCaption)) return;
-        CommitDicePlan(plan, state_);
+        CommitDicePlan(std::get<DicePlan>(outcome), state_);
         Ui().setProgressMaximum(state_.DicedCount);
 
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
@@ -68,6 +58,9 @@ void TFrmMain::ShowDicePlan(const QString& path) {
         ShowDiceRows(true);
         PnlFileInfo->show();
         SetCommands(true, false);
+        // A folder this user cannot write to (someone else's, a CD) leaves the plan on show, its
+        // folder marked, so that Change... can pick another one; Dice refuses until then.
+        PlanTargetTakesFiles(kDiceRefusalCaption);
     });
 }
 
@@ -93,7 +86,7 @@ void TFrmMain::ShowRestorePlan(const QString& folder) {
         PnlFileInfo->show();
         // The set's own folder may be on a medium this user cannot write to (a CD, a shared
         // folder): the plan stays on show, so that Change... can pick another folder.
-        TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption);
+        PlanTargetTakesFiles(kRestoreRefusalCaption);
     });
 }
 

@@ -78,6 +78,7 @@ private slots:
         QCOMPARE(CommandState(f.window()), std::string("restore"));
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
         QCOMPARE(f.ui.messages[0].caption, std::string("Can't restore file."));
+        QVERIFY(!f.window().LblTargetFolder->toolTip().isEmpty());  // the folder is marked
 
         f.ui.messages.clear();
         f.window().MnuRestoreClick();
@@ -88,6 +89,7 @@ private slots:
         f.ui.messages.clear();
         f.changeFolder(elsewhere.path().string());
         QVERIFY(f.ui.messages.empty());
+        QVERIFY(f.window().LblTargetFolder->toolTip().isEmpty());
         f.ui.answers.push_back(MessageAnswer::No);
         f.window().MnuRestoreClick();
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
