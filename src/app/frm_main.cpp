@@ -173,7 +173,7 @@ void TFrmMain::MnuRestoreClick() {
 // During a job Cancel stops the job and leaves the plan on show.
 void TFrmMain::BtnCancelClick() {
     if (jobRunning_) {
-        RequestJobCancel(0);
+        StopJob();
         return;
     }
     RunCommand(Ui(), [this] {

@@ -179,6 +179,11 @@ private:
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);
     std::vector<QObject*> JobLockedControls() const;
+    // Asks the job under way to stop, and says at once that it is stopping.
+    void StopJob();
+    // The same, the program to quit once the job has cleaned up; the first asks the user first.
+    bool AskToStopAndQuit();
+    void StopToQuit();
 
     JobState& state_;
     std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
@@ -187,6 +192,7 @@ private:
     bool jobRunning_ = false;
     bool quitAfterJob_ = false;  // closing was asked for during a job
     std::atomic<bool> workerDone_{false};  // the job's thread has finished, clean-up included
+    std::atomic<bool> askingToQuit_{false};  // the user is being asked whether to stop and quit
 };
 
 }  // namespace quarvel
