@@ -21,7 +21,6 @@
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
-#include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/dice_engine.h"
 #include "dicer/diced_name.h"
