@@ -21,9 +21,7 @@
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
-#include "common/path_text.h"
 #include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
 #include "dicer/restore_engine.h"
 #include "protect/password_text.h"
 #include "planning/native_plan_environment.h"
@@ -124,9 +122,7 @@ void TFrmMain::MnuNewClick() {
 void TFrmMain::MnuOpenClick() {
     RunCommand(Ui(), [this] {
         const std::string path = Ui().chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
-        if (path.empty()) return;
-        state_.DicedBase = DicedBaseOf(path);
-        ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
+        if (!path.empty()) OpenDicedSet(path);
     });
 }
 
@@ -157,7 +153,7 @@ void TFrmMain::MnuDiceClick() {
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
         if (!PlanTargetTakesFiles(kRestoreRefusalCaption)) return;
-        if (!OfferRebuild()) return;
+        if (!OfferRebuild(true)) return;
         // The questions come first, here; only the copying waits for the worker.
         const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(state_, Ui(), state_.TargetFolder);
         const RestoreAnswers* answers = std::get_if<RestoreAnswers>(&settled);

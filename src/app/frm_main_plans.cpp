@@ -8,8 +8,10 @@
 
 #include "app/fitted_path.h"
 #include "app/frm_main.h"
+#include "app/shown_plan.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
+#include "dicer/diced_name.h"
 #include "dicer/set_check.h"
 #include "planning/dice_plan.h"
 #include "planning/plan_texts.h"
@@ -64,10 +66,16 @@ void TFrmMain::ShowDicePlan(const QString& path) {
     });
 }
 
-void TFrmMain::ShowRestorePlan(const QString& folder) {
-    RunCommand(Ui(), [this, &folder] {
-        if (!OfferRebuild()) return;
+// The set's check, against its recovery data first when it has some, may show the set at work
+// on the panel; until the plan is made, what was on show comes back should it not be.
+bool TFrmMain::ShowRestorePlan(const QString& folder) {
+    bool shown = false;
+    RunCommand(Ui(), [this, &folder, &shown] {
+        ShownPlan before(*this);
+        if (!OfferRebuild(false)) return;
         if (!CheckDicedSet(state_, Ui())) return;
+        before.keep();
+        shown = true;
         SetCommands(false, true);
 
         PnlFileInfo->hide();
@@ -88,6 +96,14 @@ void TFrmMain::ShowRestorePlan(const QString& folder) {
         // folder): the plan stays on show, so that Change... can pick another folder.
         PlanTargetTakesFiles(kRestoreRefusalCaption);
     });
+    return shown;
+}
+
+void TFrmMain::OpenDicedSet(const std::string& path) {
+    const std::string shownBase = state_.DicedBase;
+    state_.DicedBase = DicedBaseOf(path);
+    if (!ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules))))
+        state_.DicedBase = shownBase;  // the plan on show, if any, keeps its own set
 }
 
 }  // namespace quarvel

@@ -29,12 +29,16 @@ bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) 
 // the reason in its tool tip) until one that does is chosen.
 bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
     const std::optional<PlanRefusal> refusal = FolderWriteRefusal(state_.TargetFolder, environment_, caption);
+    MarkTargetFolder(refusal);
+    if (refusal) ShowRefusal(*refusal);
+    return !refusal;
+}
+
+void TFrmMain::MarkTargetFolder(const std::optional<PlanRefusal>& refusal) {
     QPalette palette;  // empty: the panel's own colours
     if (refusal) palette.setColor(QPalette::WindowText, kRefusedFolder);
     LblTargetFolder->setPalette(palette);
     LblTargetFolder->setToolTip(refusal ? QString::fromStdString(refusal->text).replace("\r\n", "\n") : QString());
-    if (refusal) ShowRefusal(*refusal);
-    return !refusal;
 }
 
 void TFrmMain::BtnChangeDirClick() {
