@@ -308,25 +308,9 @@ private slots:
         }
     }
 
-    // Quitting when the set is already whole: the job ends as done, and the program quits
-    // without offering to open the folder.
-    void quittingAfterTheLastFileKeepsTheSetAndAsksNothingMore() {
-        JobScene scene;
-        WindowFixture& f = scene.f;
-        TFrmMain& w = f.window();
-        scene.planDice();
-        f.ui.answers = {MessageAnswer::Yes};
-        HoldAt hold(&w, 4, [&] { w.MnuExit->trigger(); });
-        w.MnuDice->trigger();
-        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"A job is still running. Stop it and quit?"});
-        QVERIFY(f.ui.openedFolders.empty());
-        QVERIFY(std::filesystem::exists(scene.member(4)));
-        QCoreApplication::processEvents();
-        QVERIFY(!w.isVisible());
-    }
-
     // The job ends while the user is asked whether to quit: its "Done!" waits for the answer
-    // rather than coming up over the question, and is not asked at all when the answer is Yes.
+    // rather than coming up over the question, and is not asked at all when the answer is Yes
+    // (the set is whole and kept; the program quits).
     void aJobThatEndsDuringTheQuitQuestionWaitsForTheAnswer_data() {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::newRow("Yes: quits without Done") << MessageAnswer::Yes;
