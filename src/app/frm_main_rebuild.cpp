@@ -1,11 +1,11 @@
 // Rebuilding a set from its recovery data before it is restored: the check of the set against
 // the recovery data and the rebuild are jobs like a restore (wait text, a moving bar, Cancel),
 // and a cancelled rebuild leaves the folder as it found it.
-#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "app/frm_main.h"
