@@ -27,10 +27,16 @@ void RequirePlainName(const std::string& name) {
         throw RecoveryError("the recovery data names a file outside its folder: \"" + name + "\"");
 }
 
+// A cancel request ends the check between two blocks read.
+void StopWhenCancelled() {
+    if (JobCancelRequested()) throw RecoveryCancelled();
+}
+
 Md5 WholeFileHash(const InputFile& file, uint64_t length) {
     Md5Stream hash;
     Bytes block(kReadBlock);
     for (uint64_t at = 0; at < length;) {
+        StopWhenCancelled();
         const size_t got = file.readAt(at, block.data(), static_cast<size_t>(std::min<uint64_t>(kReadBlock, length - at)));
         if (got == 0) break;
         hash.update(block.data(), got);
@@ -51,6 +57,7 @@ std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& se
     std::vector<bool> good(piece.slices, false);
     Bytes slice(set.sliceSize);
     for (uint32_t k = 0; k < piece.slices && k * set.sliceSize < usable; ++k) {
+        StopWhenCancelled();
         std::fill(slice.begin(), slice.end(), 0);
         const uint64_t at = k * set.sliceSize;
         file.readAt(at, slice.data(), static_cast<size_t>(std::min<uint64_t>(set.sliceSize, usable - at)));
@@ -146,7 +153,7 @@ bool SetCheck::whole() const {
 
 bool SetCheck::repairable() const { return missingSlices <= recoverySlices; }
 
-SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder) {
+SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder, const RecoveryProgress& progress) {
     SetCheck check;
     uint32_t next = 0;
     for (const Md5& id : set.fileIds) {
@@ -160,12 +167,19 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder)
         next += piece.slices;
         check.pieces.push_back(piece);
     }
-    OnTwoThreads(check.pieces.size(), [&](size_t i) {
-        if (!JobCancelRequested()) CheckInPlace(set, check.pieces[i]);
-    });
-    check.cancelled = JobCancelRequested();
-    if (check.cancelled) return check;
-    FindRenamed(set, folder, check.pieces);
+    std::mutex progressLock;
+    uint64_t checked = 0;
+    try {
+        OnTwoThreads(check.pieces.size(), [&](size_t i) {
+            CheckInPlace(set, check.pieces[i]);
+            std::lock_guard<std::mutex> lock(progressLock);
+            if (progress) progress(++checked, check.pieces.size());
+        });
+        FindRenamed(set, folder, check.pieces);
+    } catch (const RecoveryCancelled&) {
+        check.cancelled = true;
+        return check;
+    }
     for (const PieceCheck& piece : check.pieces) {
         if (piece.state == PieceState::Missing) check.missingSlices += piece.slices;
         if (piece.state == PieceState::Damaged)

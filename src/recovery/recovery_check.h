@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,16 @@ struct SetCheck {
     bool repairable() const;  // nothing missing beyond what recovery data can bring back
 };
 
+// How far a long pass has come: done of total steps. Called one call at a time, from any thread.
+using RecoveryProgress = std::function<void(uint64_t done, uint64_t total)>;
+
 // Checks every file of a complete recovery set in folder, reading each one (two at a time):
 // whole-file MD5 first, slice by slice only when that fails; files that are not intact in place
 // are looked for under other names among the folder's regular files of the same length. Throws
 // RecoveryError when a file cannot be read, or when the set names a file outside folder. A cancel
-// request (common/job_cancel) ends it after the files being read, with cancelled set.
-SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder);
+// request (common/job_cancel) ends it within a block, with cancelled set. progress hears of each
+// file checked in place.
+SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& folder, const RecoveryProgress& progress = {});
 
 // The slices of a file the way PAR2 checks them: slice k of a file holds bytes k*size on, the
 // last one zero-padded.

@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 
+#include "common/job_cancel.h"
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
 #include "recovery/recovery_file_io.h"
@@ -62,6 +63,14 @@ std::vector<gf16::RegionFactor> WeightsAtHand(const RecoverySolution& solution, 
     return weights;
 }
 
+// One more slice read, when no cancel was requested meanwhile.
+void ReadNextSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice,
+                   const std::function<void()>& sliceRead) {
+    if (JobCancelRequested()) throw RecoveryCancelled();
+    ReadSlice(path, offset, length, slice);
+    if (sliceRead) sliceRead();
+}
+
 }  // namespace
 
 void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice) {
@@ -73,12 +82,12 @@ void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes&
 }
 
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
-             size_t from, size_t to, std::vector<Bytes>& outputs) {
+             size_t from, size_t to, std::vector<Bytes>& outputs, const std::function<void()>& sliceRead) {
     Batch batch;
     for (size_t k = 0; k < atHand.size(); ++k) {
         const SliceAtHand& hand = atHand[k];
         Bytes& slice = batch.add(set.sliceSize, WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to));
-        ReadSlice(hand.path, hand.offset, hand.length, slice);
+        ReadNextSlice(hand.path, hand.offset, hand.length, slice, sliceRead);
         if (k + 1 == atHand.size() || atHand[k + 1].path != hand.path || batch.size == kBatch)
             AddBatch(batch, outputs, set.sliceSize);
     }
@@ -86,7 +95,7 @@ void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, con
         std::vector<gf16::RegionFactor> weights;
         for (size_t j = from; j < to; ++j) weights.push_back(gf16::PrepareFactor(solution.inverse[j][r]));
         const RecoverySliceSource& source = set.recoverySlices.at(solution.exponents[r]);
-        ReadSlice(source.path, source.offset, set.sliceSize, batch.add(set.sliceSize, std::move(weights)));
+        ReadNextSlice(source.path, source.offset, set.sliceSize, batch.add(set.sliceSize, std::move(weights)), sliceRead);
         if (batch.size == kBatch || r + 1 == solution.exponents.size()) AddBatch(batch, outputs, set.sliceSize);
     }
 }

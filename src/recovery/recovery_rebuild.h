@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ struct SliceAtHand {
 void ReadSlice(const std::string& path, uint64_t offset, uint64_t length, Bytes& slice);
 
 // Rebuilds the missing slices [from, to) of solution's order into outputs (zeroed slices): the
-// slices at hand a file at a time, then the chosen recovery slices, each read once.
+// slices at hand a file at a time, then the chosen recovery slices, each read once. sliceRead is
+// told of each slice read. A cancel request (common/job_cancel) ends it before the next slice is
+// read, with RecoveryCancelled.
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
-             size_t from, size_t to, std::vector<Bytes>& outputs);
+             size_t from, size_t to, std::vector<Bytes>& outputs, const std::function<void()>& sliceRead = {});
 
 }  // namespace quarvel::recovery

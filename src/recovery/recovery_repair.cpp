@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "common/job_cancel.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_matrix.h"
@@ -33,12 +34,33 @@ void SortSlices(const RecoverySet& set, const SetCheck& check, std::vector<uint3
 }
 
 // Moves a damaged file out of the way under the first free "NAME.damaged" name.
-std::string KeepAside(const std::string& path) {
+void KeepAside(const std::string& path, RepairResult& result) {
     for (int attempt = 1;; ++attempt) {
         const std::string aside = DamagedName(path, attempt);
-        if (RenameIfAbsent(path, aside)) return aside;
+        if (!RenameIfAbsent(path, aside)) continue;
+        result.keptAside.push_back(aside);
+        result.steps.push_back(RepairStep{path, aside});
+        return;
     }
 }
+
+void StopWhenCancelled() {
+    if (JobCancelRequested()) throw RecoveryCancelled();
+}
+
+// Counts the repair's steps for its progress: the slices read and the files put in place.
+class RepairProgress {
+public:
+    RepairProgress(const RecoveryProgress& report, uint64_t total) : report_(report), total_(total) {}
+    void step() {
+        if (report_) report_(++done_, total_);
+    }
+
+private:
+    const RecoveryProgress& report_;
+    uint64_t total_;
+    uint64_t done_ = 0;
+};
 
 // Writes one rebuilt piece from its rebuilt slices and its good slices in place, and puts it in
 // place once its MD5 checks.
@@ -63,9 +85,10 @@ void PutPieceInPlace(const RecoverySet& set, const PieceCheck& piece, const std:
         throw RecoveryError("\"" + piece.path + "\": the rebuilt file does not match its recovery data");
     OutputFile out(piece.path);
     out.write(content.data(), content.size());
-    if (piece.state == PieceState::Damaged) result.keptAside.push_back(KeepAside(piece.path));
+    if (piece.state == PieceState::Damaged) KeepAside(piece.path, result);
     if (!out.commitIfAbsent()) throw RecoveryError("\"" + piece.path + "\": a file of that name appeared meanwhile");
     result.rebuilt.push_back(piece.path);
+    result.steps.push_back(RepairStep{"", piece.path});
 }
 
 // Groups of missing slices that end with a piece and fit the memory cap (at least one piece).
@@ -88,6 +111,50 @@ std::vector<std::pair<size_t, size_t>> Groups(const SetCheck& check, uint64_t sl
     return groups;
 }
 
+// Renames the pieces found under other names back to their own; a file in the way is kept aside.
+void RenameBack(const SetCheck& check, RepairResult& result) {
+    for (const PieceCheck& piece : check.pieces) {
+        if (piece.state != PieceState::Renamed) continue;
+        StopWhenCancelled();
+        if (InputFile::Open(piece.path)) KeepAside(piece.path, result);
+        if (!RenameIfAbsent(piece.foundAt, piece.path))
+            throw RecoveryError("\"" + piece.path + "\": a file of that name appeared meanwhile");
+        result.renamedBack.push_back(piece.path);
+        result.steps.push_back(RepairStep{piece.foundAt, piece.path});
+    }
+}
+
+void RebuildPieces(const RecoverySet& set, const SetCheck& check, size_t memoryCap, const std::vector<uint32_t>& missing,
+                   const std::vector<SliceAtHand>& atHand, const std::optional<RecoverySolution>& solution,
+                   const RecoveryProgress& report, RepairResult& result) {
+    const std::vector<std::pair<size_t, size_t>> groups = Groups(check, set.sliceSize, memoryCap);
+    const uint64_t slicesRead = solution ? atHand.size() + solution->exponents.size() : 0;
+    RepairProgress progress(report, groups.size() * slicesRead +
+                                        static_cast<uint64_t>(std::count_if(check.pieces.begin(), check.pieces.end(), NeedsRebuild)));
+    for (const auto& [from, to] : groups) {
+        std::vector<Bytes> outputs(to - from, Bytes(set.sliceSize, 0));
+        Rebuild(set, atHand, *solution, from, to, outputs, [&progress] { progress.step(); });
+        std::map<uint32_t, const Bytes*> rebuilt;
+        for (size_t j = from; j < to; ++j) rebuilt.emplace(missing[j], &outputs[j - from]);
+        for (const PieceCheck& piece : check.pieces) {
+            if (!NeedsRebuild(piece)) continue;
+            const auto first = rebuilt.lower_bound(piece.firstSlice);
+            if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
+            StopWhenCancelled();
+            PutPieceInPlace(set, piece, rebuilt, result);
+            progress.step();
+        }
+    }
+    // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
+    for (const PieceCheck& piece : check.pieces)
+        if (piece.state == PieceState::Damaged &&
+            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; })) {
+            StopWhenCancelled();
+            PutPieceInPlace(set, piece, {}, result);
+            progress.step();
+        }
+}
+
 }  // namespace
 
 std::string DamagedName(const std::string& path, int attempt) {
@@ -96,7 +163,7 @@ std::string DamagedName(const std::string& path, int attempt) {
     return name;
 }
 
-RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t memoryCap) {
+RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t memoryCap, const RecoveryProgress& progress) {
     RepairResult result;
     std::vector<uint32_t> missing;
     std::vector<SliceAtHand> atHand;
@@ -118,34 +185,28 @@ RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, size_t mem
             return result;
         }
     }
-    for (const PieceCheck& piece : check.pieces) {
-        if (piece.state != PieceState::Renamed) continue;
-        if (InputFile::Open(piece.path)) result.keptAside.push_back(KeepAside(piece.path));
-        if (!RenameIfAbsent(piece.foundAt, piece.path))
-            throw RecoveryError("\"" + piece.path + "\": a file of that name appeared meanwhile");
-        result.renamedBack.push_back(piece.path);
+    try {
+        RenameBack(check, result);
+        RebuildPieces(set, check, memoryCap, missing, atHand, solution, progress, result);
+    } catch (const RecoveryCancelled&) {
+        UndoRepair(result);
+        throw;
     }
-    for (const auto& [from, to] : Groups(check, set.sliceSize, memoryCap)) {
-        std::vector<Bytes> outputs(to - from, Bytes(set.sliceSize, 0));
-        Rebuild(set, atHand, *solution, from, to, outputs);
-        std::map<uint32_t, const Bytes*> rebuilt;
-        for (size_t j = from; j < to; ++j) rebuilt.emplace(missing[j], &outputs[j - from]);
-        for (const PieceCheck& piece : check.pieces) {
-            if (!NeedsRebuild(piece)) continue;
-            const auto first = rebuilt.lower_bound(piece.firstSlice);
-            if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
-            PutPieceInPlace(set, piece, rebuilt, result);
-        }
-    }
-    // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
-    for (const PieceCheck& piece : check.pieces)
-        if (piece.state == PieceState::Damaged &&
-            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; }))
-            PutPieceInPlace(set, piece, {}, result);
     std::sort(result.rebuilt.begin(), result.rebuilt.end());
     std::sort(result.keptAside.begin(), result.keptAside.end());
     result.repaired = true;
     return result;
+}
+
+void UndoRepair(const RepairResult& result) {
+    for (auto step = result.steps.rbegin(); step != result.steps.rend(); ++step) {
+        if (step->from.empty()) {
+            RemoveWrittenFile(step->to);
+        } else if (!RenameIfAbsent(step->to, step->from)) {
+            throw RecoveryError("\"" + step->from + "\": cannot be put back, a file of that name appeared meanwhile; "
+                                "it is kept as \"" + step->to + "\"");
+        }
+    }
 }
 
 }  // namespace quarvel::recovery

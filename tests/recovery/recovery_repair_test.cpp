@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "common/job_cancel.h"
 #include "dicer/diced_name.h"
@@ -176,6 +177,67 @@ TEST(Repair, ACancelCutsTheCheckAndTheMakingShort) {
     const SetCheck whole = set.check();
     EXPECT_FALSE(whole.cancelled);
     EXPECT_EQ(whole.missingSlices, kSlicesPerDicedFile);
+}
+
+// The check tells of each diced file it has read, one call at a time though it reads two at once.
+TEST(Repair, TheCheckCountsTheFilesItReads) {
+    Set set(1);
+    std::vector<uint64_t> told;
+    const SetCheck check = CheckAgainstRecovery(ReadRecoverySet(FindRecoveryFiles(set.base)), set.folder.path().string(),
+                                                [&](uint64_t done, uint64_t total) {
+                                                    EXPECT_EQ(total, uint64_t{kCount});
+                                                    told.push_back(done);
+                                                });
+    EXPECT_TRUE(check.whole());
+    EXPECT_EQ(told, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+// Every file of folder by name, with its bytes.
+std::map<std::string, testing::Bytes> Contents(const TempFolder& folder) {
+    std::map<std::string, testing::Bytes> contents;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        contents[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+    return contents;
+}
+
+// A lost file and a damaged one (kept aside), rebuilt a file per pass (the first rebuilt file is
+// in place before the second pass reads): a cancel at any step puts the folder back as it was,
+// byte for byte. Without one the progress counts from 1 to its total.
+TEST(Repair, ACancelPutsTheFolderBackAsItWas) {
+    auto damage = [](const Set& s) {
+        fs::remove(s.member(1));
+        FlipByte(s.member(3), 100);
+        FlipByte(s.member(5), 200);
+    };
+    constexpr size_t kOneFileAPass = 8 * 4096;
+    uint64_t total = 0, seen = 0;
+    {
+        Set set(3);
+        damage(set);
+        const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+        const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+        ASSERT_TRUE(RepairSet(recovery, check, kOneFileAPass, [&](uint64_t done, uint64_t of) {
+                        EXPECT_EQ(done, ++seen);
+                        total = of;
+                    }).repaired);
+        EXPECT_EQ(seen, total);
+    }
+    ASSERT_GT(total, 4u);
+    for (const uint64_t at : {uint64_t{1}, total / 2, total - 1}) {
+        Set set(3);
+        damage(set);
+        const auto before = Contents(set.folder);
+        const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base));
+        const SetCheck check = CheckAgainstRecovery(recovery, set.folder.path().string());
+        EXPECT_THROW(RepairSet(recovery, check, kOneFileAPass,
+                               [at](uint64_t done, uint64_t) {
+                                   if (done == at) RequestJobCancel(0);
+                               }),
+                     RecoveryCancelled)
+            << at;
+        ClearJobCancel();
+        EXPECT_EQ(Contents(set.folder), before) << "cancelled at step " << at << " of " << total;
+    }
 }
 
 TEST(Repair, NamesOutsideTheFolderAreRefused) {
