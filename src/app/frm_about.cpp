@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 
@@ -28,6 +32,9 @@ namespace {
 // pixels leaves under a usual title bar; the controls reach down to 436.
 constexpr int kClientWidth = 245;
 constexpr int kClientHeight = 444;
+constexpr int kSheetHeight = 411;       // down to OK, which keeps its place at the bottom
+constexpr int kLeastClientHeight = 120;  // below this nothing is readable anyway
+constexpr int kGuessedFrameHeight = 40;  // a title bar and a border, until the desktop tells
 
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
@@ -91,39 +98,54 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(DesignedFont());
-    setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
     FormCreate();
+    FitScreen();
 }
 
 void TFrmAbout::BuildControls() {
-    ImgBackground = new QLabel(this);
+    // The sheet lets the box's own tiles show through, so the background stays put as it scrolls.
+    Sheet = new QWidget;
+    Sheet->setObjectName("Sheet");
+    Sheet->setFixedSize(kClientWidth, kSheetHeight);
+    SheetView = new QScrollArea(this);
+    SheetView->setObjectName("SheetView");
+    SheetView->setFrameShape(QFrame::NoFrame);
+    SheetView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SheetView->setWidget(Sheet);
+    for (QWidget* see : {static_cast<QWidget*>(SheetView), SheetView->viewport(), Sheet}) {
+        see->setAutoFillBackground(false);
+        see->setFocusPolicy(Qt::NoFocus);
+    }
+    SheetView->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+
+    ImgBackground = new QLabel(Sheet);
     ImgBackground->setObjectName("ImgBackground");
     ImgBackground->setPixmap(BackgroundTile(devicePixelRatioF()));
     ImgBackground->setGeometry(-8, -4, 128, 128);
     ImgBackground->hide();
 
-    Panel1 = MakePanel("Panel1", QRect(20, 14, 206, 76), this);
+    Panel1 = MakePanel("Panel1", QRect(20, 14, 206, 76), Sheet);
     LblAppName = MakeLabel("LblAppName", QRect(-128, 7, 461, 19), Panel1);
     Bold(LblAppName);
     LblVersion = MakeLabel("LblVersion", QRect(-124, 30, 453, 16), Panel1);
     Colour(LblVersion, kMaroon);
     LblCopyright = MakeLabel("LblCopyright", QRect(-148, 52, 501, 15), Panel1);
 
-    Panel3 = MakePanel("Panel3", QRect(20, 100, 206, 76), this);
+    Panel3 = MakePanel("Panel3", QRect(20, 100, 206, 76), Sheet);
     QPalette silver = Panel3->palette();
     silver.setColor(QPalette::Button, kSilver);
     Panel3->setPalette(silver);
     ImgLogo = MakeLabel("ImgLogo", QRect(1, 1, 204, 74), Panel3);
     ImgLogo->setPixmap(AboutLogo(devicePixelRatioF()));
 
-    Panel4 = MakePanel("Panel4", QRect(20, 301, 206, 81), this);
+    Panel4 = MakePanel("Panel4", QRect(20, 301, 206, 81), Sheet);
     LblAddress = MakeLabel("LblAddress", QRect(1, 9, 205, 49), Panel4);
     LblEmail = MakeLabel("LblEmail", QRect(21, 56, 169, 18), Panel4);
     Colour(LblEmail, kNavy);
     Bold(LblEmail);
 
-    LblUrl = MakeLabel("LblUrl", QRect(20, 386, 205, 22), this);
+    LblUrl = MakeLabel("LblUrl", QRect(20, 386, 205, 22), Sheet);
     Colour(LblUrl, kMaroon);
     Bold(LblUrl, 19);
     for (QLabel* link : {LblEmail, LblUrl}) {
@@ -151,6 +173,31 @@ void TFrmAbout::FormCreate() {
     for (QLabel* label : {LblAddress, LblEmail, LblUrl}) FitToText(label);
 }
 
+// The designed height where the screen has room for it; else as tall as the screen's free
+// height allows, the sheet scrolling with a bar beside it and OK below it.
+void TFrmAbout::FitScreen() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = shown ? shown->availableGeometry().height() - FrameHeight() : kClientHeight;
+    const int height = std::clamp(room, kLeastClientHeight, kClientHeight);
+    const int bar = height < kClientHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SheetView) : 0;
+    setFixedSize(kClientWidth + bar, height);
+    const int okTop = height - (kClientHeight - kSheetHeight);
+    SheetView->setGeometry(0, 0, kClientWidth + bar, okTop);
+    BtnOK->move(BtnOK->x(), okTop);
+    BtnOK->raise();
+}
+
+// The frame is known once a window has been on screen: the box's own, else the main window's.
+int TFrmAbout::FrameHeight() const {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    for (const QWidget* window : {static_cast<const QWidget*>(this), owner}) {
+        if (window == nullptr || !window->isVisible()) continue;
+        const int frame = window->frameGeometry().height() - window->geometry().height();
+        if (frame > 0) return frame;
+    }
+    return kGuessedFrameHeight;
+}
+
 void TFrmAbout::paintEvent(QPaintEvent*) { FormPaint(); }
 
 // The tile repeats from the top left corner; the panels and the button cover it where they lie.
@@ -162,8 +209,13 @@ void TFrmAbout::FormPaint() {
         for (int x = 0; x < width(); x += tile.width()) painter.drawPixmap(x, y, background_);
 }
 
+// Centred with its frame, which a shortened box fills the screen's free height with.
 void TFrmAbout::showEvent(QShowEvent* event) {
-    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+    FitScreen();
+    if (const QScreen* shown = screen()) {
+        const QRect free = shown->availableGeometry();
+        move(free.left() + (free.width() - width()) / 2, free.top() + (free.height() - height() - FrameHeight()) / 2);
+    }
     QDialog::showEvent(event);
     // Shown on a screen of another pixel ratio than the one it was made for: drawn again for it.
     if (!qFuzzyCompare(background_.devicePixelRatio(), devicePixelRatioF())) {

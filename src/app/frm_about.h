@@ -7,6 +7,7 @@ class QFrame;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 
 namespace quarvel {
@@ -20,7 +21,9 @@ extern const char* const kCopyrightLine;
 
 // FrmAbout: the program's name, version, logo and maker over a tiled background. Made once
 // after the application title is set; a click on the web or e-mail address hands it to the
-// desktop (QDesktopServices), which opens the browser or mail program.
+// desktop (QDesktopServices), which opens the browser or mail program. On a screen too short
+// for it (a small one at a large scale), the box is as tall as the screen allows: what lies above
+// OK scrolls, and OK stays at the bottom.
 class TFrmAbout : public QDialog {
     Q_OBJECT
 
@@ -54,6 +57,11 @@ private:
     void BuildControls();
     void FormCreate();
     void FormPaint();
+    void FitScreen();
+    int FrameHeight() const;
+
+    QWidget* Sheet = nullptr;            // everything above OK, at its designed place
+    QScrollArea* SheetView = nullptr;    // shows Sheet, scrolled when the box is shortened
 
     QPixmap background_;  // the tile, copied once from ImgBackground
 };

@@ -21,10 +21,7 @@
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
-#include "common/job_cancel.h"
-#include "common/path_text.h"
 #include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
 #include "dicer/restore_engine.h"
 #include "protect/password_text.h"
 #include "planning/native_plan_environment.h"
@@ -125,9 +122,7 @@ void TFrmMain::MnuNewClick() {
 void TFrmMain::MnuOpenClick() {
     RunCommand(Ui(), [this] {
         const std::string path = Ui().chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
-        if (path.empty()) return;
-        state_.DicedBase = DicedBaseOf(path);
-        ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
+        if (!path.empty()) OpenDicedSet(path);
     });
 }
 
@@ -136,7 +131,7 @@ void TFrmMain::MnuOpenClick() {
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
         // The folder may have changed since the plan was made; nothing is written where no file can be.
-        if (!TargetTakesFiles(state_.TargetFolder, kDiceRefusalCaption)) return;
+        if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question = Question(
@@ -157,8 +152,8 @@ void TFrmMain::MnuDiceClick() {
 
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
-        if (!TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption)) return;
-        if (!OfferRebuild()) return;
+        if (!PlanTargetTakesFiles(kRestoreRefusalCaption)) return;
+        if (!OfferRebuild(true)) return;
         // The questions come first, here; only the copying waits for the worker.
         const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(state_, Ui(), state_.TargetFolder);
         const RestoreAnswers* answers = std::get_if<RestoreAnswers>(&settled);
@@ -173,7 +168,7 @@ void TFrmMain::MnuRestoreClick() {
 // During a job Cancel stops the job and leaves the plan on show.
 void TFrmMain::BtnCancelClick() {
     if (jobRunning_) {
-        RequestJobCancel(0);
+        StopJob();
         return;
     }
     RunCommand(Ui(), [this] {

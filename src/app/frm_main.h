@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ namespace quarvel {
 
 class WindowDialogue;
 class TFrmAbout;
+namespace recovery {
+struct RecoveryFindings;
+}
 class TFrmDiceSize;
 class TFrmAutoPWrd;
 
@@ -44,8 +48,8 @@ inline constexpr const char* kRestoreCancelledText = "Restoring cancelled. Nothi
 // control name as objectName, so tests and the dialogs find them by name.
 //
 // The class is split by concern: frm_main.cpp (the window, the File and Actions commands),
-// frm_main_build.cpp, _plans, _target, _drop, _options, _job and _recovery, each saying at
-// its top what it holds.
+// frm_main_build.cpp, _plans, _target, _drop, _options, _job, _recovery and _rebuild, each
+// saying at its top what it holds.
 //
 // The program calls CreateDialogForms right after the main window exists, which keeps the
 // order of creation: FrmMain, FrmAbout, FrmDiceSize, FrmAutoPWrd.
@@ -152,13 +156,18 @@ public slots:
     int32_t RecoveryWorth() const;
     void ShowRecoveryPlan(bool shown);
     std::unique_ptr<WrittenSetObserver> RecoveryForDice() const;
-    // false: the user cancelled, and the restore goes no further.
-    bool OfferRebuild();
+    // Rebuilding a set from it, frm_main_rebuild.cpp. false: the user cancelled, and the restore
+    // goes no further.
+    bool OfferRebuild(bool planOnShow);
+    bool RebuildFromRecovery(const recovery::RecoveryFindings& findings);
     void DropKeptAside();
 
-    // The plans: a plan on show, or one message and nothing else changed.
+    // The plans: a plan on show, or one message and nothing else changed. ShowRestorePlan says
+    // whether the plan came about.
     void ShowDicePlan(const QString& path);
-    void ShowRestorePlan(const QString& folder);
+    bool ShowRestorePlan(const QString& folder);
+    // Open, or a diced file dropped: the plan of the set path belongs to, or the window as it was.
+    void OpenDicedSet(const std::string& path);
 
 private:
     void FormCreate();
@@ -170,12 +179,22 @@ private:
     void ShowDiceRows(bool shown);
     void SetLabel(QLabel* label, const QString& text);
     void SetPathLabel(QLabel* label, const std::string& path);
+    void ShowSetAtWork(const QString& doing);  // frm_main_rebuild.cpp
     void ShowRefusal(const PlanRefusal& refusal);
+    // Whether this user can create files in folder; when not, says so, naming the folder.
     bool TargetTakesFiles(const std::string& folder, const char* caption);
+    // The same for the plan's TargetFolder, which is marked in the panel while it takes no files.
+    bool PlanTargetTakesFiles(const char* caption);
+    void MarkTargetFolder(const std::optional<PlanRefusal>& refusal);
     // Runs job on a worker thread while the window's event loop goes on; returns when it has
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);
     std::vector<QObject*> JobLockedControls() const;
+    // Asks the job under way to stop, and says at once that it is stopping.
+    void StopJob();
+    // The same, the program to quit once the job has cleaned up; the first asks the user first.
+    bool AskToStopAndQuit();
+    void StopToQuit();
 
     JobState& state_;
     std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
@@ -184,6 +203,7 @@ private:
     bool jobRunning_ = false;
     bool quitAfterJob_ = false;  // closing was asked for during a job
     std::atomic<bool> workerDone_{false};  // the job's thread has finished, clean-up included
+    std::atomic<bool> askingToQuit_{false};  // the user is being asked whether to stop and quit
 };
 
 }  // namespace quarvel

@@ -9,9 +9,7 @@
 
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
-#include "common/path_text.h"
 #include "common/user_dialogue.h"
-#include "dicer/diced_name.h"
 #include "dicer/file_messages.h"
 
 namespace quarvel {
@@ -66,10 +64,7 @@ void TFrmMain::TakeFile(const QString& path) {
         ShowDicePlan(absolute);
         return;
     }
-    RunCommand(Ui(), [this, &absolute] {
-        state_.DicedBase = DicedBaseOf(absolute.toStdString());
-        ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules)));
-    });
+    RunCommand(Ui(), [this, &absolute] { OpenDicedSet(absolute.toStdString()); });
 }
 
 }  // namespace quarvel

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <exception>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "app/frm_main.h"
 #include "app/job_dialogue.h"
+#include "app/window_dialogue.h"
 #include "common/command_boundary.h"
 #include "common/job_cancel.h"
 
@@ -43,6 +45,9 @@ private:
     std::vector<std::pair<QObject*, bool>> was_;
 };
 
+// On the wait label from the moment Cancel or closing is asked for until the job has cleaned up.
+constexpr const char* kStoppingText = "Stopping...please wait...";
+
 Message StopAndQuitQuestion() {
     return Question(MessageKind::ConfirmQuit, "A job is still running. Stop it and quit?", kApplicationTitle,
                     MessageIcon::Question, MessageAnswer::No);
@@ -69,7 +74,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
         jobRunning_ = true;
         workerDone_ = false;
 
-        JobDialogue dialogue(Ui(), this);
+        JobDialogue dialogue(Ui(), this, askingToQuit_);
         QEventLoop loop;
         std::thread worker([&] {
             try {
@@ -84,6 +89,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
         loop.exec();
         worker.join();
 
+        ui_->endStopping();
         jobRunning_ = false;
         setAcceptDrops(dropsTaken);
     }
@@ -101,18 +107,36 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (quitAfterJob_) return;  // already stopping
-    if (Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return;
+    if (!quitAfterJob_) AskToStopAndQuit();
+}
+
+// The job's own questions wait while this one is open (app/job_dialogue.h), so that a job that
+// ends meanwhile does not put its box over this one, and knows the answer when it asks.
+bool TFrmMain::AskToStopAndQuit() {
+    askingToQuit_ = true;
+    const auto answered = qScopeGuard([this] { askingToQuit_ = false; });
+    if (Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return false;
+    StopToQuit();
+    return true;
+}
+
+void TFrmMain::StopToQuit() {
     quitAfterJob_ = true;
+    StopJob();
+}
+
+void TFrmMain::StopJob() {
     RequestJobCancel(0);
+    ui_->showStopping(kStoppingText, quitAfterJob_);
 }
 
 bool TFrmMain::AgreeToEndSession(bool mayAsk) {
     if (!jobRunning_) return true;
     if (quitAfterJob_ && workerDone_) return true;
-    if (mayAsk && !quitAfterJob_ && Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return false;
-    quitAfterJob_ = true;
-    RequestJobCancel(0);
+    if (!quitAfterJob_) {
+        if (mayAsk && !AskToStopAndQuit()) return false;
+        if (!mayAsk) StopToQuit();
+    }
     // The session may end as soon as we return: wait here until the job has removed what it
     // wrote, still serving the exchanges it posts to this thread.
     while (!workerDone_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -8,11 +8,12 @@
 
 #include "app/fitted_path.h"
 #include "app/frm_main.h"
+#include "app/shown_plan.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
+#include "dicer/diced_name.h"
 #include "dicer/set_check.h"
 #include "planning/dice_plan.h"
-#include "planning/folder_write_check.h"
 #include "planning/plan_texts.h"
 
 namespace quarvel {
@@ -36,13 +37,6 @@ void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
     Ui().showMessage(Note(refusal.text, refusal.caption));
 }
 
-// Whether this user can create files in the target folder; when not, says so, naming the folder.
-bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
-    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(folder, environment_, caption);
-    if (refusal) ShowRefusal(*refusal);
-    return !refusal;
-}
-
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
         ChkPassword->setEnabled(!state_.CurrentPassword.empty());
@@ -51,9 +45,7 @@ void TFrmMain::ShowDicePlan(const QString& path) {
             ShowRefusal(*refusal);
             return;
         }
-        const DicePlan& plan = std::get<DicePlan>(outcome);
-        if (!TargetTakesFiles(plan.targetFolder, kDiceRefusalCaption)) return;
-        CommitDicePlan(plan, state_);
+        CommitDicePlan(std::get<DicePlan>(outcome), state_);
         Ui().setProgressMaximum(state_.DicedCount);
 
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
@@ -68,13 +60,22 @@ void TFrmMain::ShowDicePlan(const QString& path) {
         ShowDiceRows(true);
         PnlFileInfo->show();
         SetCommands(true, false);
+        // A folder this user cannot write to (someone else's, a CD) leaves the plan on show, its
+        // folder marked, so that Change... can pick another one; Dice refuses until then.
+        PlanTargetTakesFiles(kDiceRefusalCaption);
     });
 }
 
-void TFrmMain::ShowRestorePlan(const QString& folder) {
-    RunCommand(Ui(), [this, &folder] {
-        if (!OfferRebuild()) return;
+// The set's check, against its recovery data first when it has some, may show the set at work
+// on the panel; until the plan is made, what was on show comes back should it not be.
+bool TFrmMain::ShowRestorePlan(const QString& folder) {
+    bool shown = false;
+    RunCommand(Ui(), [this, &folder, &shown] {
+        ShownPlan before(*this);
+        if (!OfferRebuild(false)) return;
         if (!CheckDicedSet(state_, Ui())) return;
+        before.keep();
+        shown = true;
         SetCommands(false, true);
 
         PnlFileInfo->hide();
@@ -93,8 +94,16 @@ void TFrmMain::ShowRestorePlan(const QString& folder) {
         PnlFileInfo->show();
         // The set's own folder may be on a medium this user cannot write to (a CD, a shared
         // folder): the plan stays on show, so that Change... can pick another folder.
-        TargetTakesFiles(state_.TargetFolder, kRestoreRefusalCaption);
+        PlanTargetTakesFiles(kRestoreRefusalCaption);
     });
+    return shown;
+}
+
+void TFrmMain::OpenDicedSet(const std::string& path) {
+    const std::string shownBase = state_.DicedBase;
+    state_.DicedBase = DicedBaseOf(path);
+    if (!ShowRestorePlan(QString::fromStdString(FolderPart(state_.DicedBase, environment_.rules))))
+        state_.DicedBase = shownBase;  // the plan on show, if any, keeps its own set
 }
 
 }  // namespace quarvel

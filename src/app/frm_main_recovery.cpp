@@ -1,30 +1,19 @@
 // Recovery data in the window: the Options menu's choice of how much, its line in the dice
-// plan, making it inside the dice job, and the offer to rebuild a set before it is restored.
+// plan, and making it inside the dice job. Rebuilding a set from it: frm_main_rebuild.cpp.
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <cstdio>
-#include <optional>
 
 #include "app/frm_main.h"
-#include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
-#include "dicer/verify_set.h"
-#include "recovery/recovery_findings.h"
 #include "recovery/recovery_creator.h"
-#include "recovery/recovery_file_io.h"
 #include "recovery/recovery_in_job.h"
-#include "recovery/recovery_names.h"
-#include "recovery/recovery_repair.h"
 
 namespace quarvel {
 
 namespace {
 
-constexpr const char* kRecoveryCaption = "Recovery Data";
 constexpr int32_t kRecoveryChoices[] = {0, 1, 2, 3, 4, 5, 10};
 
 QString WorthText(int32_t worth) {
@@ -32,25 +21,12 @@ QString WorthText(int32_t worth) {
     return QString::number(worth) + (worth == 1 ? " Diced File's Worth" : " Diced Files' Worth");
 }
 
-Message Question(const std::string& text) {
-    return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption);
-}
-
-Message Failure(const std::string& text) {
-    return Note(text, kRecoveryCaption, MessageIcon::Warning);
-}
-
-// "NAME is missing." for one file, a count for several.
-std::string DamageText(const recovery::SetCheck& check) {
-    std::vector<const recovery::PieceCheck*> broken;
-    for (const recovery::PieceCheck& piece : check.pieces)
-        if (piece.member() && piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
-    if (broken.size() == 1) {
-        const recovery::PieceCheck& piece = *broken.front();
-        const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
-        return piece.path + what + "\r\nRebuild it from the recovery data?";
-    }
-    return std::to_string(broken.size()) + " diced files are missing or damaged.\r\nRebuild them from the recovery data?";
+// The menu item's caption: its access key is its first character, but for 10, whose "1" the
+// item above has.
+QString WorthCaption(int32_t worth) {
+    QString caption = WorthText(worth);
+    caption.insert(worth == 10 ? 1 : 0, '&');
+    return caption;
 }
 
 }  // namespace
@@ -61,7 +37,7 @@ void TFrmMain::BuildRecoveryMenu() {
     MnuOptions->addMenu(MnuRecovery);
     auto* group = new QActionGroup(MnuRecovery);
     for (int32_t worth : kRecoveryChoices) {
-        QAction* action = MnuRecovery->addAction(WorthText(worth));
+        QAction* action = MnuRecovery->addAction(WorthCaption(worth));
         action->setObjectName(QString("MnuRecovery%1").arg(worth));
         action->setData(worth);
         action->setCheckable(true);
@@ -103,70 +79,6 @@ std::unique_ptr<WrittenSetObserver> TFrmMain::RecoveryForDice() const {
     recovery::RecoveryPlan plan = recovery::PlanForDicedSet(base, state_.DicedCount, state_.DiceSize, worth);
     plan.sync = state_.FlushToDevice;
     return std::make_unique<recovery::RecoveryInJob>(std::move(plan));
-}
-
-// Before a restore: when recovery data lies beside the set, describes it and shows diced files
-// missing or damaged that it can bring back, offers to rebuild them. Without such data, or when
-// it cannot help, nothing is asked and the restore meets the set as it is. Reading the set
-// against its recovery data and rebuilding it read the whole set: each runs as a job, off this
-// thread.
-bool TFrmMain::OfferRebuild() {
-    if (recovery::FindRecoveryFiles(state_.DicedBase).usable.empty()) return true;
-    std::optional<recovery::RecoveryFindings> findings;
-    const JobOutcome looked = RunJob(
-        [&](UserDialogue& ui) {
-            BusyCursor busy(ui);
-            findings = recovery::FindRecovery(state_.DicedBase);
-            return findings->state == recovery::RecoveryState::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
-        },
-        kRestoreCancelledText);
-    if (looked == JobOutcome::Cancelled) return false;
-    if (!findings || !findings->usable() || findings->check.whole() || !findings->check.repairable()) return true;
-    if (Ui().showMessage(Question(DamageText(findings->check))) != MessageAnswer::Yes) return true;
-
-    recovery::RepairResult result;
-    recovery::RepairJournal journal;
-    JobOutcome checked = JobOutcome::Refused;  // the set's own check of the rebuilt set; none for a sealed one
-    const JobOutcome rebuilt = RunJob(
-        [&](UserDialogue& ui) {
-            BusyCursor busy(ui);
-            WaitText wait(ui, "Rebuilding diced files...please wait...");
-            try {
-                result = recovery::RepairSet(findings->set, findings->check, journal);
-            } catch (const recovery::RecoveryCancelled&) {
-                return JobOutcome::Cancelled;  // the journal puts back what the rebuild changed
-            }
-            // An unsealed set is checked end to end at once; a sealed one by its restore, which
-            // has its password.
-            JobState rebuiltSet;
-            rebuiltSet.DicedBase = state_.DicedBase;
-            DicedHeader header;
-            if (result.repaired && ReadDicedHeader(MakeDicedName(state_.DicedBase, 1), header) && header.HasPassword == 0)
-                checked = VerifySet(rebuiltSet, ui).outcome;
-            return JobCancelRequested() || checked == JobOutcome::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
-        },
-        kRestoreCancelledText);
-    if (rebuilt == JobOutcome::Cancelled) return false;
-    if (!result.repaired) {
-        Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
-        return true;
-    }
-    if (checked == JobOutcome::Failed) {
-        journal.undo();
-        Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
-        return true;
-    }
-    // Checked whole, the damaged files have served; else they stay aside until the set has
-    // restored whole.
-    if (checked != JobOutcome::Done) keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
-    journal.keep(checked == JobOutcome::Done);
-    return true;
-}
-
-// Once the rebuilt set has restored whole (its own CRC-32 check), the damaged copies have served.
-void TFrmMain::DropKeptAside() {
-    for (const std::string& aside : keptAside_) std::remove(aside.c_str());
-    keptAside_.clear();
 }
 
 }  // namespace quarvel

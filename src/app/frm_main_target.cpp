@@ -1,13 +1,45 @@
-// The target folder of the plan on show, chosen in the folder browser and checked on its drive.
+// The target folder of the plan on show: chosen in the folder browser, checked on its drive and
+// for whether this user can create files in it.
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
+#include "planning/folder_write_check.h"
 #include "planning/target_space.h"
 #include "planning/plan_texts.h"
 
 namespace quarvel {
+
+namespace {
+
+const QColor kRefusedFolder(176, 0, 0);
+
+}  // namespace
+
+bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
+    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(folder, environment_, caption);
+    if (refusal) ShowRefusal(*refusal);
+    return !refusal;
+}
+
+// The plan's own folder, checked again; a folder that takes no files is marked in the panel (red,
+// the reason in its tool tip) until one that does is chosen.
+bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
+    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(state_.TargetFolder, environment_, caption);
+    MarkTargetFolder(refusal);
+    if (refusal) ShowRefusal(*refusal);
+    return !refusal;
+}
+
+void TFrmMain::MarkTargetFolder(const std::optional<PlanRefusal>& refusal) {
+    QPalette palette;  // empty: the panel's own colours
+    if (refusal) palette.setColor(QPalette::WindowText, kRefusedFolder);
+    LblTargetFolder->setPalette(palette);
+    LblTargetFolder->setToolTip(refusal ? QString::fromStdString(refusal->text).replace("\r\n", "\n") : QString());
+}
 
 void TFrmMain::BtnChangeDirClick() {
     RunCommand(Ui(), [this] {
@@ -21,6 +53,7 @@ void TFrmMain::BtnChangeDirClick() {
         if (!TargetTakesFiles(folder, kDiceRefusalCaption)) return;
         state_.TargetFolder = folder;
         SetPathLabel(LblTargetFolder, folder);
+        PlanTargetTakesFiles(kDiceRefusalCaption);  // takes the mark off a refused folder
     });
 }
 

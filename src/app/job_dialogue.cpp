@@ -3,8 +3,10 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <chrono>
 #include <exception>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -16,7 +18,8 @@ std::function<void(int)> gStepHook;
 
 void SetJobStepHookForTesting(std::function<void(int step)> hook) { gStepHook = std::move(hook); }
 
-JobDialogue::JobDialogue(UserDialogue& window, QObject* context) : window_(window), context_(context) {}
+JobDialogue::JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks)
+    : window_(window), context_(context), windowAsks_(windowAsks) {}
 
 // An exception on the UI thread must not unwind through Qt's event dispatch: it is carried back
 // and thrown again on the worker, whose job ends with it.
@@ -54,21 +57,37 @@ auto JobDialogue::onUiThread(Exchange&& exchange) {
     }
 }
 
+// The flag is looked at again on the UI thread, where the window sets it: a question posted just
+// before the window began to ask is sent back, and posted again once the window has its answer.
+template <typename Exchange>
+auto JobDialogue::askOnUiThread(Exchange&& exchange) {
+    using Result = std::invoke_result_t<Exchange&>;
+    if (QThread::currentThread() == context_->thread()) return exchange();
+    for (;;) {
+        while (windowAsks_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::optional<Result> result = onUiThread([&]() -> std::optional<Result> {
+            if (windowAsks_) return std::nullopt;
+            return exchange();
+        });
+        if (result) return std::move(*result);
+    }
+}
+
 MessageAnswer JobDialogue::showMessage(const Message& message) {
-    return onUiThread([&] { return window_.showMessage(message); });
+    return askOnUiThread([&] { return window_.showMessage(message); });
 }
 
 std::string JobDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText, InputEcho echo) {
-    return onUiThread([&] { return window_.askText(kind, caption, prompt, defaultText, echo); });
+    return askOnUiThread([&] { return window_.askText(kind, caption, prompt, defaultText, echo); });
 }
 
 std::string JobDialogue::chooseFile(const std::string& title, const std::string& filter) {
-    return onUiThread([&] { return window_.chooseFile(title, filter); });
+    return askOnUiThread([&] { return window_.chooseFile(title, filter); });
 }
 
 std::string JobDialogue::chooseFolder(const std::string& title) {
-    return onUiThread([&] { return window_.chooseFolder(title); });
+    return askOnUiThread([&] { return window_.chooseFolder(title); });
 }
 
 bool JobDialogue::openFolder(const std::string& folder) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 
 #include "common/user_dialogue.h"
@@ -10,10 +11,12 @@ namespace quarvel {
 // The dialogue a job on the worker thread talks to: every exchange is carried over to the UI
 // thread (through context's event queue) and done there by the window's own dialogue; the
 // worker waits for the answer. Fine-grained byte counts do not wait. Called on the UI thread it
-// passes straight through.
+// passes straight through. While windowAsks is set (the window asks whether to quit), the job's
+// own questions wait: two boxes would stack, and the job's would be answered before the window
+// knows whether the program is to quit.
 class JobDialogue : public UserDialogue {
 public:
-    JobDialogue(UserDialogue& window, QObject* context);
+    JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks);
 
     MessageAnswer showMessage(const Message& message) override;
     std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
@@ -36,9 +39,12 @@ public:
 private:
     template <typename Exchange>
     auto onUiThread(Exchange&& exchange);
+    template <typename Exchange>
+    auto askOnUiThread(Exchange&& exchange);
 
     UserDialogue& window_;
     QObject* context_;
+    const std::atomic<bool>& windowAsks_;
     int steps_ = 0;
 };
 

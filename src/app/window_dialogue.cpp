@@ -12,7 +12,10 @@ namespace quarvel {
 WindowDialogue::WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar)
     : prompts_(prompts), waitLabel_(waitLabel), progressBar_(progressBar) {}
 
-MessageAnswer WindowDialogue::showMessage(const Message& message) { return prompts_.showMessage(message); }
+MessageAnswer WindowDialogue::showMessage(const Message& message) {
+    if (quitting_ && message.kind == MessageKind::Done) return MessageAnswer::No;
+    return prompts_.showMessage(message);
+}
 
 std::string WindowDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
                                     const std::string& defaultText, InputEcho echo) {
@@ -41,6 +44,32 @@ void WindowDialogue::showHelpContents() { prompts_.showHelpContents(); }
 void WindowDialogue::setBusy(bool busy) { prompts_.setBusy(busy); }
 
 void WindowDialogue::showWaitText(const std::string& text) {
+    if (stopping_) return;
+    placeWaitText(text);
+    prompts_.showWaitText(text);
+}
+
+void WindowDialogue::hideWaitText() {
+    if (stopping_) return;
+    waitLabel_->hide();
+    prompts_.hideWaitText();
+}
+
+void WindowDialogue::showStopping(const std::string& text, bool quitting) {
+    quitting_ = quitting_ || quitting;
+    stopping_ = false;
+    showWaitText(text);
+    stopping_ = true;
+}
+
+void WindowDialogue::endStopping() {
+    if (!stopping_) return;
+    stopping_ = false;
+    hideWaitText();
+}
+
+// Centred over the progress bar, inside its frame, and painted before the job goes on.
+void WindowDialogue::placeWaitText(const std::string& text) {
     waitLabel_->setText(QString::fromStdString(text));
     waitLabel_->adjustSize();
     const QRect bar = progressBar_->geometry();
@@ -49,12 +78,6 @@ void WindowDialogue::showWaitText(const std::string& text) {
     waitLabel_->show();
     waitLabel_->raise();
     waitLabel_->repaint();
-    prompts_.showWaitText(text);
-}
-
-void WindowDialogue::hideWaitText() {
-    waitLabel_->hide();
-    prompts_.hideWaitText();
 }
 
 void WindowDialogue::setProgressMaximum(int32_t maximum) {

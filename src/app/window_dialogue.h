@@ -32,12 +32,21 @@ public:
     void reportBytes(uint64_t done, uint64_t total) override;
     void settleAfterInput() override;
 
+    // A job told to stop says so at once; the wait texts it shows or hides meanwhile are passed
+    // over, until endStopping takes the text away when the job has ended. When the program is to
+    // quit, a job that ended whole all the same does not offer to open its folder.
+    void showStopping(const std::string& text, bool quitting);
+    void endStopping();
+
 private:
     void setProgress(int value);
+    void placeWaitText(const std::string& text);
 
     UserDialogue& prompts_;
     QLabel* waitLabel_;
     QProgressBar* progressBar_;
+    bool stopping_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace quarvel

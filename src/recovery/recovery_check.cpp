@@ -31,6 +31,7 @@ template <typename... Consumers>
 void ReadThrough(const InputFile& file, uint64_t length, Consumers&... consumers) {
     Bytes block(static_cast<size_t>(std::min<uint64_t>(kPassChunk, length)));
     for (uint64_t at = 0; at < length;) {
+        if (JobCancelRequested()) throw RecoveryCancelled();
         const size_t got = file.readAt(at, block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), length - at)));
         if (got == 0) break;
         (consumers.update(block.data(), got), ...);
@@ -169,7 +170,7 @@ bool SetCheck::whole() const {
 
 bool SetCheck::repairable() const { return missingSlices <= recoverySlices; }
 
-SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase) {
+SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase, const RecoveryProgress& progress) {
     const std::string folder = FolderPart(dicedBase);
     const std::string setName = FileNamePart(dicedBase);
     SetCheck check;
@@ -186,12 +187,19 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBa
         next += piece.slices;
         check.pieces.push_back(piece);
     }
-    OnTwoThreads(check.pieces.size(), [&](size_t i) {
-        if (!JobCancelRequested()) CheckInPlace(set, check.pieces[i]);
-    });
-    check.cancelled = JobCancelRequested();
-    if (check.cancelled) return check;
-    FindRenamed(set, folder, check.pieces);
+    std::mutex progressLock;
+    uint64_t checked = 0;
+    try {
+        OnTwoThreads(check.pieces.size(), [&](size_t i) {
+            CheckInPlace(set, check.pieces[i]);
+            std::lock_guard<std::mutex> lock(progressLock);
+            if (progress) progress(++checked, check.pieces.size());
+        });
+        FindRenamed(set, folder, check.pieces);
+    } catch (const RecoveryCancelled&) {
+        check.cancelled = true;
+        return check;
+    }
     CountKnownMembers(check);
     for (const PieceCheck& piece : check.pieces) {
         if (piece.state == PieceState::Missing) check.missingSlices += piece.slices;

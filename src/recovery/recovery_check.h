@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,16 @@ struct SetCheck {
     bool repairable() const;  // nothing missing beyond what recovery data can bring back
 };
 
+// How far a long pass has come: done of total steps. Called one call at a time, from any thread.
+using RecoveryProgress = std::function<void(uint64_t done, uint64_t total)>;
+
 // Checks every file of a complete recovery set beside the diced set dicedBase (its path less
 // "-NN.qvl"), reading each one (two at a time): whole-file MD5 first, slice by slice only when
 // that fails. The set's own diced files that are not intact in place are looked for under other
 // names among the folder's regular files of the same length. A file the recovery data names that
 // is not one of the set's diced files is only read, and only when its name stays in the folder.
 // Throws RecoveryError when a file cannot be read. A cancel request (common/job_cancel) ends it
-// after the files being read, with cancelled set.
-SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase);
+// within a chunk read, with cancelled set. progress hears of each file checked in place.
+SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase, const RecoveryProgress& progress = {});
 
 }  // namespace quarvel::recovery

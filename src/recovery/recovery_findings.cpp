@@ -32,7 +32,8 @@ RecoveryFiles FilesFor(const std::string& dicedBase, const std::string& recovery
 
 }  // namespace
 
-RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile) {
+RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile,
+                              const RecoveryProgress& progress) {
     RecoveryFindings findings;
     const RecoveryFiles found = FilesFor(dicedBase, recoveryFile);
     for (const RecoveryFiles::Refused& refused : found.refused) findings.notes.push_back(CantRead(refused.path, refused.reason));
@@ -50,7 +51,7 @@ RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& r
         findings.problem = "The recovery data beside this set is damaged or incomplete: \"" + found.usable.front() + "\".";
         return findings;
     }
-    findings.check = CheckAgainstRecovery(findings.set, dicedBase);
+    findings.check = CheckAgainstRecovery(findings.set, dicedBase, progress);
     if (findings.check.cancelled) {
         findings.state = RecoveryState::Cancelled;
         return findings;

@@ -33,8 +33,9 @@ struct RecoveryFindings {
 
 // Reads the recovery files beside the set dicedBase (its diced files' path less "-NN.qvl"), or
 // recoveryFile and the files of its name when one is given (PAR2 files may have any name),
-// checks the set's files against them and holds them against the set (set_binding.h). Reads
-// only; throws RecoveryError when a file that is there cannot be read.
-RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile = {});
+// checks the set's files against them (progress hears of each one) and holds them against the
+// set (set_binding.h). Reads only; throws RecoveryError when a file that is there cannot be read.
+RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile = {},
+                              const RecoveryProgress& progress = {});
 
 }  // namespace quarvel::recovery

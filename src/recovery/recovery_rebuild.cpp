@@ -92,8 +92,14 @@ void AddBand(const std::vector<std::vector<gf16::RegionFactor>>& factors, const 
 
 }  // namespace
 
+uint64_t RebuildSteps(const RecoverySet& set, size_t atHand, const RecoverySolution& solution) {
+    const uint64_t sources = atHand + solution.exponents.size();
+    const uint64_t chunk = std::min<uint64_t>(kPassChunk, set.sliceSize);
+    return (sources + kRebuildBatch - 1) / kRebuildBatch * ((set.sliceSize + chunk - 1) / chunk);
+}
+
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
-             size_t from, size_t to, std::vector<Bytes>& outputs) {
+             size_t from, size_t to, std::vector<Bytes>& outputs, const std::function<void()>& step) {
     const std::vector<Source> sources = SourcesOf(set, atHand, solution, from, to);
     const size_t chunk = static_cast<size_t>(std::min<uint64_t>(kPassChunk, set.sliceSize));
     std::vector<Bytes> batch(std::min(kRebuildBatch, sources.size()), Bytes(chunk));
@@ -118,6 +124,7 @@ void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, con
                     AddBand(factors, batch, taken, outputs, byBytes ? 0 : count / 2, count, band, byBytes ? half : 0,
                             byBytes ? length - half : length);
                 });
+            if (step) step();
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct SliceAtHand {
 // the slices at hand and the chosen recovery slices: kRebuildBatch of them at a time, read a
 // chunk (kPassChunk) of each at a time, so that beside the outputs it holds only those chunks.
 // Each file is opened once. Throws RecoveryError when a file is gone or shorter than before,
-// RecoveryCancelled on a cancel request (common/job_cancel).
+// RecoveryCancelled on a cancel request (common/job_cancel). step is told of each chunk of a
+// batch added in: RebuildSteps of them.
 void Rebuild(const RecoverySet& set, const std::vector<SliceAtHand>& atHand, const RecoverySolution& solution,
-             size_t from, size_t to, std::vector<Bytes>& outputs);
+             size_t from, size_t to, std::vector<Bytes>& outputs, const std::function<void()>& step = {});
+uint64_t RebuildSteps(const RecoverySet& set, size_t atHand, const RecoverySolution& solution);
 
 }  // namespace quarvel::recovery

@@ -26,6 +26,21 @@ std::string CantWrite(const std::string& path, int error) {
     return "Can't write \"" + path + "\": " + FileErrorText(error) + ".";
 }
 
+// Counts the repair's steps for its progress: each file put back, each chunk of slices added,
+// each file written.
+class RepairSteps {
+public:
+    RepairSteps(const RecoveryProgress& report, uint64_t total) : report_(report), total_(total) {}
+    void step() {
+        if (report_) report_(++done_, total_);
+    }
+
+private:
+    const RecoveryProgress& report_;
+    uint64_t total_;
+    uint64_t done_ = 0;
+};
+
 // What a repair does, decided before anything is written: the pieces as they will be once the
 // files found elsewhere are back (found ones whole at their names; a damaged one whose file
 // leaves as another diced file, missing), where those found files come from, and the slices
@@ -129,9 +144,11 @@ void CopyBack(const RecoverySet& set, const PieceCheck& piece, bool sync, Repair
 // Puts the files found under other names back at their own: those under another diced name
 // are moved, first all to hidden names of ours so that two swapped files never meet; the others
 // are copied, never taken from their own name.
-void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, RepairJournal& journal, RepairResult& result) {
+void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, RepairJournal& journal, RepairResult& result,
+                  RepairSteps& steps) {
     std::vector<std::string> parked;
     for (const PieceCheck* piece : plan.moves) {
+        StopWhenCancelled();
         PartialFile spot(piece->path, NewFileMode());
         const std::string hidden = spot.valid() ? spot.adopt(piece->foundAt) : std::string();
         if (hidden.empty()) throw RecoveryError(FileFailure(piece->foundAt, spot.error()));
@@ -144,10 +161,12 @@ void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, Rep
         if (!RenameIfAbsent(parked[i], path)) throw RecoveryError("\"" + path + "\": a file of that name appeared meanwhile");
         journal.moved(parked[i], path);
         result.putBack.push_back(path);
+        steps.step();
     }
     for (const PieceCheck* piece : plan.copies) {
         CopyBack(set, *piece, sync, journal);
         result.putBack.push_back(piece->path);
+        steps.step();
     }
 }
 
@@ -229,6 +248,31 @@ std::optional<RecoverySolution> Solve(const RecoverySet& set, const std::vector<
     return solution;
 }
 
+void RebuildPieces(const RecoverySet& set, const RepairPlan& plan, const std::vector<std::pair<size_t, size_t>>& groups,
+                   const std::optional<RecoverySolution>& solution, bool sync, RepairJournal& journal, RepairResult& result,
+                   RepairSteps& steps) {
+    for (const auto& [from, to] : groups) {
+        std::vector<Bytes> outputs(to - from, Bytes(static_cast<size_t>(set.sliceSize), 0));
+        Rebuild(set, plan.atHand, *solution, from, to, outputs, [&steps] { steps.step(); });
+        std::map<uint32_t, const Bytes*> rebuilt;
+        for (size_t j = from; j < to; ++j) rebuilt.emplace(plan.missing[j], &outputs[j - from]);
+        for (const PieceCheck& piece : plan.pieces) {
+            if (!NeedsRebuild(piece)) continue;
+            const auto first = rebuilt.lower_bound(piece.firstSlice);
+            if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
+            PutRebuiltInPlace(set, piece, rebuilt, sync, journal, result);
+            steps.step();
+        }
+    }
+    // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
+    for (const PieceCheck& piece : plan.pieces)
+        if (NeedsRebuild(piece) && piece.state == PieceState::Damaged &&
+            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; })) {
+            PutRebuiltInPlace(set, piece, {}, sync, journal, result);
+            steps.step();
+        }
+}
+
 }  // namespace
 
 std::string DamagedName(const std::string& path, int attempt) {
@@ -250,24 +294,12 @@ RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJour
     std::optional<RecoverySolution> solution;
     if (!plan.missing.empty() && !(solution = Solve(set, plan.missing, result))) return result;
 
-    PutBackFound(set, plan, settings.sync, journal, result);
-    for (const auto& [from, to] : Groups(plan.pieces, set.sliceSize, settings.memoryCap)) {
-        std::vector<Bytes> outputs(to - from, Bytes(static_cast<size_t>(set.sliceSize), 0));
-        Rebuild(set, plan.atHand, *solution, from, to, outputs);
-        std::map<uint32_t, const Bytes*> rebuilt;
-        for (size_t j = from; j < to; ++j) rebuilt.emplace(plan.missing[j], &outputs[j - from]);
-        for (const PieceCheck& piece : plan.pieces) {
-            if (!NeedsRebuild(piece)) continue;
-            const auto first = rebuilt.lower_bound(piece.firstSlice);
-            if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
-            PutRebuiltInPlace(set, piece, rebuilt, settings.sync, journal, result);
-        }
-    }
-    // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
-    for (const PieceCheck& piece : plan.pieces)
-        if (NeedsRebuild(piece) && piece.state == PieceState::Damaged &&
-            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; }))
-            PutRebuiltInPlace(set, piece, {}, settings.sync, journal, result);
+    const auto groups = Groups(plan.pieces, set.sliceSize, settings.memoryCap);
+    const uint64_t rebuilds = static_cast<uint64_t>(std::count_if(plan.pieces.begin(), plan.pieces.end(), NeedsRebuild));
+    RepairSteps steps(settings.progress, plan.moves.size() + plan.copies.size() + rebuilds +
+                                             (solution ? groups.size() * RebuildSteps(set, plan.atHand.size(), *solution) : 0));
+    PutBackFound(set, plan, settings.sync, journal, result, steps);
+    RebuildPieces(set, plan, groups, solution, settings.sync, journal, result, steps);
     if (settings.sync) SyncRecoveryFolder(FolderPart(check.dicedBase));
     std::sort(result.rebuilt.begin(), result.rebuilt.end());
     std::sort(result.putBack.begin(), result.putBack.end());

@@ -12,7 +12,8 @@ namespace quarvel::recovery {
 
 struct RepairSettings {
     size_t memoryCap = kDefaultMemoryCap;
-    bool sync = true;  // the rebuilt files and the folder's entries on the device before the end
+    bool sync = true;             // the rebuilt files and the folder's entries on the device before the end
+    RecoveryProgress progress{};  // hears of each step: a file put back, a chunk of slices added, a file written
 };
 
 struct RepairResult {

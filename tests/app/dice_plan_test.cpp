@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -131,27 +132,43 @@ private slots:
     }
 
     // The drive tests pass for a folder such as /usr/share; the plan asks whether this user can
-    // create a file there and refuses by name, leaving the plan on show as it was.
-    void aTargetFolderThatTakesNoFilesIsRefused() {
+    // create a file there and names the folder. The plan stays on show with its folder marked, and
+    // Dice refuses with the same words, until Change... picks a folder that takes files.
+    void aTargetFolderThatTakesNoFilesStaysOnShowMarked() {
         WindowFixture f;
-        f.sizeByPath["/home/user/film.bin"] = 5'000'000;
-        f.newFile("/home/user/film.bin");
-        const QStringList before = Snapshot(f);
+        TFrmMain& w = f.window();
+        const std::string refusal = "Can't write to folder: \"/usr/share\".\r\nPermission denied.";
         f.sizeByPath["/usr/share/film.bin"] = 5'000'000;
         f.unwritable["/usr/share"] = "Permission denied";
         f.newFile("/usr/share/film.bin");
-        QCOMPARE(f.ui.messageTexts(),
-                 std::vector<std::string>{"Can't write to folder: \"/usr/share\".\r\nPermission denied."});
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
         QCOMPARE(f.ui.messages[0].caption, std::string("Can't copy diced files."));
-        QCOMPARE(Snapshot(f), before);
+        QCOMPARE(CommandState(w), std::string("dice"));
+        QCOMPARE(f.text("LblTargetFolder"), QString("/usr/share"));
+        QVERIFY(w.BtnChangeDir->isEnabled());
+        const QColor plain = w.Label2->palette().color(QPalette::WindowText);
+        QVERIFY(w.LblTargetFolder->palette().color(QPalette::WindowText) != plain);
+        QCOMPARE(w.LblTargetFolder->toolTip(), QString("Can't write to folder: \"/usr/share\".\nPermission denied."));
 
-        // And should the folder stop taking files after the plan, Dice says so and writes nothing.
         f.ui.messages.clear();
+        w.MnuDiceClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
+        QVERIFY(f.ui.events.back() == "message:Can't copy diced files.");
+
+        f.ui.messages.clear();
+        f.changeFolder("/home/user");
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(QString::fromStdString(f.state.TargetFolder), QString("/home/user"));
+        QCOMPARE(w.LblTargetFolder->palette().color(QPalette::WindowText), plain);
+        QVERIFY(w.LblTargetFolder->toolTip().isEmpty());
+
+        // And should the folder stop taking files after the plan, Dice says so, marks it and
+        // writes nothing.
         f.unwritable["/home/user"] = "Read-only file system";
-        f.window().MnuDiceClick();
+        w.MnuDiceClick();
         QCOMPARE(f.ui.messageTexts(),
                  std::vector<std::string>{"Can't write to folder: \"/home/user\".\r\nRead-only file system."});
-        QVERIFY(f.ui.events.back() == "message:Can't copy diced files.");
+        QVERIFY(w.LblTargetFolder->palette().color(QPalette::WindowText) != plain);
     }
 
     void targetFolder_data() {

@@ -33,6 +33,7 @@ constexpr int32_t kDiceSize = 32768;
 const std::string kDone = "Done!\r\nOpen Target Folder?";
 const std::string kDiceCancelled = "Dicing cancelled. No diced file was kept.";
 const std::string kRestoreCancelled = "Restoring cancelled. Nothing was written.";
+const QString kStopping = "Stopping...please wait...";
 
 std::set<std::string> Names(const std::filesystem::path& folder) {
     std::set<std::string> names;
@@ -124,16 +125,19 @@ private slots:
         const auto setBefore = restore ? Names(set->folder.path()) : std::set<std::string>{};
 
         int barDuringJob = -1;
+        QString waitAfterCancel;
         HoldAt hold(&w, step, [&] {
             barDuringJob = w.ProgressBar1->value();
             if (escape)
                 QTest::keyClick(&w, Qt::Key_Escape);
             else
                 QTest::mouseClick(w.BtnCancel, Qt::LeftButton);
+            if (w.LblWait->isVisible()) waitAfterCancel = w.LblWait->text();
         });
         (restore ? w.MnuRestore : w.MnuDice)->trigger();
 
         QCOMPARE(barDuringJob, step);
+        QCOMPARE(waitAfterCancel, kStopping);  // said at once, before the job has ended
         QCOMPARE(f.ui.messages.back().text, restore ? kRestoreCancelled : kDiceCancelled);
         QCOMPARE(f.ui.messages.back().caption, std::string("Quarvel"));
         QCOMPARE(f.ui.messages.back().icon, MessageIcon::Information);
@@ -276,7 +280,11 @@ private slots:
         TFrmMain& w = f.window();
         scene.planDice();
         f.ui.answers = {stop ? MessageAnswer::Yes : MessageAnswer::No, MessageAnswer::No};
-        HoldAt hold(&w, 2, [&] { w.MnuExit->trigger(); });
+        QString waitAfterAnswer;
+        HoldAt hold(&w, 2, [&] {
+            w.MnuExit->trigger();
+            waitAfterAnswer = w.LblWait->text();
+        });
         w.MnuDice->trigger();
 
         const Message& question = f.ui.messages.front();
@@ -286,15 +294,57 @@ private slots:
         QCOMPARE(question.buttons, MessageButtons::YesNo);
         QCOMPARE(question.defaultAnswer, MessageAnswer::No);
         if (stop) {
+            QCOMPARE(waitAfterAnswer, kStopping);
             QCOMPARE(f.ui.messages.size(), size_t{1});  // quitting: no further box
             QCOMPARE(Names(scene.sourceFolder.path()), std::set<std::string>{"photo.jpg"});
-            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 60000);
+            QCoreApplication::processEvents();  // the close waits for nothing but the clean-up
+            QVERIFY(!w.isVisible());
         } else {
+            QVERIFY(waitAfterAnswer != kStopping);
             QCOMPARE(f.ui.messages.back().text, kDone);
             QVERIFY(std::filesystem::exists(scene.member(4)));
             QCoreApplication::processEvents();
             QVERIFY(w.isVisible());
         }
+    }
+
+    // The job ends while the user is asked whether to quit: its "Done!" waits for the answer
+    // rather than coming up over the question, and is not asked at all when the answer is Yes
+    // (the set is whole and kept; the program quits).
+    void aJobThatEndsDuringTheQuitQuestionWaitsForTheAnswer_data() {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Yes: quits without Done") << MessageAnswer::Yes;
+        QTest::newRow("No: Done after the answer") << MessageAnswer::No;
+    }
+
+    void aJobThatEndsDuringTheQuitQuestionWaitsForTheAnswer() {
+        QFETCH(MessageAnswer, answer);
+        JobScene scene;
+        WindowFixture& f = scene.f;
+        TFrmMain& w = f.window();
+        scene.planDice();
+        f.ui.answers = {answer, MessageAnswer::No};
+        std::atomic<bool> questionUp{false};
+        size_t shownDuringQuestion = 0;
+        f.ui.onQuestion = [&] {
+            if (questionUp.exchange(true)) return;
+            QTest::qWait(300);  // long enough for the job to end and say so
+            shownDuringQuestion = f.ui.messages.size();
+        };
+        SetJobStepHookForTesting([&](int step) {
+            if (step != 4) return;  // the set is whole: nothing is left to cancel
+            QMetaObject::invokeMethod(&w, [&] { w.MnuExit->trigger(); }, Qt::QueuedConnection);
+            while (!questionUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        w.MnuDice->trigger();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(shownDuringQuestion, size_t{0});
+        const std::vector<std::string> quit{"A job is still running. Stop it and quit?"};
+        const std::vector<std::string> quitThenDone{quit.front(), kDone};
+        QCOMPARE(f.ui.messageTexts(), answer == MessageAnswer::Yes ? quit : quitThenDone);
+        QCOMPARE(w.isVisible(), answer == MessageAnswer::No);
+        QVERIFY(std::filesystem::exists(scene.member(4)));
     }
 
     // A logout arrives through the event loop while the job runs on; here the job waits at diced

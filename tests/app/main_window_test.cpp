@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,6 +112,25 @@ private slots:
         QCOMPARE(NamesOf(w.MnuHelp->actions()), QStringList({"MnuContents", "N2", "MnuAbout"}));
         QVERIFY(w.N1->isSeparator() && w.N2->isSeparator());
         QCOMPARE(w.MnuContents->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    // Every item has one access key, none shared within its menu; "Manual..." keeps the caption
+    // it was given, without one.
+    void menuItemsHaveDistinctAccessKeys() {
+        WindowFixture f;
+        for (const QMenu* menu : f.window().findChildren<QMenu*>()) {
+            QSet<QChar> keys;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || action == f.window().MnuManualPWrd) continue;
+                const QString caption = action->text();
+                const qsizetype at = caption.indexOf('&');
+                QVERIFY2(at >= 0 && at + 1 < caption.size() && caption.count('&') == 1,
+                         qPrintable(caption + " has no access key"));
+                const QChar key = caption[at + 1].toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(caption + " shares its access key in " + menu->title()));
+                keys.insert(key);
+            }
+        }
     }
 
     void startsIdleWithTheWhiteAreaShowing() {

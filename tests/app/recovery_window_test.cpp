@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "app/job_dialogue.h"
 #include "dicer/diced_name.h"
 #include "window_fixture.h"
 
@@ -16,6 +20,14 @@ using namespace quarvel::testing;
 namespace {
 
 const std::string kDone = "Done!\r\nOpen Target Folder?";
+
+// Every file of folder by name, with its bytes.
+std::map<std::string, Bytes> Contents(const TempFolder& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        contents[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+    return contents;
+}
 
 // A source of four diced files of 32 KB in its own folder, planned for dicing.
 struct RecoveryBench {
@@ -61,8 +73,8 @@ private slots:
         QVERIFY(bench.f.window().MnuOptions->actions().contains(menu->menuAction()));
         QStringList captions;
         for (const QAction* action : menu->actions()) captions << action->text();
-        QCOMPARE(captions, QStringList({"None", "1 Diced File's Worth", "2 Diced Files' Worth", "3 Diced Files' Worth",
-                                        "4 Diced Files' Worth", "5 Diced Files' Worth", "10 Diced Files' Worth"}));
+        QCOMPARE(captions, QStringList({"&None", "&1 Diced File's Worth", "&2 Diced Files' Worth", "&3 Diced Files' Worth",
+                                        "&4 Diced Files' Worth", "&5 Diced Files' Worth", "1&0 Diced Files' Worth"}));
         QVERIFY(bench.f.find<QAction>("MnuRecovery0")->isChecked());
         auto* line = bench.f.find<QLabel>("LblRecovery");
         QVERIFY(line->isVisibleTo(bench.f.window().PnlFileInfo));
@@ -113,6 +125,67 @@ private slots:
         bench.restore();
         QCOMPARE(bench.f.ui.messages.size(), size_t{2});  // the offer, then Done
         QVERIFY(!std::filesystem::exists(bench.member(2) + ".damaged"));
+    }
+
+    // Opening a set whose check or rebuild is cancelled: meanwhile the panel shows that set at
+    // work (both job commands off) with the wait text and a moving bar; afterwards the message
+    // says what happened, the set's folder is as it was, and the plan that was on show is back
+    // with its commands referring to it. "last" cancels as the rebuilt file goes into place.
+    void aCancelledCheckOrRebuildChangesNothing_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("check, dice plan on show") << "Checking" << "first" << "dice";
+        QTest::newRow("check, another set on show") << "Checking" << "first" << "restore";
+        QTest::newRow("rebuild, dice plan on show") << "Rebuilding" << "first" << "dice";
+        QTest::newRow("rebuild done, another set on show") << "Rebuilding" << "last" << "restore";
+    }
+
+    void aCancelledCheckOrRebuildChangesNothing() {
+        QFETCH(QString, stage);
+        QFETCH(QString, at);
+        QFETCH(QString, before);
+        RecoveryBench bench;
+        TFrmMain& w = bench.f.window();
+        w.show();
+        bench.choose("MnuRecovery1");
+        bench.dice();
+        std::filesystem::remove(bench.member(3));
+        const auto setBefore = Contents(bench.folder);
+        DicedSetOnDisk other("other.dat", 100000, 32768);
+        std::filesystem::remove(other.source);
+        if (before == "restore") bench.f.openFile(other.member(1));
+        const QStringList planned = Snapshot(bench.f);
+
+        QStringList atWork;
+        int bar = 0;
+        SetJobStepHookForTesting([&](int) {
+            QMetaObject::invokeMethod(&w, [&] {
+                if (!atWork.isEmpty() || !w.LblWait->text().startsWith(stage)) return;
+                if (at == "last" && w.ProgressBar1->value() < w.ProgressBar1->maximum()) return;
+                atWork << QString::fromStdString(CommandState(w)) << w.LblFileName->text() << w.LblFileSize->text()
+                       << w.LblDicedFileNumber->text() << w.LblWait->text();
+                bar = w.ProgressBar1->value();
+                QTest::mouseClick(w.BtnCancel, Qt::LeftButton);
+            }, Qt::BlockingQueuedConnection);
+        });
+        bench.f.ui.messages.clear();
+        bench.f.ui.answers = {MessageAnswer::Yes};  // rebuild
+        bench.f.openFile(bench.member(1));
+        SetJobStepHookForTesting(nullptr);
+
+        QCOMPARE(atWork, QStringList({"panel shown", "song.flac", stage + "...", stage + "...",
+                                      stage + " diced files...please wait..."}));
+        QVERIFY(bar >= 1);
+        QCOMPARE(bench.f.ui.messages.back().text, stage.toStdString() + " cancelled. Nothing was changed.");
+        QVERIFY(Contents(bench.folder) == setBefore);
+        QCOMPARE(Snapshot(bench.f), planned);
+        if (before == "restore") {
+            bench.f.ui.answers = {MessageAnswer::No};
+            w.MnuRestore->trigger();
+            QCOMPARE(bench.f.ui.messages.back().text, kDone);
+            QVERIFY(ReadFileBytes(other.source) == other.bytes);
+        }
     }
 
     void withoutRecoveryDataTheSetCheckSpeaksAsBefore() {

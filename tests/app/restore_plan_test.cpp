@@ -78,6 +78,7 @@ private slots:
         QCOMPARE(CommandState(f.window()), std::string("restore"));
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{refusal});
         QCOMPARE(f.ui.messages[0].caption, std::string("Can't restore file."));
+        QVERIFY(!f.window().LblTargetFolder->toolTip().isEmpty());  // the folder is marked
 
         f.ui.messages.clear();
         f.window().MnuRestoreClick();
@@ -88,6 +89,7 @@ private slots:
         f.ui.messages.clear();
         f.changeFolder(elsewhere.path().string());
         QVERIFY(f.ui.messages.empty());
+        QVERIFY(f.window().LblTargetFolder->toolTip().isEmpty());
         f.ui.answers.push_back(MessageAnswer::No);
         f.window().MnuRestoreClick();
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
@@ -141,7 +143,28 @@ private slots:
         QCOMPARE(f.ui.messages.size(), size_t{1});
         QCOMPARE(QString::fromStdString(f.ui.messages.front().caption), caption);
         QCOMPARE(Snapshot(f), planned);
-        QCOMPARE(f.state.DicedBase, DicedBaseOf(chosen));
+        QCOMPARE(f.state.DicedBase, std::string());  // no set is on show
+    }
+
+    // A restore plan on show stays the one its Restore command restores when another set is
+    // refused: the refused set is not the one on show.
+    void aRefusedSetLeavesRestoreWithTheSetOnShow() {
+        DicedSetOnDisk shown("report.dat", 100000, 32768);
+        DicedSetOnDisk refused("other.dat", 100000, 32768);
+        std::filesystem::remove(refused.member(2));
+        std::filesystem::remove(shown.source);
+        WindowFixture f;
+        f.openFile(shown.member(1));
+        const QStringList planned = Snapshot(f);
+        f.openFile(refused.member(1));
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Can't find file: \"" + refused.member(2) + "\"."});
+        QCOMPARE(Snapshot(f), planned);
+
+        f.ui.messages.clear();
+        f.ui.answers = {MessageAnswer::No};
+        f.window().MnuRestoreClick();
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
+        QVERIFY(ReadFileBytes(shown.source) == shown.bytes);
     }
 };
 

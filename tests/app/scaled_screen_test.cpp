@@ -1,9 +1,15 @@
-// The window on a screen that scales by 2: the pictures are drawn for it rather than enlarged,
-// and long paths still stop short of the buttons beside them.
+// The window on a laptop screen of 1366 x 768 that scales by 2: the pictures are drawn for it
+// rather than enlarged, long paths still stop short of the buttons beside them, and the About
+// box fits the screen's 384 points of height.
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +68,32 @@ private slots:
         box.close();
     }
 
+    // Taller than the screen as designed: shortened to fit, its sheet scrolls to the web address,
+    // and OK stays in sight and closes it.
+    void theAboutBoxFitsTheScreen() {
+        WindowFixture f;
+        f.window().show();
+        f.window().CreateDialogForms();
+        TFrmAbout& box = *f.window().FrmAbout;
+        box.show();
+        const QRect free = box.screen()->availableGeometry();
+        QCOMPARE(free.height(), 384);
+        QVERIFY2(box.frameGeometry().height() <= free.height(), qPrintable(QString::number(box.frameGeometry().height())));
+        QVERIFY2(free.contains(box.frameGeometry()), qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(box.frameGeometry().x()).arg(box.frameGeometry().y()).arg(box.frameGeometry().width()).arg(box.frameGeometry().height()).arg(free.width()).arg(free.height())));
+        const QRect ok(box.BtnOK->mapTo(&box, QPoint(0, 0)), box.BtnOK->size());
+        QVERIFY(box.rect().contains(ok));
+        QVERIFY(box.BtnOK->isVisible());
+
+        auto* view = box.findChild<QScrollArea*>("SheetView");
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        view->ensureWidgetVisible(box.LblUrl, 0, 0);
+        const QRect url(box.LblUrl->mapTo(view->viewport(), QPoint(0, 0)), box.LblUrl->size());
+        QVERIFY(view->viewport()->rect().contains(url));
+
+        QTest::mouseClick(box.BtnOK, Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+    }
+
     void toolbarAndProgramIconsHaveDrawingsForTheScreen() {
         WindowFixture f;
         for (int index = 0; index < 4; ++index) {
@@ -91,6 +123,12 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    QTemporaryDir folder;
+    QFile screens(folder.filePath("screens.json"));
+    if (!folder.isValid() || !screens.open(QIODevice::WriteOnly)) return 1;
+    screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quarvel");

@@ -30,10 +30,10 @@ check() {
 
 check "crc dice info repair restore verify" quarvel-cli ""
 check "--help --version" quarvel-cli --
-check "--help --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
+check "--help --memory --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
 check "--force --help --no-sync --password-file --quiet --target" quarvel-cli restore --
-check "--help --password-file --quiet" quarvel-cli repair --
-check "--help --json --password-file" quarvel-cli verify --
+check "--help --memory --no-sync --password-file --quiet --recovery-file" quarvel-cli repair --
+check "--help --json --password-file --recovery-file" quarvel-cli verify --
 check "--help --json" quarvel-cli info --
 check "--help --offset" quarvel-cli crc --
 check "31m" quarvel-cli dice a.mp4 --size 31

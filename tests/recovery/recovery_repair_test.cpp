@@ -205,5 +205,60 @@ TEST(Repair, ACancelCutsTheCheckAndTheMakingShort) {
     EXPECT_EQ(whole.missingSlices, kSlicesPerDicedFile);
 }
 
+// The check tells of each diced file it has read, one call at a time though it reads two at once.
+TEST(Repair, TheCheckCountsTheFilesItReads) {
+    Set set(1);
+    std::vector<uint64_t> told;
+    const SetCheck check = CheckAgainstRecovery(set.recovery(), set.base, [&](uint64_t done, uint64_t total) {
+        EXPECT_EQ(total, uint64_t{kCount});
+        told.push_back(done);
+    });
+    EXPECT_TRUE(check.whole());
+    EXPECT_EQ(told, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+// A lost file and two damaged ones (kept aside), rebuilt a file per pass (the first rebuilt file
+// is in place before the second pass reads): a cancel at any step, undone, leaves the folder as
+// it was, byte for byte. Without one the progress counts from 1 to its total.
+TEST(Repair, ACancelPutsTheFolderBackAsItWas) {
+    auto damage = [](const Set& s) {
+        fs::remove(s.member(1));
+        FlipByte(s.member(3), 100);
+        FlipByte(s.member(5), 200);
+    };
+    constexpr size_t kOneFileAPass = kPassOverhead + 8 * 4096;
+    uint64_t total = 0, seen = 0;
+    {
+        Set set(3);
+        damage(set);
+        const RecoverySet recovery = set.recovery();
+        RepairJournal journal;
+        ASSERT_TRUE(RepairSet(recovery, CheckAgainstRecovery(recovery, set.base), journal,
+                              {kOneFileAPass, false, [&](uint64_t done, uint64_t of) {
+                                   EXPECT_EQ(done, ++seen);
+                                   total = of;
+                               }})
+                        .repaired);
+        EXPECT_EQ(seen, total);
+    }
+    ASSERT_GT(total, 4u);
+    for (const uint64_t at : {uint64_t{1}, total / 2, total - 1}) {
+        Set set(3);
+        damage(set);
+        const auto before = set.snapshot();
+        const RecoverySet recovery = set.recovery();
+        RepairJournal journal;
+        EXPECT_THROW(RepairSet(recovery, CheckAgainstRecovery(recovery, set.base), journal,
+                               {kOneFileAPass, false,
+                                [at](uint64_t done, uint64_t) {
+                                    if (done == at) RequestJobCancel(0);
+                                }}),
+                     RecoveryCancelled)
+            << at;
+        ClearJobCancel();
+        EXPECT_TRUE(journal.undo().empty());
+        EXPECT_TRUE(set.snapshot() == before) << "cancelled at step " << at << " of " << total;
+    }
+}
 }  // namespace
 }  // namespace quarvel::recovery

@@ -2,7 +2,8 @@
 //   quarvel_screenshots [FOLDER]      (default: docs/screenshots)
 // The plans are real: a made-up source file for the dice plan (its size is given, not read) and
 // a small diced set written to a temporary folder for the restore plan. The window's states are
-// idle, a dice plan on show (a password chosen and included) and a restore plan on show.
+// idle, a dice plan on show (a password chosen and included), a real dicing job under way
+// (screenshot_scene.h) and a restore plan on show.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "app/frm_auto_pwrd.h"
 #include "app/frm_dice_size.h"
 #include "app/frm_main.h"
+#include "app/screenshot_tool/screenshot_scene.h"
 #include "common/command_boundary.h"
 #include "dicer/dice_engine.h"
 #include "dicer/disk_file.h"
@@ -27,12 +29,11 @@ using namespace quarvel;
 
 namespace {
 
-const std::string kShownSource = "/home/user/Videos/holiday-2026.mp4";
+using namespace quarvel::screenshots;
+
 // Where the restore plan says the restored file goes: the folder a user would have the set in,
 // not the scratch folder the set is really read from.
 const QString kShownSetFolder = "/home/user/Downloads";
-constexpr int64_t kShownSourceSize = 10'000'000;
-const std::string kShownPassword = "KQWM-TRBE-ZANH-UXLP";
 
 class Shots {
 public:
@@ -73,20 +74,14 @@ std::string MakeDicedSet(const QString& folder) {
     return source;  // the set's base: the restored file's name
 }
 
-void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, const QString& setFolder) {
+void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, testing::ScriptedDialogue& user,
+                    const QString& scratch, const QString& setFolder) {
     shots.take(window, "main-idle");
 
-    state.CurrentPassword = kShownPassword;
-    window.ShowDicePlan(QString::fromStdString(kShownSource));
-    window.ChkPassword->setChecked(true);
+    ShowDicePlanScene(window, state);
     shots.take(window, "main-dice-plan");
 
-    // Part way through a job: the wait text over the progress bar.
-    window.Ui().showWaitText("Dicing file...please wait...");
-    for (int step = 0; step < 5; ++step) window.Ui().stepProgress();
-    shots.take(window, "main-dicing");
-    window.Ui().hideWaitText();
-    window.Ui().resetProgress();
+    RunDicingScene(window, state, user, scratch.toStdString(), [&] { shots.take(window, "main-dicing"); });
 
     state.DicedBase = MakeDicedSet(setFolder);
     window.ShowRestorePlan(kShownSetFolder);
@@ -137,17 +132,11 @@ int main(int argc, char* argv[]) {
 
     JobState state;
     testing::ScriptedDialogue user;
-    PlanEnvironment environment = NativePlanEnvironment();
-    environment.freeSpace = [](const std::string&) { return int64_t{50} << 30; };
-    environment.fileSize = [](const std::string& path) {
-        return path == kShownSource ? kShownSourceSize : FileSizeOf(path);
-    };
-    environment.createRefusal = [](const std::string&) { return std::optional<std::string>(); };
-    TFrmMain window(state, user, environment);
+    TFrmMain window(state, user, ShownEnvironment());
     window.CreateDialogForms();
 
     Shots shots(folder);
-    TakeMainWindow(shots, window, state, setFolder);
+    TakeMainWindow(shots, window, state, user, scratch.path(), setFolder);
     TakeDialogs(shots, window, state);
     for (const Message& message : user.messages)
         std::printf("message shown: %s: %s\n", message.caption.c_str(), message.text.c_str());

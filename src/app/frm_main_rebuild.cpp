@@ -1,0 +1,174 @@
+// Rebuilding a set from its recovery data before it is restored: the check of the set against
+// the recovery data and the rebuild are jobs like a restore (wait text, a moving bar, Cancel),
+// and a cancelled rebuild leaves the folder as it found it.
+#include <QLabel>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "app/frm_main.h"
+#include "common/job_cancel.h"
+#include "common/path_text.h"
+#include "dicer/diced_header_io.h"
+#include "dicer/diced_name.h"
+#include "dicer/verify_set.h"
+#include "recovery/recovery_findings.h"
+#include "recovery/recovery_file_io.h"
+#include "recovery/recovery_names.h"
+#include "recovery/recovery_repair.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kRecoveryCaption = "Recovery Data";
+constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was changed.";
+constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
+constexpr int kBarSteps = 100;  // the most steps a pass is shown in
+
+Message Question(const std::string& text) { return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption); }
+
+Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
+
+// "NAME is missing." for one file, a count for several.
+std::string DamageText(const recovery::SetCheck& check) {
+    std::vector<const recovery::PieceCheck*> broken;
+    for (const recovery::PieceCheck& piece : check.pieces)
+        if (piece.member() && piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
+    if (broken.size() == 1) {
+        const recovery::PieceCheck& piece = *broken.front();
+        const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
+        return piece.path + what + "\r\nRebuild it from the recovery data?";
+    }
+    return std::to_string(broken.size()) + " diced files are missing or damaged.\r\nRebuild them from the recovery data?";
+}
+
+// A pass's progress, told in steps of its own, shown on the bar in at most kBarSteps steps; the
+// bar is back at 0 when the pass ends, however it ends.
+class BarProgress {
+public:
+    explicit BarProgress(UserDialogue& ui) : ui_(ui), reset_(ui) {}
+    recovery::RecoveryProgress report() {
+        return [this](uint64_t done, uint64_t total) { show(done, total); };
+    }
+
+private:
+    void show(uint64_t done, uint64_t total) {
+        if (total == 0) return;
+        if (maximum_ == 0) {
+            maximum_ = static_cast<int>(std::min<uint64_t>(total, kBarSteps));
+            ui_.setProgressMaximum(maximum_);
+        }
+        const auto reached = static_cast<int>(std::min(done, total) * static_cast<uint64_t>(maximum_) / total);
+        for (; shown_ < reached; ++shown_) ui_.stepProgress();
+    }
+
+    UserDialogue& ui_;
+    ProgressReset reset_;
+    int maximum_ = 0;
+    int shown_ = 0;
+};
+
+}  // namespace
+
+// The set being opened, while it is checked or rebuilt before its plan can be made: its name and
+// folder, and what is being done where the numbers only the set check can vouch for will go.
+void TFrmMain::ShowSetAtWork(const QString& doing) {
+    SetCommands(false, false);
+    PnlFileInfo->hide();
+    SetLabel(Label1, "Restored file name:");
+    SetLabel(Label5, "Restored file size:");
+    ShowDiceRows(false);
+    SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
+    SetLabel(LblFileSize, doing);
+    SetPathLabel(LblTargetFolder, FolderPart(state_.DicedBase, environment_.rules));
+    MarkTargetFolder(std::nullopt);
+    SetLabel(LblDicedFileNumber, doing);
+    PnlFileInfo->show();
+}
+
+// Before a restore: when recovery data lies beside the set, describes it and shows diced files
+// missing or damaged that it can bring back, offers to rebuild them. Without such data, or when
+// it cannot help, nothing is asked and the restore meets the set as it is. Unless the set's own
+// plan is on show, the panel shows the set at work meanwhile. False when the user cancelled: the
+// folder is as it was, and the restore goes no further.
+bool TFrmMain::OfferRebuild(bool planOnShow) {
+    if (recovery::FindRecoveryFiles(state_.DicedBase).usable.empty()) return true;
+    const int planSteps = ProgressBar1->maximum();
+    const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
+
+    if (!planOnShow) ShowSetAtWork("Checking...");
+    std::optional<recovery::RecoveryFindings> findings;
+    const JobOutcome looked = RunJob(
+        [&](UserDialogue& ui) {
+            BusyCursor busy(ui);
+            WaitText wait(ui, "Checking diced files...please wait...");
+            BarProgress bar(ui);
+            findings = recovery::FindRecovery(state_.DicedBase, {}, bar.report());
+            // A cancel that came as the check ended is a cancel all the same: nothing more is asked.
+            return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        },
+        kCheckCancelledText);
+    if (looked == JobOutcome::Cancelled) return false;
+    if (!findings || !findings->usable() || findings->check.whole() || !findings->check.repairable()) return true;
+    if (Ui().showMessage(Question(DamageText(findings->check))) != MessageAnswer::Yes) return true;
+
+    if (!planOnShow) ShowSetAtWork("Rebuilding...");
+    return RebuildFromRecovery(*findings);
+}
+
+// Rebuilds the set, checks an unsealed one end to end at once (a sealed one is checked by its
+// restore, which has its password) and puts everything back when it fails; false when the user
+// cancelled, which puts everything back too.
+bool TFrmMain::RebuildFromRecovery(const recovery::RecoveryFindings& findings) {
+    recovery::RepairResult result;
+    recovery::RepairJournal journal;  // undoes what was changed unless kept
+    JobOutcome checked = JobOutcome::Refused;
+    const JobOutcome rebuilt = RunJob(
+        [&](UserDialogue& ui) {
+            BusyCursor busy(ui);
+            WaitText wait(ui, "Rebuilding diced files...please wait...");
+            {
+                BarProgress bar(ui);
+                try {
+                    result = recovery::RepairSet(findings.set, findings.check, journal,
+                                                 {recovery::DefaultMemoryCap(), state_.FlushToDevice, bar.report()});
+                } catch (const recovery::RecoveryCancelled&) {
+                    return JobOutcome::Cancelled;
+                }
+            }
+            JobState rebuiltSet;
+            rebuiltSet.DicedBase = state_.DicedBase;
+            DicedHeader header;
+            if (result.repaired && ReadDicedHeader(MakeDicedName(state_.DicedBase, 1), header) && header.HasPassword == 0)
+                checked = VerifySet(rebuiltSet, ui).outcome;
+            // Cancel came as the last file went into place: what the user asked for is nothing changed.
+            return JobCancelRequested() || checked == JobOutcome::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
+        },
+        kRebuildCancelledText);
+    if (rebuilt == JobOutcome::Cancelled) return false;
+    if (!result.repaired) {
+        Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+        return true;
+    }
+    if (checked == JobOutcome::Failed) {
+        journal.undo();
+        Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
+        return true;
+    }
+    // Checked whole, the damaged files have served; else they stay aside until the set has
+    // restored whole.
+    if (checked != JobOutcome::Done) keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
+    journal.keep(checked == JobOutcome::Done);
+    return true;
+}
+
+// Once the rebuilt set has restored whole (its own CRC-32 check), the damaged copies have served.
+void TFrmMain::DropKeptAside() {
+    for (const std::string& aside : keptAside_) std::remove(aside.c_str());
+    keptAside_.clear();
+}
+
+}  // namespace quarvel
