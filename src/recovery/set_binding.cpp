@@ -31,14 +31,11 @@ bool HeaderSlicesIntact(const PieceCheck& first, uint64_t sliceSize) {
     return true;
 }
 
-// Diced file 1's header, when there is one to trust: it reads as a header of a set, and the
-// recovery data does not say its bytes are damaged.
-std::optional<DicedHeader> TrustedHeader(const RecoverySet& set, const PieceCheck* first, const std::string& dicedBase) {
+// Diced file 1's header where it lies (or where it was found), when it reads as one of a set.
+std::optional<DicedHeader> HeaderOnDisk(const PieceCheck* first, const std::string& dicedBase) {
     std::string path = MakeDicedName(dicedBase, 1);
-    if (first != nullptr) {
-        if (first->state == PieceState::Missing || !HeaderSlicesIntact(*first, set.sliceSize)) return std::nullopt;
-        if (first->state == PieceState::Renamed) path = first->foundAt;
-    }
+    if (first != nullptr && first->state == PieceState::Missing) return std::nullopt;
+    if (first != nullptr && first->state == PieceState::Renamed) path = first->foundAt;
     DicedHeader header;
     if (!ReadDicedHeader(path, header) || header.FileCount < 2 || header.FileCount > kMaxDicedFiles) return std::nullopt;
     return header;
@@ -54,58 +51,107 @@ bool LengthsFitSet(const std::vector<uint64_t>& lengths, std::optional<uint64_t>
     return !totalSize || dice * (count - 1) + lengths.back() - kDicedHeaderSize == *totalSize;
 }
 
+// The lengths the data gives diced files 1 to count; nullopt when it does not list one of them.
+std::optional<std::vector<uint64_t>> ListedLengths(const RecoverySet& set, const std::vector<const PieceCheck*>& byNumber,
+                                                   int32_t count) {
+    std::vector<uint64_t> lengths;
+    for (int32_t k = 1; k <= count; ++k) {
+        if (byNumber[k] == nullptr) return std::nullopt;
+        lengths.push_back(set.files.at(byNumber[k]->fileId).length);
+    }
+    return lengths;
+}
+
 // The set as diced file 1's header gives it, in the fields our own packet holds.
 DicedSetFields FieldsOf(const DicedHeader& header) {
     return DicedSetFields{static_cast<uint32_t>(header.FileCount), static_cast<uint32_t>(header.TotalSize),
                           header.TotalCrc, header.HasPassword != 0};
 }
 
+// The pieces by the number of the diced file they are, and the names of the others.
+struct Listing {
+    std::vector<const PieceCheck*> byNumber = std::vector<const PieceCheck*>(kMaxDicedFiles + 1, nullptr);
+    std::vector<std::string> foreign;
+    int32_t listed = 0;  // the highest number listed
+    std::string twice;   // a diced file listed twice, when one is
+};
+
+Listing ListPieces(const SetCheck& check) {
+    Listing listing;
+    for (const PieceCheck& piece : check.pieces) {
+        if (!piece.member()) {
+            listing.foreign.push_back(piece.name);
+            continue;
+        }
+        if (listing.byNumber[piece.number] != nullptr) listing.twice = piece.name;
+        listing.byNumber[piece.number] = &piece;
+        listing.listed = std::max(listing.listed, piece.number);
+    }
+    return listing;
+}
+
+// Diced file 1's header as it stands against the data: none when data of others says its bytes
+// are damaged, or when data of ours records another set and the data's diced files do not fit
+// the header (then the header is damaged and the data's record stands in). True in anotherSet
+// when they do fit it: the data was made for another set.
+std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const Listing& listing, const std::string& dicedBase,
+                                             bool& anotherSet) {
+    std::optional<DicedHeader> header = HeaderOnDisk(listing.byNumber[1], dicedBase);
+    if (!header) return header;
+    if (!set.dicedSet) {
+        const PieceCheck* first = listing.byNumber[1];
+        return first != nullptr && !HeaderSlicesIntact(*first, set.sliceSize) ? std::nullopt : header;
+    }
+    if (FieldsOf(*header) == *set.dicedSet) return header;
+    const std::optional<std::vector<uint64_t>> lengths = ListedLengths(set, listing.byNumber, header->FileCount);
+    anotherSet = listing.listed == header->FileCount && lengths &&
+                 LengthsFitSet(*lengths, static_cast<uint32_t>(header->TotalSize));
+    return std::nullopt;
+}
+
+// What the set is: the count and the size of its source, from diced file 1's header, else from
+// our own record in the data, else from the names the data lists.
+struct Shape {
+    int32_t count = 0;
+    std::optional<uint64_t> totalSize;
+};
+
+Shape ShapeOf(const RecoverySet& set, const Listing& listing, const std::optional<DicedHeader>& header) {
+    if (header) return Shape{header->FileCount, static_cast<uint32_t>(header->TotalSize)};
+    if (set.dicedSet && set.dicedSet->fileCount <= static_cast<uint32_t>(kMaxDicedFiles))
+        return Shape{static_cast<int32_t>(set.dicedSet->fileCount), set.dicedSet->totalSize};
+    return Shape{listing.listed, std::nullopt};
+}
+
+// Why the data's diced files are not the set's, or "" when they are.
+std::string Mismatch(const RecoverySet& set, const Listing& listing, const Shape& shape, const std::string& dicedBase) {
+    auto name = [&](int32_t k) { return Quoted(FileNamePart(MakeDicedName(dicedBase, k))); };
+    if (!listing.twice.empty()) return "it lists " + Quoted(listing.twice) + " twice.";
+    if (shape.count < 2) return "it lists no diced files of it.";
+    if (listing.listed > shape.count)
+        return "it lists " + name(listing.listed) + ", the set has " + std::to_string(shape.count) + " diced files.";
+    for (int32_t k = 1; k <= shape.count; ++k)
+        if (listing.byNumber[k] == nullptr) return "it does not list " + name(k) + ".";
+    if (!LengthsFitSet(*ListedLengths(set, listing.byNumber, shape.count), shape.totalSize))
+        return "the sizes it gives the diced files are not the set's.";
+    return {};
+}
+
 }  // namespace
 
 SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const std::string& dicedBase) {
-    std::vector<const PieceCheck*> byNumber(kMaxDicedFiles + 1, nullptr);
-    std::vector<std::string> foreign;
-    for (const PieceCheck& piece : check.pieces) {
-        if (!piece.member()) {
-            foreign.push_back(piece.name);
-            continue;
-        }
-        if (byNumber[piece.number] != nullptr) return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it lists ") + Quoted(piece.name) + " twice.");
-        byNumber[piece.number] = &piece;
-    }
-    const std::optional<DicedHeader> header = TrustedHeader(set, byNumber[1], dicedBase);
-    // Recovery data of ours says which set it was made for: another one's is refused outright.
-    if (header && set.dicedSet && !(FieldsOf(*header) == *set.dicedSet)) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
-    int32_t listed = kMaxDicedFiles;
-    while (listed > 0 && byNumber[listed] == nullptr) --listed;
-    int32_t count = listed;
-    std::optional<uint64_t> totalSize;
-    if (header) {
-        count = header->FileCount;
-        totalSize = static_cast<uint32_t>(header->TotalSize);
-    } else if (set.dicedSet && set.dicedSet->fileCount <= static_cast<uint32_t>(kMaxDicedFiles)) {
-        count = static_cast<int32_t>(set.dicedSet->fileCount);
-        totalSize = set.dicedSet->totalSize;
-    }
-    if (count < 2) return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it lists no diced files of it."));
-    if (listed > count)
-        return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it lists ") +
-                                                       Quoted(FileNamePart(MakeDicedName(dicedBase, listed))) +
-                                                       ", the set has " + std::to_string(count) + " diced files.");
-    std::vector<uint64_t> lengths;
-    for (int32_t k = 1; k <= count; ++k) {
-        if (byNumber[k] == nullptr)
-            return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("it does not list ") +
-                                                           Quoted(FileNamePart(MakeDicedName(dicedBase, k))) + ".");
-        lengths.push_back(set.files.at(byNumber[k]->fileId).length);
-    }
-    if (!LengthsFitSet(lengths, totalSize))
-        return Refusal(BindingVerdict::NotThisSet, kNotThisSet + std::string("the sizes it gives the diced files are not the set's."));
+    Listing listing = ListPieces(check);
+    bool anotherSet = false;
+    const std::optional<DicedHeader> header = HeaderAgainstData(set, listing, dicedBase, anotherSet);
+    if (anotherSet) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
+    const Shape shape = ShapeOf(set, listing, header);
+    if (const std::string mismatch = Mismatch(set, listing, shape, dicedBase); !mismatch.empty())
+        return Refusal(BindingVerdict::NotThisSet, kNotThisSet + mismatch);
     if (check.membersKnown * 2 < check.membersInPlace) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
     SetBinding binding;
-    binding.count = count;
+    binding.count = shape.count;
     binding.header = header;
-    binding.foreign = std::move(foreign);
+    binding.foreign = std::move(listing.foreign);
     return binding;
 }
 

@@ -39,6 +39,13 @@ TEST(CliOptionsTest, ReadsEachSubcommandWithItsOptions) {
     EXPECT_TRUE(restore.parsed.command->force);
     EXPECT_FALSE(restore.parsed.command->target);
 
+    const Parse repair = ParseArgs({"repair", "data.bin-01.qvl", "--memory", "64M", "--recovery-file", "b.par2"});
+    ASSERT_TRUE(repair.parsed.command);
+    EXPECT_EQ(repair.parsed.command->memory, uint64_t{64} << 20);
+    EXPECT_EQ(repair.parsed.command->recoveryFile, "b.par2");
+    EXPECT_EQ(ParseArgs({"dice", "x", "--memory", "1g"}).parsed.command->memory, uint64_t{1} << 30);
+    EXPECT_EQ(ParseArgs({"dice", "x", "--memory", "5000"}).parsed.command->memory, uint64_t{5000});
+
     const Parse crc = ParseArgs({"crc", "data.bin", "--offset", "271"});
     ASSERT_TRUE(crc.parsed.command);
     EXPECT_EQ(crc.parsed.command->subcommand, Subcommand::Crc);
@@ -66,6 +73,11 @@ TEST(CliOptionsTest, EndsWithStatus2AndAPrefixedReasonOnAUsageError) {
         {"crc", "x", "--offset", "-1"},
         {"crc", "x", "--offset", "2147483648"},
         {"info", "x", "--force"},
+        {"dice", "x", "--memory", "0"},
+        {"dice", "x", "--memory", "12x"},
+        {"dice", "x", "--memory", "2048g"},
+        {"verify", "x", "--memory", "64m"},
+        {"dice", "x", "--recovery-file", "b.par2"},
     };
     for (const auto& args : wrong) {
         const Parse result = ParseArgs(args);

@@ -1,5 +1,6 @@
 // info --json and verify --json: one JSON object that a script can read, with the set's header,
 // its diced files and, for verify, the verdict.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -119,6 +120,61 @@ TEST_F(JsonOutputTest, NamesThatAreNotUtf8StillGiveValidJson) {
     ASSERT_EQ(RunCli({"dice", odd, "--size", "32k"}).status, 0);
     const json answer = Answer({"info", "--json", odd + "-01.qvl"}, 0);
     EXPECT_EQ(answer.at("diced_files").at(0).at("name"), folder.file("caf\xEF\xBF\xBD \"q\".bin-01.qvl"));
+}
+
+// verify answers in JSON whatever the recovery data beside the set says, naming the diced files
+// it finds missing.
+TEST_F(JsonOutputTest, VerifyAnswersInJsonWhateverTheRecoveryDataSays) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> dice;  // the recovery asked for
+        std::vector<int> lost;
+        int status;
+        const char* verdict;
+        const char* recovery;  // its state
+        std::vector<int> damaged;
+    };
+    const Case cases[] = {
+        {"whole", {"--recovery", "2"}, {}, 0, "ok", "usable", {}},
+        {"repairable", {"--recovery", "2"}, {2}, 1, "repairable", "usable", {2}},
+        {"diced file 1 lost", {"--recovery", "1"}, {1}, 1, "repairable", "usable", {1}},
+        {"beyond repair", {"--recovery", "1"}, {2, 3}, 1, "beyond_repair", "usable", {2, 3}},
+        {"no recovery data", {}, {}, 0, "ok", "none", {}},
+        {"recovery data of another set", {"--recovery", "1"}, {}, 0, "ok", "another_set", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path() != source) std::filesystem::remove(entry.path());
+        diceSource(c.dice);
+        if (std::string(c.recovery) == "another_set") {
+            // The recovery data of this set beside the set diced anew from other bytes of that size.
+            const std::string kept = subfolder("kept");
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                if (entry.path().extension() == ".par2") std::filesystem::rename(entry.path(), kept + "/" + entry.path().filename().string());
+            WriteFileBytes(source, RandomBytes(kSourceSize, 99));
+            diceSource();
+            for (const auto& entry : std::filesystem::directory_iterator(kept))
+                std::filesystem::rename(entry.path(), folder.file(entry.path().filename().string()));
+            std::filesystem::remove(kept);
+        }
+        for (int k : c.lost) std::filesystem::remove(member(k));
+        const json answer = Answer({"verify", "--json", member(4)}, c.status);
+        EXPECT_EQ(answer.at("verdict"), c.verdict);
+        EXPECT_EQ(answer.at("file_count"), 4);
+        EXPECT_EQ(answer.at("total_size").is_null(), std::find(c.lost.begin(), c.lost.end(), 1) != c.lost.end());
+        const json& recovery = answer.at("recovery");
+        EXPECT_EQ(recovery.at("state"), c.recovery);
+        EXPECT_EQ(recovery.at("problem").is_null(), std::string(c.recovery) != "another_set");
+        std::vector<int> damaged;
+        for (const json& file : recovery.at("damaged")) {
+            EXPECT_EQ(file.at("name"), member(file.at("number").get<int>()));
+            EXPECT_EQ(file.at("state"), "missing");
+            damaged.push_back(file.at("number").get<int>());
+        }
+        EXPECT_EQ(damaged, c.damaged);
+        if (std::string(c.recovery) == "usable") EXPECT_EQ(recovery.at("repairable"), std::string(c.verdict) != "beyond_repair");
+    }
 }
 
 }  // namespace

@@ -114,10 +114,29 @@ TEST_F(RecoveryCliTest, SealedSetIsRepairedAndChecked) {
     expectRestoresByteForByte({"--password-file", password});
 }
 
+// Without its password a sealed set is rebuilt all the same; the password is needed to restore it.
+TEST_F(RecoveryCliTest, SealedSetIsRepairedWithoutItsPasswordAndSaysSo) {
+    const std::string password = passwordFile("open sesame");
+    diceSource({"--recovery", "1", "--password-file", password});
+    Bytes second = ReadFileBytes(member(2));
+    second[10] ^= 1;
+    WriteFileBytes(member(2), second);
+    const CliRun repair = RunCli({"repair", member(1)});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    EXPECT_NE(repair.out.find("The set is sealed: its password is needed only to restore it"), std::string::npos)
+        << repair.out;
+    EXPECT_NE(repair.out.find("Kept aside: " + member(2) + ".damaged\n"), std::string::npos) << repair.out;
+    expectRestoresByteForByte({"--password-file", password});
+}
+
 TEST_F(RecoveryCliTest, RefusalsLeaveNothingBehind) {
     const CliRun tooMuch = RunCli({"dice", source, "--size", "32k", "--recovery", "5"});
     EXPECT_EQ(tooMuch.status, 1);
     EXPECT_EQ(tooMuch.err, "quarvel-cli: Recovery data can be worth at most 4 diced files: the set has 4.\n");
+    const CliRun tooLittle = RunCli({"dice", source, "--size", "32k", "--recovery", "1", "--memory", "1m"});
+    EXPECT_EQ(tooLittle.status, 1);
+    EXPECT_EQ(tooLittle.err, "quarvel-cli: A memory cap of 1.0 MiB is too small for this recovery data: it takes at "
+                             "least 5.1 MiB.\n");
     EXPECT_FALSE(Exists(member(1)));
     EXPECT_FALSE(Exists(index()));
 

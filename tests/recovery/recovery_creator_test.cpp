@@ -73,6 +73,34 @@ INSTANTIATE_TEST_SUITE_P(All, CreatorShapes,
                                            Shape{"SeveralPasses", 5, 65536, 30000, 3, kPassOverhead + 5 * 8192}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// par2cmdline's names for the same counts: the first exponent with as many digits as the total
+// has, the count with as many as the largest count.
+TEST(RecoveryNames, VolumesAreNamedAsPar2cmdlineNamesThem) {
+    struct Case {
+        uint32_t first, count, total, largest;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, 8, 8, 8, "x.vol0+8.par2"}, Case{8, 8, 16, 8, "x.vol08+8.par2"},
+                          Case{72, 8, 80, 8, "x.vol72+8.par2"}, Case{0, 10, 10, 10, "x.vol00+10.par2"},
+                          Case{12, 12, 24, 12, "x.vol12+12.par2"}, Case{0, 100, 100, 100, "x.vol000+100.par2"}})
+        EXPECT_EQ(RecoveryVolumeName("x", c.first, c.count, c.total, c.largest), c.name);
+}
+
+// Which files are a set's recovery files, and which set a recovery file belongs to.
+TEST(RecoveryNames, RecoveryFilesOfASetAreTheIndexAndItsVolumesOnly) {
+    EXPECT_TRUE(IsRecoveryFileName("a.bin.par2", "a.bin"));
+    EXPECT_TRUE(IsRecoveryFileName("a.bin.vol03+4.par2", "a.bin"));
+    EXPECT_TRUE(IsRecoveryFileName("a.bin.vol0-1.par2", "a.bin"));
+    EXPECT_FALSE(IsRecoveryFileName("a.bin.vol1.par2", "a.bin"));        // the index of the set "a.bin.vol1"
+    EXPECT_FALSE(IsRecoveryFileName("a.bin.vol1.vol0+8.par2", "a.bin"));  // one of its volumes
+    EXPECT_FALSE(IsRecoveryFileName("a.bin.vol+8.par2", "a.bin"));
+    EXPECT_FALSE(IsRecoveryFileName("a.bin.par2.bak", "a.bin"));
+    EXPECT_EQ(RecoveryBaseOf("/d/backup.par2"), "/d/backup");
+    EXPECT_EQ(RecoveryBaseOf("/d/backup.vol07+8.par2"), "/d/backup");
+    EXPECT_EQ(RecoveryBaseOf("/d/backup.vol1.par2"), "/d/backup.vol1");
+    EXPECT_EQ(RecoveryBaseOf("/d/backup.p2"), "");
+}
+
 TEST(Creator, MissingFileIsNamedAndLeavesNothing) {
     TempFolder folder;
     const std::string base = MakeSet(folder, 3, 32768, 100);

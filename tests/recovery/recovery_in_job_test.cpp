@@ -101,6 +101,27 @@ TEST(RecoveryInJob, TroubleWritingIsToldAndNothingStays) {
     EXPECT_TRUE(std::filesystem::is_empty(set.setFolder));
 }
 
+// Recovery data at the set's names that describes another file is someone's own: a dice, which
+// removes the stale recovery data of its set, leaves it alone.
+TEST(RecoveryInJob, RecoveryDataOfOtherFilesAtTheSetsNamesStays) {
+    SourceAndSet set(100000);
+    const std::string notes = set.setFolder + "/notes.txt";
+    testing::WriteFileBytes(notes, testing::RandomBytes(5000, 3));
+    RecoveryPlan theirs;
+    theirs.dicedBase = set.base();
+    theirs.files = {notes};
+    theirs.sliceSize = 1024;
+    theirs.recoverySlices = 2;
+    theirs.sync = false;
+    const std::vector<std::string> written = CreateRecoveryFiles(theirs);
+    JobState state = testing::PlanFor(set.source, 100000, set.setFolder);
+    RecoveryInJob none(PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, 0));
+    ScriptedDialogue ui;
+    ui.answers.push_back(MessageAnswer::No);
+    ASSERT_EQ(DiceFile(state, ui, &none), JobOutcome::Done);
+    for (const std::string& path : written) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
 // Cancels the job as the recovery pass starts, or just after it ends.
 class CancellingRecovery : public RecoveryInJob {
 public:
