@@ -264,15 +264,9 @@ RecoverySet Read(const std::vector<std::string>& paths, bool withSlices) {
     RecoverySet set;
     if (chosen) set.setId = *chosen;
     std::vector<SliceFound> slices;
-    for (const auto& [path, packets] : read) {
-        bool any = false;
-        for (const Packet& packet : packets) {
-            if (!chosen || packet.setId != set.setId) continue;
-            Take(set, slices, packet, path);
-            any = true;
-        }
-        if (!any) set.unusableFiles.push_back(path);
-    }
+    for (const auto& [path, packets] : read)
+        for (const Packet& packet : packets)
+            if (chosen && packet.setId == set.setId) Take(set, slices, packet, path);
     TakeSlices(set, slices);
     return set;
 }

@@ -28,7 +28,6 @@ struct RecoverySet {
     std::map<uint32_t, RecoverySliceSource> recoverySlices;   // by exponent
     std::string creator;
     std::optional<DicedSetFields> dicedSet;                   // ours: the set it was made for
-    std::vector<std::string> unusableFiles;                   // files read that hold nothing of this set
 
     // The Main packet, a description and checksums for every file it names, and no more input
     // slices than the format can have.

@@ -49,8 +49,7 @@ struct RepairPlan {
     std::vector<PieceCheck> pieces;
     std::vector<const PieceCheck*> moves;   // found under another diced name of the set: moved back
     std::vector<const PieceCheck*> copies;  // found under a name not the set's: copied
-    std::vector<uint32_t> missing;
-    size_t memberUnknowns = 0;              // missing[0 .. memberUnknowns) are the diced files' slices
+    std::vector<uint32_t> missing;          // the diced files' slices first, in their order, then the others'
     std::vector<SliceAtHand> atHand;
 };
 
@@ -94,7 +93,6 @@ RepairPlan PlanRepair(const RecoverySet& set, const SetCheck& check) {
             else (piece.member() ? plan.missing : others).push_back(piece.firstSlice + k);
         }
     }
-    plan.memberUnknowns = plan.missing.size();
     plan.missing.insert(plan.missing.end(), others.begin(), others.end());
     return plan;
 }

@@ -12,6 +12,7 @@
 
 #include "app/job_dialogue.h"
 #include "dicer/diced_name.h"
+#include "recovery/recovery_creator.h"
 #include "window_fixture.h"
 
 using namespace quarvel;
@@ -186,6 +187,39 @@ private slots:
             QCOMPARE(bench.f.ui.messages.back().text, kDone);
             QVERIFY(ReadFileBytes(other.source) == other.bytes);
         }
+    }
+
+    // Diced anew without recovery data, the set keeps none of the old: it described the diced
+    // files the dice replaced.
+    void aDiceWithoutRecoveryDataRemovesTheOldOnes() {
+        RecoveryBench bench;
+        bench.choose("MnuRecovery1");
+        bench.dice();
+        QVERIFY(std::filesystem::exists(bench.source + ".vol0+8.par2"));
+        bench.choose("MnuRecovery0");
+        bench.dice();
+        QVERIFY(!std::filesystem::exists(bench.source + ".par2"));
+        QVERIFY(!std::filesystem::exists(bench.source + ".vol0+8.par2"));
+    }
+
+    // Recovery data made after a byte of diced file 3 changed rebuilds a file that matches it
+    // but not the set's CRC-32: the rebuild is checked at once, and everything is put back.
+    void aRebuiltSetThatFailsItsCheckIsPutBack() {
+        RecoveryBench bench;
+        bench.dice();
+        Bytes third = ReadFileBytes(bench.member(3));
+        third[500] ^= 1;
+        WriteFileBytes(bench.member(3), third);
+        recovery::RecoveryPlan plan = recovery::PlanForDicedSet(bench.source, 4, 32768, 1);
+        plan.sync = false;
+        recovery::CreateRecoveryFiles(plan);
+        std::filesystem::remove(bench.member(3));
+        const auto before = Contents(bench.folder);
+        bench.f.ui.answers = {MessageAnswer::Yes};
+        bench.f.openFile(bench.member(1));
+        QCOMPARE(bench.f.ui.messageTexts().at(1),
+                 std::string("The rebuilt set does not pass its own check: every file was put back as it was."));
+        QVERIFY(Contents(bench.folder) == before);
     }
 
     void withoutRecoveryDataTheSetCheckSpeaksAsBefore() {

@@ -248,8 +248,9 @@ TEST(RestoreFileTest, OverwriteAcceptedReplacesTheFileAndKeepsItsPermissions) {
         EXPECT_EQ(c.restore(ui), JobOutcome::Done);
         EXPECT_EQ(ui.messageTexts().size(), 2u);
         EXPECT_EQ(ReadFileBytes(c.restored), c.data);
-        if (!testing::kOnWindows)  // Windows has no permission bits beside read-only
+        if (!testing::kOnWindows) {  // Windows has no permission bits beside read-only
             EXPECT_EQ(std::filesystem::status(c.restored).permissions(), std::filesystem::perms(after));
+        }
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.outFolder), {}), 1);  // no temporary file left
     }
 }
