@@ -66,16 +66,18 @@ struct DiceJob {
     std::vector<PartialFile> diced;
     TransferBlock block;
     ScramblerSlot scrambler{password};
-    Crc32 sourceCrc;                   // CRC-32 of every source byte read
+    // Taken by the reading thread, and looked at once it has ended.
+    Crc32 sourceCrc{};                 // CRC-32 of every source byte read
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
     int32_t number = 0;    // the diced file being written
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
-    // Reads the source, payload after payload, while the diced files are written; gone (the
-    // thread joined) before the source is closed.
-    std::optional<ReadAhead> ahead{};
     // The permission bits of every diced file, asked of the system once rather than per file.
     mode_t fileMode = NewFileMode();
+    // Reads the source, payload after payload, while the diced files are written; gone (the
+    // thread joined) before the source is closed, and before what it works with: the block, the
+    // CRC-32s.
+    std::optional<ReadAhead> ahead{};
 
     bool sealing() const { return state.IncludePassword; }
     HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
@@ -90,7 +92,23 @@ struct DiceJob {
     }
     // The chunks a payload moves in: whole steps of the scrambler when the set is sealed.
     size_t chunkLength(int64_t length) {
-        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length)).alignment()) : kTransferChunk;
+        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length))->alignment()) : kTransferChunk;
+    }
+    // What the reading thread does to each chunk of diced file k's payload as it is read: into
+    // the source's CRC-32 and, for a sealed set, sealed in the same pass, so that no clear byte of
+    // a sealed set reaches the disk. Diced file 1's payload is the first bytes of the source: the
+    // CRC-32 so far at its end is the payload's own in clear, the password check.
+    ChunkWork workOn(int k, int64_t length) {
+        std::shared_ptr<const PayloadScrambler> sealer;
+        if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
+        const bool first = k == 1;
+        return [this, sealer, first, length](uint8_t* data, size_t count, uint64_t offset) {
+            if (sealer)
+                sealer->seal(data, count, offset, &sourceCrc);
+            else
+                sourceCrc.update(data, count);
+            if (first && offset + count == static_cast<uint64_t>(length)) firstCrc = sourceCrc.value();
+        };
     }
     // Starts reading the source ahead: every payload in turn, each in its own chunks.
     void startReading() {
@@ -98,7 +116,7 @@ struct DiceJob {
         size_t longest = 1;
         for (int k = 1; k <= state.DicedCount; ++k) {
             const int64_t length = payloadLength(k);
-            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length)});
+            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length), workOn(k, length)});
             longest = std::max(longest, segments.back().chunkLength);
         }
         const size_t ringBytes = ReadAhead::RingBytes(longest);
@@ -107,30 +125,19 @@ struct DiceJob {
     }
 };
 
-// Moves one payload from the source into a diced file, sealed in memory when the set has a
-// password, so that no clear byte of a sealed set reaches the disk. Every byte read goes into the
-// source's CRC-32 on its way; with takeCrc the payload's own CRC-32 in clear is kept as well,
-// which is the password check of diced file 1.
-StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t* payloadCrc = nullptr) {
+// Moves one payload from the source, read, checksummed and sealed by the reading thread, into a
+// diced file.
+StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
     if (length < 0) length = 0;
-    const PayloadScrambler* scrambler =
-        job.sealing() ? &job.scrambler.forLength(static_cast<uint64_t>(length)) : nullptr;
-    Crc32 crc;
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
-    // Each chunk read, before it is written: into the CRC-32s, sealed when the set has a
-    // password, and counted in the progress.
-    auto checksumSealAndCount = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
-        job.sourceCrc.update(data, count);
-        if (payloadCrc) crc.update(data, count);
-        if (scrambler) scrambler->seal(data, count, regionOffset);
+    // Each chunk before it is written: shown to the observer, and counted in the progress.
+    auto observeAndCount = [&](uint8_t* data, size_t count, uint64_t) {
         if (job.observer) job.observer->payloadWritten(job.number, data, count);
         job.read += count;
         job.ui.reportBytes(job.read, total);
     };
     FileSink sink(diced);
-    const StreamResult result = StreamPayload(*job.ahead, static_cast<uint64_t>(length), checksumSealAndCount, sink);
-    if (payloadCrc) *payloadCrc = crc.value();
-    return result;
+    return StreamPayload(*job.ahead, static_cast<uint64_t>(length), observeAndCount, sink);
 }
 
 // Refuses, before anything is written, a diced name taken by anything but a regular file (a
@@ -157,7 +164,7 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
     if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
     const bool first = k == 1;
     if (first && !diced.file().seek(kDicedHeaderSize)) return Failure(CantWriteDiced(path, diced.error()));
-    const StreamResult moved = MovePayload(job, diced.file(), payloadLength, first ? &job.firstCrc : nullptr);
+    const StreamResult moved = MovePayload(job, diced.file(), payloadLength);
     if (moved.cancelled) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
     if (diced.error() != 0) return Failure(CantWriteDiced(path, diced.error()));
     if (!moved.complete) {
