@@ -191,8 +191,11 @@ bool WriteFirstHeader(DiceJob& job) {
 // is never found with its header before its other files are in place.
 std::optional<DiceEnd> CommitSet(DiceJob& job) {
     const bool sync = job.state.FlushToDevice;
-    for (PartialFile& diced : job.diced)
+    // A cancel stops the flushing at once: the files are dropped, not waited for.
+    for (PartialFile& diced : job.diced) {
+        if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
         if (!diced.finishWriting(sync)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    }
     if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
     for (size_t i = 1; i <= job.diced.size(); ++i) {
         PartialFile& diced = job.diced[i % job.diced.size()];
@@ -206,6 +209,44 @@ std::optional<DiceEnd> CommitSet(DiceJob& job) {
 // Removes the diced files just put in place, diced file 1 first: what remains never passes for a set.
 void RemoveCommittedSet(DiceJob& job) {
     for (PartialFile& diced : job.diced) diced.withdraw();
+}
+
+// Writes the set, checks it and puts it in place, after the checks of WriteDicedSet.
+DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
+    JobState& state = job.state;
+    const int32_t count = state.DicedCount;
+    job.diced.reserve(static_cast<size_t>(count));
+    job.startReading();
+    for (int k = 1; k <= count; ++k) {
+        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
+        if (k < count) job.ui.stepProgress();  // a test may change the world here
+    }
+    job.ahead.reset();  // every byte read: the reading thread ends
+    if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
+
+    // A source that changed while it was read gives a set of neither its old nor its new bytes.
+    const int64_t planned = state.SourceSize;
+    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
+        return Failure(SourceChanged(job.sourceFile));
+    if (job.written != planned) return Failure(kDicedIncorrectly);
+    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
+    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
+    job.source.close();
+    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
+    if (WrittenSetObserver* observer = job.observer) {
+        if (const std::string text = observer->waitText(); !text.empty()) job.ui.showWaitText(text);
+        if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
+        // A cancel while the observer worked on the set: the set goes as well, as it would have
+        // gone had the cancel come while it was written.
+        if (JobCancelRequested()) {
+            observer->setDropped();
+            RemoveCommittedSet(job);
+            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+        }
+    }
+    job.ui.stepProgress();
+    wait.hide();
+    return DiceEnd{};
 }
 
 // The whole set, under the busy cursor and the wait text.
@@ -225,39 +266,11 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     job.stamp = SourceStamp::Of(job.source);
     if (std::optional<Message> refusal = RefuseTakenNames(job)) return Refusal(*refusal);
 
-    const int32_t count = state.DicedCount;
-    job.diced.reserve(static_cast<size_t>(count));
-    job.startReading();
-    for (int k = 1; k <= count; ++k) {
-        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
-        if (k < count) ui.stepProgress();  // a test may change the world here
-    }
-    job.ahead.reset();  // every byte read: the reading thread ends
-    if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
-
-    // A source that changed while it was read gives a set of neither its old nor its new bytes.
-    const int64_t planned = state.SourceSize;
-    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
-        return Failure(SourceChanged(sourceFile));
-    if (job.written != planned) return Failure(kDicedIncorrectly);
-    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
-    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
-    job.source.close();
-    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
-    if (observer) {
-        if (const std::string text = observer->waitText(); !text.empty()) ui.showWaitText(text);
-        if (std::optional<Message> trouble = observer->setWritten()) return Failure(*trouble);
-        // A cancel while the observer worked on the set: the set goes as well, as it would have
-        // gone had the cancel come while it was written.
-        if (JobCancelRequested()) {
-            observer->setDropped();
-            RemoveCommittedSet(job);
-            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
-        }
-    }
-    ui.stepProgress();
-    wait.hide();
-    return DiceEnd{};
+    const DiceEnd end = WriteAndCommit(job, wait);
+    // A cancelled job drops its files without waiting for the device (dicer/partial_file.h).
+    if (end.outcome == JobOutcome::Cancelled)
+        for (PartialFile& diced : job.diced) diced.abandon();
+    return end;
 }
 
 }  // namespace
