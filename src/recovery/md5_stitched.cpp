@@ -130,7 +130,7 @@ void Md5BlocksTogether(Md5State& first, const uint8_t* firstData, Md5State& seco
 }
 
 size_t Md5Lane::fillPending(const uint8_t* data, size_t length) {
-    if (pendingLength_ == 0) return 0;
+    if (pendingLength_ == 0 || length == 0) return 0;  // (memcpy takes no null pointer, even for nothing)
     const size_t take = std::min(length, kBlock - pendingLength_);
     std::memcpy(pending_.data() + pendingLength_, data, take);
     pendingLength_ += take;
@@ -143,6 +143,7 @@ size_t Md5Lane::fillPending(const uint8_t* data, size_t length) {
 }
 
 void Md5Lane::keepPending(const uint8_t* data, size_t length) {
+    if (length == 0) return;
     std::memcpy(pending_.data() + pendingLength_, data, length);
     pendingLength_ += length;
     length_ += length;
