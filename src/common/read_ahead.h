@@ -32,7 +32,8 @@ struct ReadSegment {
 constexpr size_t kReadAheadSlots = 4;
 
 // Reads a stream ahead on a thread of its own, into a small ring of chunks, while the caller
-// works on (checks, seals, writes) the chunk before. The chunks come in order, each of
+// works on (writes) the chunk before; a segment's work (checksum, seal) is done by the reading
+// thread right after each read. The chunks come in order, each of
 // min(chunkLength, what is left of length) bytes; a chunk read short (end of file, failed read)
 // is the last one. The ring lives in memory the caller lends, reused from one stream to the next:
 // fresh memory for every stream costs more in page faults than reading ahead gains. The reading

@@ -6,9 +6,10 @@ namespace quarvel {
 
 // Memory for a job's transfer ring: a few MB, written at once and reused from one file to the
 // next. It is asked of the system in large pages where the system has them, and given its pages
-// in one request: on a virtual machine every first touch of a small page costs far more than the
-// copy into it (tens of microseconds each; bench/RESULTS.md), which a job restoring a small set
-// would pay for every 4 KiB of its ring.
+// in one request: on a virtual machine the first touches of a small page cost far more than the
+// copies into it. On the 2-core machine of bench/RESULTS.md a fresh 4 MB ring in small pages took
+// about 15 ms to be written once by the program and once by a read (0.6 ms the second time); in
+// large pages, 1 ms. A restore of a small set lasts about 60 ms.
 class TransferMemory {
 public:
     TransferMemory() = default;

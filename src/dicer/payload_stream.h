@@ -10,8 +10,9 @@ namespace quarvel {
 
 // Payloads move in chunks of at most this size, so memory stays flat whatever the size of a
 // diced file, and a member of any length is safe to read. About 1 MB keeps the system calls few
-// (each costs much on a virtual machine) and still stays in the processor's second-level cache
-// between the read, the CRC-32, the seal and the write. Not a power of two: writes of 512 KiB
+// (each costs much on a virtual machine; chunks of 256 KB and 512 KB made a sealed restore 1.4
+// times as long) while the CRC-32 and the seal still find it in the cache of the core that just
+// read it. Not a power of two: writes of 512 KiB
 // or 1 MiB at aligned offsets let Linux allocate large page-cache folios, at times far slower
 // to get, and a dice then ran up to three times as long as split (bench/run-bench).
 constexpr size_t kTransferChunk = 1024000;
