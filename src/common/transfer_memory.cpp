@@ -1,7 +1,6 @@
 #include "common/transfer_memory.h"
 
 #include <new>
-#include <utility>
 
 #include <sys/mman.h>
 
@@ -34,20 +33,6 @@ TransferMemory::TransferMemory(size_t size) {
     PrefaultForWriting(aligned, length);
     data_ = aligned;
     size_ = length;
-}
-
-TransferMemory::~TransferMemory() { release(); }
-
-TransferMemory::TransferMemory(TransferMemory&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
-
-TransferMemory& TransferMemory::operator=(TransferMemory&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-    }
-    return *this;
 }
 
 void TransferMemory::release() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace quarvel {
 
@@ -15,9 +16,17 @@ public:
     TransferMemory() = default;
     // At least size bytes; throws std::bad_alloc when the system has none to give.
     explicit TransferMemory(size_t size);
-    ~TransferMemory();
-    TransferMemory(TransferMemory&& other) noexcept;
-    TransferMemory& operator=(TransferMemory&& other) noexcept;
+    ~TransferMemory() { release(); }
+    TransferMemory(TransferMemory&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    TransferMemory& operator=(TransferMemory&& other) noexcept {
+        if (this != &other) {
+            release();
+            data_ = std::exchange(other.data_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+        }
+        return *this;
+    }
     TransferMemory(const TransferMemory&) = delete;
     TransferMemory& operator=(const TransferMemory&) = delete;
 
@@ -25,7 +34,7 @@ public:
     size_t size() const { return size_; }
 
 private:
-    void release();
+    void release();  // gives the memory back to the system, if any is held
 
     uint8_t* data_ = nullptr;
     size_t size_ = 0;

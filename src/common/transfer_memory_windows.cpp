@@ -1,7 +1,6 @@
 #include "common/transfer_memory.h"
 
 #include <new>
-#include <utility>
 
 namespace quarvel {
 
@@ -11,20 +10,6 @@ TransferMemory::TransferMemory(size_t size) {
     if (size == 0) return;
     data_ = new uint8_t[size];
     size_ = size;
-}
-
-TransferMemory::~TransferMemory() { release(); }
-
-TransferMemory::TransferMemory(TransferMemory&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
-
-TransferMemory& TransferMemory::operator=(TransferMemory&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-    }
-    return *this;
 }
 
 void TransferMemory::release() {

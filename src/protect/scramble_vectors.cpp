@@ -2,6 +2,8 @@
 // the last bytes to the next narrower form.
 #include "protect/scramble_kernels.h"
 
+#include "common/processor_features.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -67,15 +69,8 @@ QUARVEL_AVX512 void Avx512ExchangeXor(uint8_t* first, uint8_t* second, const uin
 
 }  // namespace
 
-bool Avx2Available() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-
-bool Avx512Available() {
-    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return available;
-}
+bool Avx2Available() { return processor::HasAvx2(); }
+bool Avx512Available() { return processor::HasAvx512Bw(); }
 
 const Kernels kAvx2{"avx2", Avx2XorInto, Avx2ExchangeXor};
 const Kernels kAvx512{"avx512", Avx512XorInto, Avx512ExchangeXor};
