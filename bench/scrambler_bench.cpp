@@ -27,6 +27,13 @@ void BM_ExpandKey(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandKey)->Arg(3)->Arg(32);
 
+// A scrambler made for a payload length: both key streams expanded and joined, as a job does for
+// each of a set's payload lengths.
+void BM_PayloadScramblerSetUp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(quarvel::PayloadScrambler("benchmark", 1400832));
+}
+BENCHMARK(BM_PayloadScramblerSetUp)->Unit(benchmark::kMicrosecond);
+
 void BM_XorBytes(benchmark::State& state) {
     const std::vector<unsigned char> key = quarvel::ExpandKey("benchmark");
     std::vector<uint8_t> data = Noise(kBufferLength);

@@ -13,10 +13,13 @@ namespace {
 // a first-level data cache of 32 KiB (bench/scrambler_bench).
 constexpr size_t kPiece = 4096;
 
-// stream[(j + shift) mod its length] ^ other[j], for every j.
+// stream[(j + shift) mod its length] ^ other[j], for every j (shift below the length): the
+// stream from shift on, then from its start.
 std::vector<uint8_t> Joined(const std::vector<uint8_t>& stream, size_t shift, const std::vector<uint8_t>& other) {
     std::vector<uint8_t> joined(other.size());
-    for (size_t j = 0; j < joined.size(); ++j) joined[j] = stream[(j + shift) % stream.size()] ^ other[j];
+    const size_t wrap = stream.size() - shift;
+    for (size_t j = 0; j < wrap; ++j) joined[j] = stream[j + shift] ^ other[j];
+    for (size_t j = wrap; j < joined.size(); ++j) joined[j] = stream[j - wrap] ^ other[j];
     return joined;
 }
 
