@@ -32,6 +32,10 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kSourceBytes = int64_t{1} << 30;
 constexpr int32_t kDiceSize = 128 << 20;  // eight diced files
+// A cancel is timed at 16 MiB, half way through the 64 diced files: by then the device is busy
+// with the files written before, which a cancel must not wait for.
+constexpr int32_t kCancelDiceSize = 16 << 20;
+constexpr int kCancelAtStep = 32;
 
 // Says Yes to every question and the password to every input box; opens nothing.
 class SilentUser : public UserDialogue {
@@ -117,9 +121,9 @@ struct Window {
     JobState state;
     SilentUser user;
     TFrmMain window{state, user};
-    explicit Window(bool restore) {
+    explicit Window(bool restore, int32_t diceSize = kDiceSize) {
         Scene& scene = TheScene();
-        state.DiceSize = kDiceSize;
+        state.DiceSize = diceSize;
         state.CurrentPassword = *PasswordFromText("secret");
         window.TakeFile(QString::fromStdString(scene.source.string()));
         if (!restore) return;
@@ -160,10 +164,10 @@ void BM_CancelToEnd(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearDiced(TheScene());
-        Window w(restore);
+        Window w(restore, kCancelDiceSize);
         QElapsedTimer clock;
         SetJobStepHookForTesting([&](int step) {
-            if (step == 3)
+            if (step == kCancelAtStep)
                 QMetaObject::invokeMethod(&w.window, [&] { clock.start(); w.window.BtnCancelClick(); },
                                           Qt::BlockingQueuedConnection);
         });

@@ -94,6 +94,7 @@ bool ReadAhead::readPart(const Part& part, uint64_t& index) {
         slot.wanted = static_cast<size_t>(std::min<uint64_t>(segment.chunkLength, segment.length - at));
         slot.got = part.reader(slot.data, slot.wanted);
         const bool whole = slot.got >= 0 && static_cast<size_t>(slot.got) == slot.wanted;
+        if (whole && segment.work) segment.work(slot.data, slot.wanted, at);
         {
             std::lock_guard lock(mutex_);
             ++filled_;

@@ -12,11 +12,18 @@
 
 namespace quarvel {
 
+// Work the reading thread does on each whole chunk of a segment right after reading it, while
+// the bytes are still in its core's cache (a CRC-32, a seal): the job's thread then only has to
+// pass the chunk on. offset is where the chunk lies within its segment.
+using ChunkWork = std::function<void(uint8_t* data, size_t length, uint64_t offset)>;
+
 // A stretch of the stream read in chunks of chunkLength (the last one shorter): a chunk never
-// reaches from one segment into the next.
+// reaches from one segment into the next. work, when given, is done on each of its whole chunks
+// before the chunk is handed over; a chunk read short is handed over as it came.
 struct ReadSegment {
     uint64_t length = 0;
     size_t chunkLength = 0;
+    ChunkWork work;
 };
 
 // How many chunks the reading thread may hold ahead of the one being worked on. Four chunks of
@@ -25,7 +32,8 @@ struct ReadSegment {
 constexpr size_t kReadAheadSlots = 4;
 
 // Reads a stream ahead on a thread of its own, into a small ring of chunks, while the caller
-// works on (checks, seals, writes) the chunk before. The chunks come in order, each of
+// works on (writes) the chunk before; a segment's work (checksum, seal) is done by the reading
+// thread right after each read. The chunks come in order, each of
 // min(chunkLength, what is left of length) bytes; a chunk read short (end of file, failed read)
 // is the last one. The ring lives in memory the caller lends, reused from one stream to the next:
 // fresh memory for every stream costs more in page faults than reading ahead gains. The reading
@@ -37,8 +45,8 @@ constexpr size_t kReadAheadSlots = 4;
 class ReadAhead {
 public:
     // Reads up to count bytes into data, on the reading thread only: the number read (fewer at
-    // the end of the file), or -1 when the read failed. An exception it throws comes out of
-    // next() on the caller's thread, in its place in the stream.
+    // the end of the file), or -1 when the read failed. An exception it (or a segment's work)
+    // throws comes out of next() on the caller's thread, in its place in the stream.
     using Reader = std::function<int64_t(uint8_t* data, size_t count)>;
 
     struct Chunk {
@@ -51,8 +59,8 @@ public:
     // memory: room for the ring, ideally RingBytes(chunkLength); it holds at least one chunk (of
     // min(chunkLength, length) bytes), and as many more, up to slots, as fit.
     ReadAhead(uint64_t length, size_t chunkLength, Reader reader, std::span<uint8_t> memory,
-              size_t slots = kReadAheadSlots)
-        : ReadAhead(std::vector<ReadSegment>{{length, chunkLength}}, std::move(reader), memory, slots) {}
+              size_t slots = kReadAheadSlots, ChunkWork work = {})
+        : ReadAhead(std::vector<ReadSegment>{{length, chunkLength, std::move(work)}}, std::move(reader), memory, slots) {}
     // The segments one after the other, as one stream; each chunk as long as the longest.
     ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span<uint8_t> memory,
               size_t slots = kReadAheadSlots);

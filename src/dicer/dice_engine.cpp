@@ -67,16 +67,18 @@ struct DiceJob {
     std::vector<PartialFile> diced;
     TransferBlock block;
     ScramblerSlot scrambler{password};
-    Crc32 sourceCrc;                   // CRC-32 of every source byte read
+    // Taken by the reading thread, and looked at once it has ended.
+    Crc32 sourceCrc{};                 // CRC-32 of every source byte read
     uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
     int32_t number = 0;    // the diced file being written
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
-    // Reads the source, payload after payload, while the diced files are written; gone (the
-    // thread joined) before the source is closed.
-    std::optional<ReadAhead> ahead{};
     // The permission bits of every diced file, asked of the system once rather than per file.
     mode_t fileMode = NewFileMode();
+    // Reads the source, payload after payload, while the diced files are written; gone (the
+    // thread joined) before the source is closed, and before what it works with: the block, the
+    // CRC-32s.
+    std::optional<ReadAhead> ahead{};
 
     bool sealing() const { return state.IncludePassword; }
     HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
@@ -91,7 +93,23 @@ struct DiceJob {
     }
     // The chunks a payload moves in: whole steps of the scrambler when the set is sealed.
     size_t chunkLength(int64_t length) {
-        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length)).alignment()) : kTransferChunk;
+        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length))->alignment()) : kTransferChunk;
+    }
+    // What the reading thread does to each chunk of diced file k's payload as it is read: into
+    // the source's CRC-32 and, for a sealed set, sealed in the same pass, so that no clear byte of
+    // a sealed set reaches the disk. Diced file 1's payload is the first bytes of the source: the
+    // CRC-32 so far at its end is the payload's own in clear, the password check.
+    ChunkWork workOn(int k, int64_t length) {
+        std::shared_ptr<const PayloadScrambler> sealer;
+        if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
+        const bool first = k == 1;
+        return [this, sealer, first, length](uint8_t* data, size_t count, uint64_t offset) {
+            if (sealer)
+                sealer->seal(data, count, offset, &sourceCrc);
+            else
+                sourceCrc.update(data, count);
+            if (first && offset + count == static_cast<uint64_t>(length)) firstCrc = sourceCrc.value();
+        };
     }
     // Starts reading the source ahead: every payload in turn, each in its own chunks.
     void startReading() {
@@ -99,7 +117,7 @@ struct DiceJob {
         size_t longest = 1;
         for (int k = 1; k <= state.DicedCount; ++k) {
             const int64_t length = payloadLength(k);
-            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length)});
+            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length), workOn(k, length)});
             longest = std::max(longest, segments.back().chunkLength);
         }
         const size_t ringBytes = ReadAhead::RingBytes(longest);
@@ -108,30 +126,19 @@ struct DiceJob {
     }
 };
 
-// Moves one payload from the source into a diced file, sealed in memory when the set has a
-// password, so that no clear byte of a sealed set reaches the disk. Every byte read goes into the
-// source's CRC-32 on its way; with takeCrc the payload's own CRC-32 in clear is kept as well,
-// which is the password check of diced file 1.
-StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length, uint32_t* payloadCrc = nullptr) {
+// Moves one payload from the source, read, checksummed and sealed by the reading thread, into a
+// diced file.
+StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
     if (length < 0) length = 0;
-    const PayloadScrambler* scrambler =
-        job.sealing() ? &job.scrambler.forLength(static_cast<uint64_t>(length)) : nullptr;
-    Crc32 crc;
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
-    // Each chunk read, before it is written: into the CRC-32s, sealed when the set has a
-    // password, and counted in the progress.
-    auto checksumSealAndCount = [&](uint8_t* data, size_t count, uint64_t regionOffset) {
-        job.sourceCrc.update(data, count);
-        if (payloadCrc) crc.update(data, count);
-        if (scrambler) scrambler->seal(data, count, regionOffset);
+    // Each chunk before it is written: shown to the observer, and counted in the progress.
+    auto observeAndCount = [&](uint8_t* data, size_t count, uint64_t) {
         if (job.observer) job.observer->payloadWritten(job.number, data, count);
         job.read += count;
         job.ui.reportBytes(job.read, total);
     };
     FileSink sink(diced);
-    const StreamResult result = StreamPayload(*job.ahead, static_cast<uint64_t>(length), checksumSealAndCount, sink);
-    if (payloadCrc) *payloadCrc = crc.value();
-    return result;
+    return StreamPayload(*job.ahead, static_cast<uint64_t>(length), observeAndCount, sink);
 }
 
 // Refuses, before anything is written, a diced name taken by anything but a regular file (a
@@ -158,7 +165,7 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
     if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
     const bool first = k == 1;
     if (first && !diced.file().seek(kDicedHeaderSize)) return Failure(CantWriteDiced(path, diced.error()));
-    const StreamResult moved = MovePayload(job, diced.file(), payloadLength, first ? &job.firstCrc : nullptr);
+    const StreamResult moved = MovePayload(job, diced.file(), payloadLength);
     if (moved.cancelled) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
     if (diced.error() != 0) return Failure(CantWriteDiced(path, diced.error()));
     if (!moved.complete) {
@@ -185,8 +192,11 @@ bool WriteFirstHeader(DiceJob& job) {
 // is never found with its header before its other files are in place.
 std::optional<DiceEnd> CommitSet(DiceJob& job) {
     const bool sync = job.state.FlushToDevice;
-    for (PartialFile& diced : job.diced)
+    // A cancel stops the flushing at once: the files are dropped, not waited for.
+    for (PartialFile& diced : job.diced) {
+        if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
         if (!diced.finishWriting(sync)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    }
     if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
     for (size_t i = 1; i <= job.diced.size(); ++i) {
         PartialFile& diced = job.diced[i % job.diced.size()];
@@ -211,6 +221,48 @@ void RemoveCommittedSet(DiceJob& job) {
     for (PartialFile& diced : job.diced) diced.withdraw();
 }
 
+// Writes the set, checks it and puts it in place, after the checks of WriteDicedSet.
+DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
+    JobState& state = job.state;
+    const int32_t count = state.DicedCount;
+    job.diced.reserve(static_cast<size_t>(count));
+    job.startReading();
+    for (int k = 1; k <= count; ++k) {
+        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
+        if (k < count) job.ui.stepProgress();  // a test may change the world here
+    }
+    job.ahead.reset();  // every byte read: the reading thread ends
+    job.block = TransferBlock{};  // and its ring goes, before an observer's work on the set takes memory
+    if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
+
+    // A source that changed while it was read gives a set of neither its old nor its new bytes.
+    const int64_t planned = state.SourceSize;
+    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
+        return Failure(SourceChanged(job.sourceFile));
+    if (job.written != planned) return Failure(kDicedIncorrectly);
+    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
+    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
+    job.source.close();
+    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
+    if (WrittenSetObserver* observer = job.observer) {
+        if (const std::string text = observer->waitText(); !text.empty()) job.ui.showWaitText(text);
+        // The observer's work failed, or a cancel came while it worked on the set: the set goes
+        // as well, as it would have gone had the trouble come while it was written. A set
+        // without the work asked for is not what the user asked for.
+        const std::optional<Message> trouble = observer->setWritten();
+        if (trouble || JobCancelRequested()) {
+            observer->setDropped();
+            RemoveCommittedSet(job);
+            if (trouble) return Failure(*trouble);
+            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+        }
+    }
+    RemoveLeftoverMembers(job);
+    job.ui.stepProgress();
+    wait.hide();
+    return DiceEnd{};
+}
+
 // The whole set, under the busy cursor and the wait text.
 DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
                       const std::string& password, WrittenSetObserver* observer) {
@@ -228,43 +280,11 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
     job.stamp = SourceStamp::Of(job.source);
     if (std::optional<Message> refusal = RefuseTakenNames(job)) return Refusal(*refusal);
 
-    const int32_t count = state.DicedCount;
-    job.diced.reserve(static_cast<size_t>(count));
-    job.startReading();
-    for (int k = 1; k <= count; ++k) {
-        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
-        if (k < count) ui.stepProgress();  // a test may change the world here
-    }
-    job.ahead.reset();  // every byte read: the reading thread ends
-    job.block = TransferBlock{};  // and its ring goes, before an observer's work on the set takes memory
-    if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
-
-    // A source that changed while it was read gives a set of neither its old nor its new bytes.
-    const int64_t planned = state.SourceSize;
-    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
-        return Failure(SourceChanged(sourceFile));
-    if (job.written != planned) return Failure(kDicedIncorrectly);
-    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
-    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
-    job.source.close();
-    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
-    if (observer) {
-        if (const std::string text = observer->waitText(); !text.empty()) ui.showWaitText(text);
-        // The observer's work failed, or a cancel came while it worked on the set: the set goes
-        // as well, as it would have gone had the trouble come while it was written. A set
-        // without the work asked for is not what the user asked for.
-        const std::optional<Message> trouble = observer->setWritten();
-        if (trouble || JobCancelRequested()) {
-            observer->setDropped();
-            RemoveCommittedSet(job);
-            if (trouble) return Failure(*trouble);
-            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
-        }
-    }
-    RemoveLeftoverMembers(job);
-    ui.stepProgress();
-    wait.hide();
-    return DiceEnd{};
+    const DiceEnd end = WriteAndCommit(job, wait);
+    // A cancelled job drops its files without waiting for the device (dicer/partial_file.h).
+    if (end.outcome == JobOutcome::Cancelled)
+        for (PartialFile& diced : job.diced) diced.abandon();
+    return end;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/memory_prefault.h"
 #include "dicer/disk_open.h"
 
 namespace quarvel {
@@ -174,12 +173,9 @@ void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond
 }
 
 void TransferBlock::reserve(size_t count) {
-    if (count > capacity_) {
-        data_.reset();  // let go of the old block before asking for the larger one
-        capacity_ = 0;
-        data_ = std::make_unique_for_overwrite<uint8_t[]>(count);
-        capacity_ = count;
-        PrefaultForWriting(data_.get(), count);
+    if (count > memory_.size()) {
+        memory_ = TransferMemory();  // let go of the old block before asking for the larger one
+        memory_ = TransferMemory(count);
     }
     filled_ = 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/file_descriptor.h"
+#include "common/transfer_memory.h"
 
 namespace quarvel {
 
@@ -86,14 +87,13 @@ void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond
 // what the last read delivered.
 class TransferBlock {
 public:
-    uint8_t* data() { return data_.get(); }
+    uint8_t* data() { return memory_.data(); }
     size_t filled() const { return filled_; }
     void reserve(size_t count);
     void setFilled(size_t count) { filled_ = count; }
 
 private:
-    std::unique_ptr<uint8_t[]> data_;
-    size_t capacity_ = 0;
+    TransferMemory memory_;
     size_t filled_ = 0;
 };
 

@@ -1,9 +1,13 @@
 #include "dicer/partial_file.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,67 @@ int RenameIfFree(const std::string& from, const std::string& to) {
     unlink(from.c_str());
     return 0;
 }
+
+namespace {
+
+// Closes descriptors on a thread of its own, in the order given; those still waiting when the
+// program ends are closed before it does.
+class BackgroundCloser {
+public:
+    static BackgroundCloser& instance() {
+        static BackgroundCloser closer;
+        return closer;
+    }
+    void close(int descriptor) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.push_back(descriptor);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        }
+        changed_.notify_all();
+    }
+    void waitUntilIdle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return waiting_.empty() && !closing_; });
+    }
+    ~BackgroundCloser() {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    BackgroundCloser() = default;
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return !waiting_.empty() || ending_; });
+            if (waiting_.empty()) return;
+            const int descriptor = waiting_.front();
+            waiting_.pop_front();
+            closing_ = true;
+            lock.unlock();
+            ::close(descriptor);
+            lock.lock();
+            closing_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<int> waiting_;
+    bool closing_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
+void WaitForBackgroundClosesForTesting() { BackgroundCloser::instance().waitUntilIdle(); }
 
 PartialFile::PartialFile(const std::string& finalPath, mode_t mode) : finalPath_(finalPath) {
     const std::string folder = WithTrailingSeparator(FolderOf(finalPath));
@@ -113,6 +178,17 @@ void PartialFile::discard() {
     if (temporaryPath_.empty()) return;
     unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
+}
+
+void PartialFile::abandon() {
+    if (temporaryPath_.empty()) {
+        file_.close();
+        return;
+    }
+    unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+    const int descriptor = file_.release();
+    if (descriptor >= 0) BackgroundCloser::instance().close(descriptor);
 }
 
 void PartialFile::withdraw() {

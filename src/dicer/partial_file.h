@@ -37,6 +37,10 @@ public:
     bool commit(bool replace);
     // Removes the temporary file, if it is still there.
     void discard();
+    // The same for a cancelled job, which must not wait: the name goes at once, and the file is
+    // closed on a thread of its own. Closing a removed file frees its blocks, and waits first for
+    // any writes the device was already given; nothing of it is left to find meanwhile.
+    void abandon();
     // Removes the file from its final name again, after commit: a job cancelled later keeps nothing.
     void withdraw();
     // Moves the file at from onto the temporary file, in its place: an existing file of ours goes
@@ -50,6 +54,9 @@ private:
     DiskFile file_;
     int error_ = 0;
 };
+
+// Test seam: returns once every descriptor given to the background by abandon() is closed.
+void WaitForBackgroundClosesForTesting();
 
 // Puts a folder's entries (new names, renames) on the device; 0 or the reason it failed.
 int SyncFolder(const std::string& folder);

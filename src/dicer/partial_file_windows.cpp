@@ -108,6 +108,11 @@ void PartialFile::discard() {
     temporaryPath_.clear();
 }
 
+// A removed file's blocks are freed without waiting here: nothing is left to close later.
+void PartialFile::abandon() { discard(); }
+
+void WaitForBackgroundClosesForTesting() {}
+
 void PartialFile::withdraw() {
     if (temporaryPath_.empty()) DeleteFileW(WidePath(finalPath_).c_str());
 }

@@ -31,7 +31,7 @@ bool TakeChunk(uint8_t* data, size_t wanted, int64_t got, const ChunkHook& hook,
 }
 
 // A payload of a single chunk: nothing to overlap, so no thread is worth starting.
-StreamResult StreamOneChunk(DiskFile& from, uint64_t length, TransferBlock& block, const ChunkHook& hook,
+StreamResult StreamOneChunk(DiskFile& from, uint64_t length, TransferBlock& block, const PayloadSteps& steps,
                             PayloadSink& sink) {
     StreamResult result;
     if (length == 0) {
@@ -44,7 +44,8 @@ StreamResult StreamOneChunk(DiskFile& from, uint64_t length, TransferBlock& bloc
     }
     const auto wanted = static_cast<int32_t>(length);
     const int32_t got = ReadBlock(from, block, wanted);
-    result.complete = TakeChunk(block.data(), static_cast<size_t>(wanted), got, hook, sink, result);
+    if (got == wanted && steps.work) steps.work(block.data(), static_cast<size_t>(wanted), 0);
+    result.complete = TakeChunk(block.data(), static_cast<size_t>(wanted), got, steps.hook, sink, result);
     block.setFilled(0);
     return result;
 }
@@ -66,11 +67,12 @@ StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& h
 }
 
 StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, TransferBlock& block,
-                           const ChunkHook& hook, PayloadSink& sink) {
-    if (length <= chunkLength) return StreamOneChunk(from, length, block, hook, sink);
+                           const PayloadSteps& steps, PayloadSink& sink) {
+    if (length <= chunkLength) return StreamOneChunk(from, length, block, steps, sink);
     block.reserve(ReadAhead::RingBytes(chunkLength));
-    ReadAhead ahead(length, chunkLength, FileReader(from), std::span(block.data(), ReadAhead::RingBytes(chunkLength)));
-    return StreamPayload(ahead, length, hook, sink);
+    ReadAhead ahead(length, chunkLength, FileReader(from), std::span(block.data(), ReadAhead::RingBytes(chunkLength)),
+                    kReadAheadSlots, steps.work);
+    return StreamPayload(ahead, length, steps.hook, sink);
 }
 
 ReadAhead::Reader FileReader(DiskFile& from) {

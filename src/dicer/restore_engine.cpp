@@ -45,7 +45,10 @@ JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string&
     if (!target.valid()) return Failure(CantWriteRestored(restoredPath, target.error()));
     FileSink sink(target.file());
     const JoinReport report = JoinSet(state, ui, password, sink, &wait);
-    if (report.cancelled) return JoinEnd{JobOutcome::Cancelled, std::nullopt};
+    if (report.cancelled) {
+        target.abandon();
+        return JoinEnd{JobOutcome::Cancelled, std::nullopt};
+    }
     // A write or a read that failed keeps nothing: there is no result to look at.
     if (target.error() != 0) return Failure(CantWriteRestored(restoredPath, target.error()));
     if (report.readError != 0)

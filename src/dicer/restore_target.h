@@ -28,6 +28,8 @@ public:
     bool finish(bool whole, bool sync, const SavedFileTimes& times);
     // Lets the temporary file go: a write error or a cancel keeps nothing.
     void discard() { file_.discard(); }
+    // The same after a cancel, without waiting for the device (dicer/partial_file.h).
+    void abandon() { file_.abandon(); }
 
 private:
     std::string restoredPath_;

@@ -53,7 +53,7 @@ public:
         if (!viaThread) {
             const size_t chunk = chunkFor(payload);
             const StreamResult result = StreamPayload(member.file, static_cast<uint64_t>(payload), chunk, block_,
-                                                      hookFor(payload), sink_);
+                                                      PayloadSteps{workFor(payload), hookFor()}, sink_);
             cancelled_ = result.cancelled;
             return result.complete;
         }
@@ -68,8 +68,7 @@ public:
                 queuedMember_ = next;
             }
         }
-        // Taken after queueing: the scrambler slot may have been turned to the next length.
-        const ChunkHook hook = hookFor(payload);
+        const ChunkHook hook = hookFor();
         bool whole = false;
         const auto stopUnlessWhole = [&](void*) {
             if (!whole) {
@@ -87,7 +86,12 @@ public:
     bool cancelled() const { return cancelled_; }
 
     uint64_t joined() const { return joined_; }
-    uint32_t crc() const { return crc_.value(); }
+    // The CRC-32 of what was joined; the reading thread, which takes it, ends first.
+    uint32_t crc() {
+        ahead_.reset();
+        queuedMember_ = nullptr;
+        return crc_.value();
+    }
 
 private:
     // The payload a member holds, or -1 when it cannot be joined: not opened, shorter than the
@@ -102,16 +106,24 @@ private:
 
     size_t chunkFor(int64_t payload) {
         if (!state_.Header.HasPassword) return kTransferChunk;
-        return ChunkLength(scrambler_.forLength(static_cast<uint64_t>(payload)).alignment());
+        return ChunkLength(scrambler_.forLength(static_cast<uint64_t>(payload))->alignment());
     }
 
-    // Each chunk read, before it goes to the sink: unsealed, into the CRC-32, counted.
-    ChunkHook hookFor(int64_t payload) {
-        const PayloadScrambler* scrambler =
-            state_.Header.HasPassword ? &scrambler_.forLength(static_cast<uint64_t>(payload)) : nullptr;
+    // Each chunk as it is read, on the reading thread: unsealed, and into the CRC-32 in clear.
+    ChunkWork workFor(int64_t payload) {
+        std::shared_ptr<const PayloadScrambler> scrambler;
+        if (state_.Header.HasPassword) scrambler = scrambler_.forLength(static_cast<uint64_t>(payload));
         return [this, scrambler](uint8_t* data, size_t count, uint64_t regionOffset) {
-            if (scrambler) scrambler->unseal(data, count, regionOffset);
-            crc_.update(data, count);
+            if (scrambler)
+                scrambler->unseal(data, count, regionOffset, &crc_);
+            else
+                crc_.update(data, count);
+        };
+    }
+
+    // Each chunk before it goes to the sink: counted.
+    ChunkHook hookFor() {
+        return [this](uint8_t*, size_t count, uint64_t) {
             joined_ += count;
             ui_.reportBytes(joined_, expected());
         };
@@ -125,7 +137,8 @@ private:
     }
 
     void queue(OpenMember& member, int64_t payload) {
-        ahead_->append(ReadSegment{static_cast<uint64_t>(payload), chunkFor(payload)}, FileReader(member.file));
+        ahead_->append(ReadSegment{static_cast<uint64_t>(payload), chunkFor(payload), workFor(payload)},
+                       FileReader(member.file));
     }
 
     uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
@@ -135,12 +148,14 @@ private:
     const std::string& password_;
     PayloadSink& sink_;
     TransferBlock block_;
-    std::optional<ReadAhead> ahead_;  // after block_, whose memory it reads into
     const OpenMember* queuedMember_ = nullptr;  // read by the thread already, behind the one joined
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
-    Crc32 crc_;
+    Crc32 crc_;  // taken by the reading thread while it runs
     bool cancelled_ = false;
+    // Last, so that its thread ends before anything it works with goes: the block it reads into,
+    // the CRC-32 it takes.
+    std::optional<ReadAhead> ahead_;
 };
 
 }  // namespace

@@ -46,4 +46,8 @@ uint32_t ShiftCrc(uint32_t crc, uint64_t byteCount) {
     return crc;
 }
 
+CrcShift::CrcShift(uint64_t byteCount) : factor_(ShiftCrc(kOne, byteCount)) {}
+
+uint32_t CrcShift::operator()(uint32_t crc) const { return MultiplyModulo(factor_, crc); }
+
 }  // namespace quarvel

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "common/file_descriptor.h"
-#include "common/memory_prefault.h"
+#include "common/transfer_memory.h"
 #include "common/read_ahead.h"
 #include "common/read_only_open.h"
 #include "protect/crc32.h"
@@ -89,10 +89,10 @@ size_t ReadFull(ReadOnlyFile& file, uint8_t* buffer, size_t size) {
 // The next blocks are read on a thread of their own while this one is hashed.
 uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
     const size_t ringBytes = ReadAhead::RingBytes(kBlockSize);
-    const auto ring = std::make_unique_for_overwrite<uint8_t[]>(ringBytes);
+    const TransferMemory ring(ringBytes);
     ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [&file](uint8_t* data, size_t count) {
         return static_cast<int64_t>(ReadFull(file, data, count));
-    }, std::span(ring.get(), ringBytes));
+    }, std::span(ring.data(), ringBytes));
     uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
     for (ReadAhead::Chunk chunk; ahead.next(chunk);) {
         crc.update(chunk.data, static_cast<size_t>(chunk.got));
@@ -104,17 +104,16 @@ uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
 // Feeds the bytes from `from` up to `to` into the running value, or fewer when the file ends
 // first (or stop is set); gives the number fed. The file's own position is not used.
 uint64_t FeedRange(int descriptor, int64_t from, int64_t to, uint32_t& running, const std::atomic<bool>& stop) {
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kBlockSize);
-    PrefaultForWriting(buffer.get(), kBlockSize);
+    const TransferMemory buffer(kBlockSize);
     int64_t at = from;
     while (at < to && !stop.load(std::memory_order_relaxed)) {
         const auto want = static_cast<size_t>(std::min<int64_t>(to - at, static_cast<int64_t>(kBlockSize)));
         errno = 0;
         // A read that comes short is followed by one more, which tells the end (0) from an error (-1).
-        const int64_t got = ReadAt(descriptor, buffer.get(), want, at);
+        const int64_t got = ReadAt(descriptor, buffer.data(), want, at);
         if (got < 0) ThrowIoError(errno != 0 ? errno : EIO, "cannot read the file");
         if (got == 0) break;
-        running = UpdateCrc(running, buffer.get(), static_cast<size_t>(got));
+        running = UpdateCrc(running, buffer.data(), static_cast<size_t>(got));
         at += got;
     }
     return static_cast<uint64_t>(at - from);

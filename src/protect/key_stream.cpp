@@ -1,5 +1,6 @@
 #include "protect/key_stream.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarvel {
@@ -12,20 +13,26 @@ std::vector<unsigned char> ExpandKey(const std::string& password, size_t length)
     if (password.empty()) throw std::invalid_argument("a key stream needs a password of one character or more");
 
     const size_t width = password.size();
-    std::vector<unsigned char> work(password.begin(), password.end());
-    std::vector<unsigned char> stream;
-    stream.reserve(length);
-
     const size_t sweeps = length / width;
+    const size_t tail = length % width;
+    // The working copy after each sweep, each written beside the one before, from which it is made;
+    // the first width bytes are the password itself, the last tail bytes the start of the last state.
+    std::vector<unsigned char> stream(width + length);
+    std::copy(password.begin(), password.end(), stream.begin());
     for (size_t sweep = 1; sweep <= sweeps; ++sweep) {
+        const unsigned char* before = stream.data() + (sweep - 1) * width;
+        unsigned char* after = stream.data() + sweep * width;
         for (size_t k = 1; k <= width; ++k) {
-            size_t value = work[k - 1] + 255 % (k + sweep);
-            if (k < width) value += work[k];  // the neighbour is still as the previous sweep left it
-            work[k - 1] = static_cast<unsigned char>(value);
+            // Every divisor past 255 leaves 255 itself: the division is needed in the first sweeps only.
+            const size_t divisor = k + sweep;
+            size_t value = before[k - 1] + (divisor > 255 ? 255 : 255 % divisor);
+            if (k < width) value += before[k];  // the neighbour as the previous sweep left it
+            after[k - 1] = static_cast<unsigned char>(value);
         }
-        stream.insert(stream.end(), work.begin(), work.end());
     }
-    stream.insert(stream.end(), work.begin(), work.begin() + static_cast<std::ptrdiff_t>(length % width));
+    unsigned char* const end = stream.data() + (sweeps + 1) * width;
+    std::copy(end - width, end - width + tail, end);
+    stream.erase(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(width));
     return stream;
 }
 

@@ -47,8 +47,7 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
             throw std::system_error(error, std::generic_category(), "cannot read " + dicedFileOne);
         }
         if (static_cast<size_t>(got) != wanted) return false;  // the file shrank while being read
-        scrambler.unseal(chunk.data(), wanted, offset);
-        crc.update(chunk.data(), wanted);
+        scrambler.unseal(chunk.data(), wanted, offset, &crc);
         offset += wanted;
     }
     return crc.value() == storedCheck;

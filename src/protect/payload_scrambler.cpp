@@ -3,85 +3,120 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "protect/byte_mix.h"
 #include "protect/key_stream.h"
 
 namespace quarvel {
 
 namespace {
 
-std::vector<unsigned char> Twice(std::vector<unsigned char> stream) {
-    stream.insert(stream.end(), stream.begin(), stream.end());
-    return stream;
-}
+// The pieces a pair is worked through in: the two blocks' pieces and their keys stay well within
+// a first-level data cache of 32 KiB (bench/scrambler_bench).
+constexpr size_t kPiece = 4096;
 
-std::vector<unsigned char> Mixed(const std::vector<unsigned char>& one, const std::vector<unsigned char>& other) {
-    std::vector<unsigned char> mixed(one);
-    byte_mix::XorInto(mixed.data(), other.data(), mixed.size());
-    return mixed;
+// stream[(j + shift) mod its length] ^ other[j], for every j (shift below the length): the
+// stream from shift on, then from its start.
+std::vector<uint8_t> Joined(const std::vector<uint8_t>& stream, size_t shift, const std::vector<uint8_t>& other) {
+    std::vector<uint8_t> joined(other.size());
+    const size_t wrap = stream.size() - shift;
+    for (size_t j = 0; j < wrap; ++j) joined[j] = stream[j + shift] ^ other[j];
+    for (size_t j = wrap; j < joined.size(); ++j) joined[j] = stream[j - wrap] ^ other[j];
+    return joined;
 }
 
 }  // namespace
 
-PayloadScrambler::PayloadScrambler(const std::string& password, uint64_t regionLength)
-    : key_(Twice(ExpandKey(password))),
-      raisedKey_(Twice(ExpandKey(RaisedCopy(password)))),
-      mixedKey_(Mixed(key_, raisedKey_)),
-      regionLength_(regionLength),
-      layout_(SwapLayoutFor(regionLength)) {}
+// Sealing XORs with the password's stream K, swaps, then XORs with the raised stream R; the swap s
+// is its own inverse, so sealed[p] = clear[s(p)] ^ K[s(p)] ^ R[p] and clear[q] = sealed[s(q)] ^
+// R[s(q)] ^ K[q]. Within a pair whose first byte p is keyed at j, s(p) = p + block: the first
+// block's byte takes R[j + block] ^ K[j] when unsealed and K[j + block] ^ R[j] when sealed, and the
+// second block's byte the other one.
+PayloadScrambler::PayloadScrambler(const std::string& password, uint64_t regionLength,
+                                   const scramble_kernels::Kernels& kernels)
+    : regionLength_(regionLength),
+      layout_(SwapLayoutFor(regionLength)),
+      kernels_(kernels),
+      pastBlock_(layout_.blockLength) {
+    const std::vector<uint8_t> key = ExpandKey(password);
+    const std::vector<uint8_t> raised = ExpandKey(RaisedCopy(password));
+    const size_t shift = layout_.blockLength % kKeyStreamLength;
+    intoFirst_ = Joined(raised, shift, key);
+    intoSecond_ = Joined(key, shift, raised);
+    mixed_ = Joined(key, 0, raised);
+}
 
 size_t PayloadScrambler::alignment() const { return 2 * size_t{layout_.blockLength}; }
 
-// Sealing XORs with the password's stream, swaps, then XORs with the raised stream:
-// out[p] = in[s(p)] ^ key[s(p)] ^ raised[p], s being the swap (its own inverse).
-void PayloadScrambler::seal(uint8_t* chunk, size_t length, uint64_t regionOffset) const {
-    scramble(chunk, length, regionOffset, key_.data(), raisedKey_.data());
+void PayloadScrambler::seal(uint8_t* chunk, size_t length, uint64_t regionOffset, Crc32* clearCrc) const {
+    scramble(chunk, length, regionOffset, Direction::Seal, clearCrc);
 }
 
-// Unsealing runs the same steps backwards: out[q] = in[s(q)] ^ raised[s(q)] ^ key[q].
-void PayloadScrambler::unseal(uint8_t* chunk, size_t length, uint64_t regionOffset) const {
-    scramble(chunk, length, regionOffset, raisedKey_.data(), key_.data());
+void PayloadScrambler::unseal(uint8_t* chunk, size_t length, uint64_t regionOffset, Crc32* clearCrc) const {
+    scramble(chunk, length, regionOffset, Direction::Unseal, clearCrc);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
-// Built twice and chosen when the program loads: the byte loops below widen to 512-bit
-// registers on processors that have them. (clang, used only for the fuzz build, does not take
-// clones of a member function declared without them.)
-#define QUARVEL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "default")))
-#else
-#define QUARVEL_WIDEST_VECTORS
-#endif
-
-// One pass over the chunk: each pair's halves change places and pick up the key of the place
-// they came from (sourceKey) and of the place they go to (targetKey); the tail gets both at once.
-QUARVEL_WIDEST_VECTORS void PayloadScrambler::scramble(uint8_t* chunk, size_t length, uint64_t regionOffset,
-                                                       const unsigned char* sourceKey,
-                                                       const unsigned char* targetKey) const {
-    if (length == 0) return;
+void PayloadScrambler::checkChunk(size_t length, uint64_t regionOffset) const {
     const uint64_t pairLength = alignment();
     const bool alignedStart = regionOffset % pairLength == 0;
     const bool withinRegion = regionOffset <= regionLength_ && length <= regionLength_ - regionOffset;
     const bool alignedEnd = length % pairLength == 0 || (withinRegion && regionOffset + length == regionLength_);
     if (!alignedStart || !withinRegion || !alignedEnd)
         throw std::invalid_argument("a chunk must start and end on a pair boundary or at the region's end");
+}
 
+void PayloadScrambler::scramble(uint8_t* chunk, size_t length, uint64_t regionOffset, Direction direction,
+                                Crc32* clearCrc) const {
+    if (length == 0) return;
+    checkChunk(length, regionOffset);
+    const uint64_t pairLength = alignment();
     const uint64_t end = regionOffset + length;
     const uint64_t pairsEnd = std::min(end, layout_.pairCount * pairLength);
-    const size_t block = layout_.blockLength;
     uint64_t position = regionOffset;
-    for (; position < pairsEnd; position += pairLength) {
-        uint8_t* first = chunk + (position - regionOffset);
-        // Blocks are shorter than a stream, so the doubled streams never run out within one.
-        const size_t atFirst = position % kKeyStreamLength;
-        const size_t atSecond = (position + block) % kKeyStreamLength;
-        byte_mix::ExchangeXor(first, first + block, sourceKey + atSecond, targetKey + atFirst, sourceKey + atFirst,
-                              targetKey + atSecond, block);
+    for (; position < pairsEnd; position += pairLength)
+        scramblePair(chunk + (position - regionOffset), position, direction, clearCrc);
+    if (position < end)
+        scrambleTail(chunk + (position - regionOffset), static_cast<size_t>(end - position), position, direction,
+                     clearCrc);
+}
+
+// Piece by piece down both blocks at once. The clear bytes of the second block are checksummed
+// apart, from zero, and joined onto the first block's at the end, so that the CRC-32 runs in the
+// order of the payload.
+void PayloadScrambler::scramblePair(uint8_t* first, uint64_t position, Direction direction,
+                                    Crc32* clearCrc) const {
+    const size_t block = layout_.blockLength;
+    uint8_t* second = first + block;
+    const bool sealing = direction == Direction::Seal;
+    const uint8_t* keyFirst = sealing ? intoSecond_.data() : intoFirst_.data();
+    const uint8_t* keySecond = sealing ? intoFirst_.data() : intoSecond_.data();
+    uint32_t secondCrc = 0;
+    for (size_t done = 0; done < block;) {
+        const size_t at = static_cast<size_t>((position + done) % kKeyStreamLength);
+        const size_t run = std::min({kPiece, block - done, kKeyStreamLength - at});
+        if (clearCrc && sealing) {
+            clearCrc->update(first + done, run);
+            secondCrc = UpdateCrc(secondCrc, second + done, run);
+        }
+        kernels_.exchangeXor(first + done, second + done, keyFirst + at, keySecond + at, run);
+        if (clearCrc && !sealing) {
+            clearCrc->update(first + done, run);
+            secondCrc = UpdateCrc(secondCrc, second + done, run);
+        }
+        done += run;
     }
-    for (; position < end;) {
-        const size_t at = position % kKeyStreamLength;
-        const size_t run = static_cast<size_t>(std::min<uint64_t>(end - position, kKeyStreamLength - at));
-        byte_mix::XorInto(chunk + (position - regionOffset), mixedKey_.data() + at, run);
-        position += run;
+    if (clearCrc) clearCrc->resume(pastBlock_(clearCrc->running()) ^ secondCrc);
+}
+
+// The bytes after the last pair stay in place and take both key streams.
+void PayloadScrambler::scrambleTail(uint8_t* data, size_t length, uint64_t position, Direction direction,
+                                    Crc32* clearCrc) const {
+    const bool sealing = direction == Direction::Seal;
+    for (size_t done = 0; done < length;) {
+        const size_t at = static_cast<size_t>((position + done) % kKeyStreamLength);
+        const size_t run = std::min({kPiece, length - done, kKeyStreamLength - at});
+        if (clearCrc && sealing) clearCrc->update(data + done, run);
+        kernels_.xorInto(data + done, mixed_.data() + at, run);
+        if (clearCrc && !sealing) clearCrc->update(data + done, run);
+        done += run;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "protect/byte_mix.h"
+#include "protect/scramble_kernels.h"
 
 namespace quarvel {
 
@@ -16,7 +16,7 @@ void XorBytes(const std::vector<unsigned char>& key, uint8_t* data, size_t lengt
     size_t keyIndex = static_cast<size_t>(regionOffset % key.size());
     while (length > 0) {
         const size_t run = std::min(length, key.size() - keyIndex);
-        byte_mix::XorInto(data, key.data() + keyIndex, run);
+        scramble_kernels::paths::PortableXorInto(data, key.data() + keyIndex, run);
         data += run;
         length -= run;
         keyIndex = 0;

@@ -6,6 +6,24 @@
 
 namespace quarvel::recovery {
 
+namespace {
+// The pieces a pass works through: the MD5s and the CRC-32 read them from the first-level cache.
+constexpr size_t kPiece = 16 * 1024;
+
+// The last slice of a file counts as padded with zeros to the full slice size: feeds md5 and crc
+// the zeros from inSlice bytes on.
+template <class Md5Like>
+void PadSlice(Md5Like& md5, Crc32& crc, uint64_t inSlice, uint64_t sliceSize) {
+    static const uint8_t zeros[4096] = {};
+    while (inSlice < sliceSize) {
+        const size_t take = static_cast<size_t>(std::min<uint64_t>(sizeof zeros, sliceSize - inSlice));
+        md5.update(zeros, take);
+        crc.update(zeros, take);
+        inSlice += take;
+    }
+}
+}  // namespace
+
 void WholeFileHasher::update(const uint8_t* data, size_t length) {
     if (length_ < kHashedPrefixSize)
         head_.update(data, static_cast<size_t>(std::min<uint64_t>(length, kHashedPrefixSize - length_)));
@@ -40,29 +58,51 @@ void SliceHasher::closeSlice() {
 
 void SliceHasher::finish(FileHashes& hashes) {
     if (inSlice_ > 0) {
-        // The last slice counts as padded with zeros to the full slice size.
-        static const uint8_t zeros[4096] = {};
-        while (inSlice_ < sliceSize_) {
-            const size_t take = static_cast<size_t>(std::min<uint64_t>(sizeof zeros, sliceSize_ - inSlice_));
-            md5_.update(zeros, take);
-            crc_.update(zeros, take);
-            inSlice_ += take;
-        }
+        PadSlice(md5_, crc_, inSlice_, sliceSize_);
         closeSlice();
     }
     hashes.checksums = std::move(checksums_);
     checksums_.clear();
 }
 
-FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize) {
+void FileHasher::update(const uint8_t* data, size_t length) {
+    if (whole_.length() < kHashedPrefixSize)
+        head_.update(data, static_cast<size_t>(std::min<uint64_t>(length, kHashedPrefixSize - whole_.length())));
+    while (length > 0) {
+        const size_t take = static_cast<size_t>(std::min<uint64_t>({length, kPiece, sliceSize_ - inSlice_}));
+        UpdateTogether(whole_, slice_, data, take);
+        crc_.update(data, take);
+        inSlice_ += take;
+        data += take;
+        length -= take;
+        if (inSlice_ == sliceSize_) closeSlice();
+    }
+}
+
+void FileHasher::closeSlice() {
+    checksums_.push_back(SliceChecksum{slice_.finish(), crc_.value()});
+    crc_ = Crc32{};
+    inSlice_ = 0;
+}
+
+FileHashes FileHasher::finish() {
     FileHashes hashes;
-    WholeFileHasher whole;
-    whole.update(data, length);
-    whole.finish(hashes);
-    SliceHasher slices(sliceSize);
-    slices.update(data, length);
-    slices.finish(hashes);
+    hashes.length = whole_.length();
+    hashes.fullHash = whole_.finish();
+    hashes.hash16k = head_.finish();
+    if (inSlice_ > 0) {
+        PadSlice(slice_, crc_, inSlice_, sliceSize_);
+        closeSlice();
+    }
+    hashes.checksums = std::move(checksums_);
+    checksums_.clear();
     return hashes;
+}
+
+FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize) {
+    FileHasher hasher(sliceSize);
+    hasher.update(data, length);
+    return hasher.finish();
 }
 
 }  // namespace quarvel::recovery

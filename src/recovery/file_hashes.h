@@ -5,6 +5,7 @@
 
 #include "protect/crc32.h"
 #include "recovery/md5_hash.h"
+#include "recovery/md5_stitched.h"
 #include "recovery/par2_packets.h"
 
 // What recovery data says of one file besides its name: its whole-file and 16
@@ -52,7 +53,27 @@ private:
     std::vector<SliceChecksum> checksums_;
 };
 
-// Both at once, on the calling thread.
+// All of it in one pass over each piece of the bytes: the whole-file MD5 and the slice's MD5
+// advanced together (recovery/md5_stitched.h), the slice's CRC-32 beside them, the 16 KiB hash
+// from the first bytes. About the time of one MD5 instead of two.
+class FileHasher {
+public:
+    explicit FileHasher(uint64_t sliceSize) : sliceSize_(sliceSize) {}
+    void update(const uint8_t* data, size_t length);
+    FileHashes finish();
+
+private:
+    void closeSlice();
+    uint64_t sliceSize_;
+    uint64_t inSlice_ = 0;
+    Md5Lane whole_;
+    Md5Lane slice_;
+    Md5Lane head_;
+    Crc32 crc_;
+    std::vector<SliceChecksum> checksums_;
+};
+
+// All of it, on the calling thread.
 FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize);
 
 }  // namespace quarvel::recovery

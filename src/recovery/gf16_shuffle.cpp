@@ -6,6 +6,8 @@
 // within 128-bit lanes on the wider registers, so the unpack restores exactly the pack's order.
 #include "recovery/gf16_region.h"
 
+#include "common/processor_features.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -18,20 +20,9 @@ namespace quarvel::gf16::paths {
 #define QUARVEL_AVX2 __attribute__((target("avx2")))
 #define QUARVEL_AVX512 __attribute__((target("avx512f,avx512bw")))
 
-bool Ssse3Available() {
-    static const bool available = __builtin_cpu_supports("ssse3");
-    return available;
-}
-
-bool Avx2Available() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
-
-bool Avx512Available() {
-    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return available;
-}
+bool Ssse3Available() { return processor::HasSsse3(); }
+bool Avx2Available() { return processor::HasAvx2(); }
+bool Avx512Available() { return processor::HasAvx512Bw(); }
 
 QUARVEL_SSSE3 void Ssse3(const RegionFactor& factor, const uint8_t* src, uint8_t* dst, size_t bytes) {
     __m128i t[8];

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +14,10 @@
 #include "recovery/file_hashes.h"
 
 // Hashes files whose bytes pass through another job, on two threads of their
-// own: one takes the whole-file hashes, the other the slices' MD5 and CRC-32.
-// MD5 is the slowest part of making recovery data, and the job that feeds the
-// bytes only copies them here.
+// own, each taking every other file whole: a file's hashes come from one pass
+// over its bytes (FileHasher), and the next file is hashed beside it. MD5 is the
+// slowest part of making recovery data, and the job that feeds the bytes only
+// copies them here.
 namespace quarvel::recovery {
 
 class HashPipeline {
@@ -38,29 +40,23 @@ private:
     struct Chunk {
         size_t file = 0;
         std::vector<uint8_t> bytes;
-        int turnsLeft = 2;  // under mutex_: the threads still to take it
     };
-    using Shared = std::shared_ptr<Chunk>;
-    void runWhole();
-    void runSlices();
-    template <class Work>
-    void consume(std::deque<Shared>& queue, Work&& work);
-    void push(Shared chunk);
+    static constexpr size_t kThreads = 2;
+    void run(size_t thread);
 
-    std::vector<WholeFileHasher> whole_;
-    std::vector<std::unique_ptr<SliceHasher>> slices_;
-    std::vector<bool> fed_;
+    std::vector<std::unique_ptr<FileHasher>> hashers_;  // of the files fed
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Shared> wholeQueue_, sliceQueue_;
-    // Buffers of chunks both threads are through with, used again: fresh ones
-    // would cost the system a page fault for every 4 KiB copied in.
+    std::array<std::deque<Chunk>, kThreads> queues_;  // file f goes to queue f % kThreads
+    // Buffers of chunks hashed already, used again: fresh ones would cost the
+    // system a page fault for every 4 KiB copied in.
     std::vector<std::vector<uint8_t>> spare_;
-    size_t bytesWaiting_ = 0;  // bytes of chunks that a thread still has to take
+    size_t bytesWaiting_ = 0;  // bytes of chunks not hashed yet
     bool closing_ = false;
     bool stopped_ = false;
     std::exception_ptr failure_;
-    std::thread wholeThread_, sliceThread_;
+    uint64_t sliceSize_;
+    std::array<std::thread, kThreads> threads_;
 };
 
 }  // namespace quarvel::recovery

@@ -169,6 +169,48 @@ TEST(ReadAheadTest, AnExceptionOnTheReaderComesOutOnTheCallersThread) {
     EXPECT_FALSE(ahead.next(chunk));
 }
 
+// A segment's work is done on the reading thread, on each whole chunk before it is handed over,
+// with the chunk's place in its own segment; a chunk read short is handed over as it came; and an
+// exception from the work comes out of next() in the place of its chunk.
+TEST(ReadAheadTest, WorksOnEachWholeChunkOnTheReadingThreadBeforeHandingItOver) {
+    MemoryStream stream{testing::RandomBytes(3700, 13)};  // the second segment's last chunk comes short
+    std::vector<std::pair<char, uint64_t>> worked;         // which segment, at which offset
+    std::atomic<bool> onCallersThread{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto work = [&](char segment, uint8_t change) {
+        return [&, segment, change](uint8_t* data, size_t length, uint64_t offset) {
+            if (std::this_thread::get_id() == caller) onCallersThread = true;
+            worked.emplace_back(segment, offset);
+            for (size_t i = 0; i < length; ++i) data[i] ^= change;
+        };
+    };
+    Bytes got;
+    {
+        Ring ring(1000, 2);
+        ReadAhead ahead({ReadSegment{2500, 1000, work('a', 0xFF)}, ReadSegment{1500, 1000, work('b', 0x0F)}},
+                        stream.reader(), ring.span(), 2);
+        got = Drain(ahead);
+    }
+    Bytes expected = stream.bytes;
+    for (size_t i = 0; i < 2500; ++i) expected[i] ^= 0xFF;
+    for (size_t i = 2500; i < 3500; ++i) expected[i] ^= 0x0F;
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(onCallersThread.load());
+    const std::vector<std::pair<char, uint64_t>> wanted{{'a', 0}, {'a', 1000}, {'a', 2000}, {'b', 0}};
+    EXPECT_EQ(worked, wanted);
+
+    MemoryStream failing{testing::RandomBytes(5000, 14)};
+    int calls = 0;
+    Ring ring(1000, 4);
+    ReadAhead ahead(5000, 1000, failing.reader(), ring.span(), 4, [&](uint8_t*, size_t, uint64_t) {
+        if (++calls == 3) throw std::runtime_error("cannot seal");
+    });
+    ReadAhead::Chunk chunk;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(ahead.next(chunk)) << i;
+    EXPECT_THROW(ahead.next(chunk), std::runtime_error);
+    EXPECT_FALSE(ahead.next(chunk));
+}
+
 // One reading thread serves file after file, each appended as the caller comes to it, with a
 // chunk length of its own; a file is left alone once all its chunks were handed over.
 TEST(ReadAheadTest, ServesPartsAppendedOneAfterAnother) {
@@ -182,7 +224,7 @@ TEST(ReadAheadTest, ServesPartsAppendedOneAfterAnother) {
     for (const Part& part : parts) {
         SCOPED_TRACE(part.length);
         MemoryStream stream{testing::RandomBytes(part.length + 10, ++seed)};
-        ahead.append(ReadSegment{part.length, part.chunk}, stream.reader());
+        ahead.append(ReadSegment{part.length, part.chunk, {}}, stream.reader());
         Bytes got;
         ReadAhead::Chunk chunk;
         while (got.size() < part.length) {

@@ -8,6 +8,8 @@
 
 #include "dicer/dice_engine.h"
 #include "dicer/diced_header_io.h"
+#include "dicer/partial_file.h"
+#include "dicer/written_set_observer.h"
 #include "file_safety_fixture.h"
 
 namespace quarvel {
@@ -202,6 +204,38 @@ TEST(DiceSafetyTest, ACancelledDiceLeavesNothingAndSaysNothing) {
     EXPECT_TRUE(NamesIn(files.setFolder).empty());
     EXPECT_FALSE(run.ui.busy);
     EXPECT_EQ(run.ui.progressPosition, 0);
+}
+
+size_t OpenDescriptors() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+// A cancel that comes as the last bytes are written, with every diced file still to be flushed:
+// none of them is put on the device, none is left, and each is closed (in the background, where
+// the wait for the device does not hold the job up).
+TEST(DiceSafetyTest, ACancelBeforeTheFlushesFlushesNothingAndLeavesNothing) {
+    testing::SeamReset reset;
+    SourceAndSet files(kSize);
+    struct CancelAtTheLastFile : WrittenSetObserver {
+        void payloadWritten(int32_t number, const uint8_t*, size_t) override {
+            if (number == 6) RequestJobCancel(SIGTERM);
+        }
+        std::optional<Message> setWritten() override { return std::nullopt; }
+        void setDropped() override {}
+    } observer;
+    JobState state = testing::PlanFor(files.source, static_cast<int32_t>(files.data.size()), files.setFolder);
+    state.FlushToDevice = true;
+    DiceRun run;
+    WaitForBackgroundClosesForTesting();  // what jobs before this one dropped
+    const size_t descriptors = OpenDescriptors();
+    const int flushes = FlushCountForTesting();
+    run.outcome = DiceFile(state, run.ui, &observer);
+    EXPECT_EQ(run.outcome, JobOutcome::Cancelled);
+    EXPECT_EQ(FlushCountForTesting(), flushes);
+    EXPECT_TRUE(NamesIn(files.setFolder).empty());
+    WaitForBackgroundClosesForTesting();
+    EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
 // "Done!" comes only after every diced file is on the device, unless the caller flushes itself.

@@ -73,7 +73,7 @@ TEST(PayloadStreamTest, MovesEveryChunkInOrderAndReadsNothingPastThePayload) {
             for (size_t i = 0; i < length; ++i) data[i] ^= 0x5A;  // the sink takes what the hook made
         };
         TransferBlock block;
-        const StreamResult result = StreamPayload(source.file, c.length, c.chunk, block, hook, sink);
+        const StreamResult result = StreamPayload(source.file, c.length, c.chunk, block, PayloadSteps{{}, hook}, sink);
         EXPECT_TRUE(result.complete);
         EXPECT_FALSE(result.cancelled);
         EXPECT_EQ(result.moved, c.length);
@@ -113,7 +113,7 @@ TEST(PayloadStreamTest, AFailedReadAFailedWriteOrACancelEndsTheStreamThere) {
             if (chunk++ == c.cancelAtChunk) RequestJobCancel(SIGINT);
         };
         TransferBlock block;
-        const StreamResult result = StreamPayload(source.file, 40 * kChunk, kChunk, block, hook, sink);
+        const StreamResult result = StreamPayload(source.file, 40 * kChunk, kChunk, block, PayloadSteps{{}, hook}, sink);
         // The reading thread has ended: the file's error and position stay as they are now.
         const int64_t position = source.position();
         usleep(20000);

@@ -389,6 +389,21 @@ TEST(RestoreFileTest, MembersOfImpossibleLengthsGiveTheCorruptedMessage) {
     }
 }
 
+// A sealed set whose later members were cut to more lengths than a job keeps scramblers for,
+// diced file 5 whole again: its scrambler, made for diced file 2, is the oldest kept when diced
+// file 6 is queued while 5 is still read ahead and unsealed. Every member is unsealed with a
+// scrambler that lives as long as its read. (Diced files 1 and 2 keep their lengths, so that the
+// set is not refused before the join.)
+TEST(RestoreFileTest, ASealedSetOfManyMemberLengthsGivesTheCorruptedMessage) {
+    RestoreCase c(8 * D, kPassword);
+    for (int number : {3, 4, 6, 7, 8})
+        std::filesystem::resize_file(c.member(number), static_cast<uintmax_t>(D - 1000 * number));
+    ScriptedDialogue ui;
+    ui.texts.push_back(kPassword);
+    EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
+}
+
 TEST(CheckDicedSetTest, SetsTheCountOnlyWhenEveryMemberIsThere) {
     RestoreCase c(4 * D);
     JobState state = testing::RestorePlanFor(c.member(2));
