@@ -4,8 +4,10 @@
 #include <map>
 
 #include "dicer/diced_name.h"
+#include "dicer/file_safety_fixture.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
+#include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "recovery/repair_and_check.h"
 #include "support/test_files.h"
@@ -110,6 +112,35 @@ TEST(RepairAndCheck, ShortOfRecoveryChangesNothing) {
     EXPECT_EQ(outcome.end, RepairEnd::ShortOfRecovery);
     EXPECT_GT(outcome.result.shortBySlices, 0u);
     EXPECT_EQ(set.snapshot(), before);
+}
+
+// A disk that fills while a repair writes: the error names the file being written and the
+// system's reason, and the folder is as it was, with no hidden file left: the copy already put
+// back is taken away again.
+TEST(RepairAndCheck, AFullDiskPutsEverythingBack) {
+    struct Fault {
+        const char* what;
+        int nth;
+        int named;  // the diced file being written
+    };
+    for (const Fault fault : {Fault{"copying the renamed file back", 1, 3}, Fault{"writing the rebuilt file", 2, 2}}) {
+        SCOPED_TRACE(fault.what);
+        testing::SeamReset reset;
+        DamagedSet set;
+        fs::rename(MakeDicedName(set.base, 3), set.folder.file("renamed"));
+        const auto before = set.snapshot();
+        const RecoverySet recovery = ReadRecoverySet(FindRecoveryFiles(set.base).usable);
+        const SetCheck check = CheckAgainstRecovery(recovery, set.base);
+        FailWriteForTesting(fault.nth, ENOSPC);
+        try {
+            RepairAndCheck(recovery, check, {}, [] { return RebuiltSetCheck::Passed; });
+            ADD_FAILURE() << "the repair went on";
+        } catch (const RecoveryError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "\"" + MakeDicedName(set.base, fault.named) + "\": No space left on device");
+        }
+        EXPECT_EQ(set.snapshot(), before);
+    }
 }
 
 }  // namespace
