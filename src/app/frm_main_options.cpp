@@ -13,8 +13,7 @@
 #include "app/frm_main.h"
 #include "common/auto_password.h"
 #include "common/command_boundary.h"
-#include "common/text_trim.h"
-#include "protect/password_length.h"
+#include "protect/new_password.h"
 #include "protect/password_text.h"
 #include "planning/resize_plan.h"
 #include "planning/dice_count.h"
@@ -24,7 +23,7 @@ namespace quarvel {
 
 namespace {
 
-Message BadPassword(const std::string& text) { return Note(text, "Bad Password", MessageIcon::Warning); }
+Message BadPassword(const std::string& text) { return Note(text, kBadPasswordCaption, MessageIcon::Warning); }
 
 // Shows the chosen password back to the user, then puts it in force.
 void ChoosePassword(TFrmMain& window, const std::string& password) {
@@ -95,14 +94,13 @@ void TFrmMain::MnuAutoPWrdClick() {
 // with none, cleared again).
 void TFrmMain::MnuManualPWrdClick() {
     RunCommand(Ui(), [this] {
-        const std::string typed = TrimControl(Ui().askText(TextKind::NewPassword, "Change Password", "Enter a Password:",
-                                                           PasswordToText(state_.CurrentPassword), InputEcho::Normal));
-        const std::optional<std::string> password = PasswordFromText(typed);
-        if (!password) {
-            Ui().showMessage(BadPassword(kPasswordCharsetMessage));
+        const NewPassword chosen = ChooseNewPassword(Ui().askText(TextKind::NewPassword, "Change Password", "Enter a Password:",
+                                                                  PasswordToText(state_.CurrentPassword), InputEcho::Normal));
+        if (chosen.verdict == NewPasswordVerdict::Refused) {
+            Ui().showMessage(BadPassword(chosen.refusal));
             return;
         }
-        if (password->empty()) {
+        if (chosen.verdict == NewPasswordVerdict::Empty) {
             // Unticked as well as disabled: a ticked box the user cannot reach would leave Dice
             // refusing for good.
             state_.CurrentPassword.clear();
@@ -110,11 +108,7 @@ void TFrmMain::MnuManualPWrdClick() {
             ChkPassword->setEnabled(false);
             return;
         }
-        if (const auto refusal = PasswordLengthRefusal(*password)) {
-            Ui().showMessage(BadPassword(*refusal));
-            return;
-        }
-        ChoosePassword(*this, *password);
+        ChoosePassword(*this, chosen.bytes);
     });
 }
 

@@ -5,19 +5,15 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "app/frm_main.h"
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
-#include "dicer/verify_set.h"
 #include "recovery/recovery_findings.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
-#include "recovery/recovery_repair.h"
+#include "recovery/repair_and_check.h"
 
 namespace quarvel {
 
@@ -123,51 +119,46 @@ bool TFrmMain::OfferRebuild(bool planOnShow) {
 // restore, which has its password) and puts everything back when it fails; false when the user
 // cancelled, which puts everything back too.
 bool TFrmMain::RebuildFromRecovery(const recovery::RecoveryFindings& findings) {
-    recovery::RepairResult result;
-    recovery::RepairJournal journal;  // undoes what was changed unless kept
-    JobOutcome checked = JobOutcome::Refused;
+    recovery::RepairOutcome outcome;
     const JobOutcome rebuilt = RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
             WaitText wait(ui, "Rebuilding diced files...please wait...");
-            {
-                BarProgress bar(ui);
-                try {
-                    result = recovery::RepairSet(findings.set, findings.check, journal,
-                                                 {recovery::DefaultMemoryCap(), state_.FlushToDevice, bar.report()});
-                } catch (const recovery::RecoveryCancelled&) {
-                    return JobOutcome::Cancelled;
-                }
-            }
-            JobState rebuiltSet;
-            rebuiltSet.DicedBase = state_.DicedBase;
-            DicedHeader header;
-            if (result.repaired && ReadDicedHeader(MakeDicedName(state_.DicedBase, 1), header) && header.HasPassword == 0)
-                checked = VerifySet(rebuiltSet, ui).outcome;
-            // Cancel came as the last file went into place: what the user asked for is nothing changed.
-            return JobCancelRequested() || checked == JobOutcome::Cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
+            std::optional<BarProgress> bar;  // the rebuild's steps; the check shows its own
+            bar.emplace(ui);
+            const recovery::RepairSettings settings{recovery::DefaultMemoryCap(), state_.FlushToDevice, bar->report()};
+            outcome = recovery::RepairAndCheck(findings.set, findings.check, settings, [&] {
+                bar.reset();
+                // A set the check stopped short on is left to the restore, which says why; a cancel
+                // that came as the last file went into place means nothing changed, as asked.
+                const recovery::RebuiltSetCheck checked = recovery::CheckRebuiltSet(
+                    state_.DicedBase, ui, std::nullopt, recovery::RebuiltSetCheck::LeftToRestore);
+                return JobCancelRequested() ? recovery::RebuiltSetCheck::NotMade : checked;
+            });
+            // Here only a cancel leaves the check not made.
+            const bool cancelled = JobCancelRequested() || outcome.end == recovery::RepairEnd::Cancelled ||
+                                   (outcome.end == recovery::RepairEnd::PutBack &&
+                                    outcome.check == recovery::RebuiltSetCheck::NotMade);
+            return cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kRebuildCancelledText);
     if (rebuilt == JobOutcome::Cancelled) return false;
-    if (!result.repaired) {
+    if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
         Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
         return true;
     }
-    if (checked == JobOutcome::Failed) {
-        journal.undo();
+    if (outcome.end == recovery::RepairEnd::PutBack) {
         Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
         return true;
     }
-    // Checked whole, the damaged files have served; else they stay aside until the set has
-    // restored whole.
-    if (checked != JobOutcome::Done) keptAside_.insert(keptAside_.end(), journal.aside().begin(), journal.aside().end());
-    journal.keep(checked == JobOutcome::Done);
+    // Checked whole, the damaged files have gone; else they stay aside until the set has restored whole.
+    keptAside_.insert(keptAside_.end(), outcome.keptAside.begin(), outcome.keptAside.end());
     return true;
 }
 
 // Once the rebuilt set has restored whole (its own CRC-32 check), the damaged copies have served.
 void TFrmMain::DropKeptAside() {
-    for (const std::string& aside : keptAside_) std::remove(aside.c_str());
+    recovery::DropKeptAside(keptAside_);
     keptAside_.clear();
 }
 

@@ -37,15 +37,14 @@ MessageAnswer ConsoleDialogue::showMessage(const Message& message) {
             return MessageAnswer::Ok;
         // After a good job the command prints the result instead of offering to open a folder.
         case MessageKind::Done: return MessageAnswer::No;
-        case MessageKind::ConfirmOverwrite: return answerOverwrite(message);
-        default: return askYesNo(EscapeControls(MessageLine(message.text)));
+        default: return answerQuestion(message);
     }
 }
 
-// The job stops after a No without a word of its own; the reason is the question less "Overwrite?".
-MessageAnswer ConsoleDialogue::answerOverwrite(const Message& message) {
+// A job stops after a No without a word of its own; a script needs the reason the question carries.
+MessageAnswer ConsoleDialogue::answerQuestion(const Message& message) {
     if (askYesNo(EscapeControls(MessageLine(message.text))) == MessageAnswer::Yes) return MessageAnswer::Yes;
-    reportError(MessageLineWithoutLast(message.text));
+    if (!message.declined.empty()) reportError(message.declined);
     return MessageAnswer::No;
 }
 

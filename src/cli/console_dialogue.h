@@ -17,7 +17,8 @@ struct ConsoleSettings {
 // The engines' messages and questions at the console, told apart by their kind. Every note is a
 // refusal or a failure of the job and goes to the error stream on one line with the tool's
 // prefix; the command prints its own results. Questions go to the terminal when there is one;
-// a refused overwrite is reported, since a script needs the reason the job stopped.
+// a No is reported in the words the question carries for it (a refused overwrite: the file is
+// there), since a script needs the reason the job stopped.
 class ConsoleDialogue final : public UserDialogue {
 public:
     ConsoleDialogue(Terminal& terminal, std::ostream& errors, ConsoleSettings settings);
@@ -42,7 +43,7 @@ public:
     void reportBytes(uint64_t done, uint64_t total) override;
 
 private:
-    MessageAnswer answerOverwrite(const Message& message);
+    MessageAnswer answerQuestion(const Message& message);
     MessageAnswer askYesNo(const std::string& question);
 
     Terminal& terminal_;

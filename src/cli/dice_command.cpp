@@ -1,7 +1,6 @@
 #include <memory>
 #include <variant>
 
-#include "cli/dice_password.h"
 #include "cli/diced_set_path.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
@@ -18,6 +17,7 @@
 #include "planning/dice_plan.h"
 #include "planning/native_plan_environment.h"
 #include "planning/plan_texts.h"
+#include "protect/new_password.h"
 #include "recovery/recovery_in_job.h"
 #include "recovery/recovery_layout.h"
 
@@ -71,9 +71,11 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
         }
         typed = asked.text;
     }
-    const DicePassword chosen = ChooseDicePassword(typed);
-    if (!chosen.accepted) {
-        context.ui.showMessage(Note(chosen.refusal, kBadPasswordCaption, MessageIcon::Warning));
+    const NewPassword chosen = ChooseNewPassword(typed);
+    if (chosen.verdict != NewPasswordVerdict::Chosen) {
+        // Asking for a seal and giving no password is a mistake at the console, not a way to clear it.
+        const std::string refusal = chosen.verdict == NewPasswordVerdict::Empty ? "No Password." : chosen.refusal;
+        context.ui.showMessage(Note(refusal, kBadPasswordCaption, MessageIcon::Warning));
         return false;
     }
     state.CurrentPassword = chosen.bytes;

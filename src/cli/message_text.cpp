@@ -25,10 +25,10 @@ std::string TrimSpaces(const std::string& piece) {
     return piece.substr(first, piece.find_last_not_of(' ') - first + 1);
 }
 
-std::string JoinLine(const std::vector<std::string>& pieces, size_t count) {
+std::string JoinLine(const std::vector<std::string>& pieces) {
     std::string line;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string piece = TrimSpaces(pieces[i]);
+    for (const std::string& untrimmed : pieces) {
+        const std::string piece = TrimSpaces(untrimmed);
         if (piece.empty()) continue;
         if (!line.empty()) line += ' ';
         line += piece;
@@ -38,14 +38,6 @@ std::string JoinLine(const std::vector<std::string>& pieces, size_t count) {
 
 }  // namespace
 
-std::string MessageLine(const std::string& text) {
-    const std::vector<std::string> pieces = Pieces(text);
-    return JoinLine(pieces, pieces.size());
-}
-
-std::string MessageLineWithoutLast(const std::string& text) {
-    const std::vector<std::string> pieces = Pieces(text);
-    return JoinLine(pieces, pieces.size() > 1 ? pieces.size() - 1 : pieces.size());
-}
+std::string MessageLine(const std::string& text) { return JoinLine(Pieces(text)); }
 
 }  // namespace quarvel::cli

@@ -7,7 +7,4 @@ namespace quarvel::cli {
 // spaces ("File: \r\nx\r\nalready exists." reads "File: x already exists.").
 std::string MessageLine(const std::string& text);
 
-// The text less its last piece ("...\r\nOverwrite?" without the question), as one line.
-std::string MessageLineWithoutLast(const std::string& text);
-
 }  // namespace quarvel::cli

@@ -5,35 +5,22 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "dicer/diced_header_io.h"
 #include "dicer/diced_name.h"
-#include "dicer/verify_set.h"
 #include "recovery/recovery_file_io.h"
-#include "recovery/recovery_repair.h"
+#include "recovery/repair_and_check.h"
 
 namespace quarvel::cli {
 
 namespace {
 
-// How the set's own check of a rebuilt set ended.
-enum class OwnCheckEnd { Passed, Failed, NotMade, Sealed };
-
-// The set's own check (header, size, CRC-32) over the rebuilt set. A sealed set without
+// The set's own check (header, size, CRC-32) of the rebuilt set. A sealed set without
 // --password-file is not checked: its content can only be with its password, and a repair asks
-// no questions.
-OwnCheckEnd OwnCheck(const CommandLine& line, CliContext& context, const std::string& base) {
-    JobState state;
-    state.DicedBase = base;
+// no questions; a check that stopped short counts as not made.
+recovery::RebuiltSetCheck CheckRebuilt(const CommandLine& line, CliContext& context, const std::string& base) {
     std::optional<std::string> password;
-    if (line.passwordFile && !(password = TakePasswordFile(*line.passwordFile, context.ui))) return OwnCheckEnd::NotMade;
-    DicedHeader header;
-    if (!password && ReadDicedHeader(MakeDicedName(state.DicedBase, 1), header) && header.HasPassword != 0)
-        return OwnCheckEnd::Sealed;
-    switch (VerifySet(state, context.ui, password).outcome) {
-        case JobOutcome::Done: return OwnCheckEnd::Passed;
-        case JobOutcome::Failed: return OwnCheckEnd::Failed;
-        default: return OwnCheckEnd::NotMade;
-    }
+    if (line.passwordFile && !(password = TakePasswordFile(*line.passwordFile, context.ui)))
+        return recovery::RebuiltSetCheck::NotMade;
+    return recovery::CheckRebuiltSet(base, context.ui, password, recovery::RebuiltSetCheck::NotMade);
 }
 
 void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {
@@ -51,30 +38,28 @@ std::optional<std::string> Unusable(const recovery::RecoveryFindings& findings, 
     }
 }
 
-// What the set's own check said of the rebuilt set: when it did not pass, everything is put back.
-int Conclude(OwnCheckEnd checked, recovery::RepairJournal& journal, CliContext& context, const CommandLine& line) {
-    if (checked == OwnCheckEnd::Passed) {
-        journal.keep(true);  // the rebuilt set is whole: the damaged copies have served their turn
+// What the set's own check said of the rebuilt set: when it did not pass, everything was put back.
+int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const CommandLine& line) {
+    if (outcome.check == recovery::RebuiltSetCheck::Passed) {
         if (!line.quiet) context.out << "Repaired: the set passes its own check.\n";
         return kExitDone;
     }
-    if (checked == OwnCheckEnd::Sealed) {
+    if (outcome.check == recovery::RebuiltSetCheck::LeftToRestore) {
         // Each rebuilt file matched its recovery data; the damaged ones stay aside until the set
         // restores whole, which takes its password.
         if (!line.quiet) {
             context.out << "Repaired: every rebuilt diced file matches the recovery data. The set is sealed: its "
                            "password is needed only to restore it, which checks the whole set.\n";
-            for (const std::string& aside : journal.aside()) context.out << "Kept aside: " << EscapeControls(aside) << '\n';
+            for (const std::string& aside : outcome.keptAside)
+                context.out << "Kept aside: " << EscapeControls(aside) << '\n';
         }
-        journal.keep(false);
         return kExitDone;
     }
-    const std::vector<std::string> stuck = journal.undo();
     if (InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
-    context.ui.reportError(checked == OwnCheckEnd::Failed
+    context.ui.reportError(outcome.check == recovery::RebuiltSetCheck::Failed
                                ? "The rebuilt set does not pass its own check: every file was put back as it was."
                                : "The rebuilt set was not checked: every file was put back as it was.");
-    for (const std::string& path : stuck) context.ui.reportError("Could not be put back: \"" + path + "\".");
+    for (const std::string& path : outcome.stuck) context.ui.reportError("Could not be put back: \"" + path + "\".");
     return kExitFailed;
 }
 
@@ -101,22 +86,18 @@ int RunRepair(const CommandLine& line, CliContext& context) {
         context.ui.reportError(RepairVerdict(findings, dicedFile));
         return kExitFailed;
     }
-    recovery::RepairJournal journal;
-    recovery::RepairResult result;
-    try {
-        const recovery::RepairSettings settings{line.memory.value_or(recovery::DefaultMemoryCap()), !line.noSync};
-        result = recovery::RepairSet(findings.set, findings.check, journal, settings);
-    } catch (const recovery::RecoveryCancelled&) {
-        journal.undo();
+    const recovery::RepairSettings settings{line.memory.value_or(recovery::DefaultMemoryCap()), !line.noSync};
+    const recovery::RepairOutcome outcome = recovery::RepairAndCheck(
+        findings.set, findings.check, settings, [&] { return CheckRebuilt(line, context, base); });
+    if (outcome.end == recovery::RepairEnd::Cancelled)
         return InterruptCleanup::ExitStatus() != 0 ? InterruptCleanup::ExitStatus() : kExitFailed;
-    }
-    if (!result.repaired) {
-        context.ui.reportError(ShortOfRecovery(findings, result.shortBySlices));
+    if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
+        context.ui.reportError(ShortOfRecovery(findings, outcome.result.shortBySlices));
         return kExitFailed;
     }
-    Print(context, line, "Rebuilt", result.rebuilt);
-    Print(context, line, "Put back", result.putBack);
-    return Conclude(OwnCheck(line, context, base), journal, context, line);
+    Print(context, line, "Rebuilt", outcome.result.rebuilt);
+    Print(context, line, "Put back", outcome.result.putBack);
+    return Conclude(outcome, context, line);
 }
 
 }  // namespace quarvel::cli

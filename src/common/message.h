@@ -27,18 +27,21 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultAnswer = MessageAnswer::Ok;
     MessageKind kind = MessageKind::Note;
+    // A question's answer No in words, for a front end that cannot ask and must say why the job
+    // stopped ("File: NAME already exists."); empty when No needs no word.
+    std::string declined;
 };
 
 // A message with only OK.
 inline Message Note(std::string text, std::string caption, MessageIcon icon = MessageIcon::Information) {
     return Message{std::move(text), std::move(caption), icon, MessageButtons::Ok, MessageAnswer::Ok,
-                   MessageKind::Note};
+                   MessageKind::Note, {}};
 }
 
 // A question with Yes and No; defaultAnswer is the button Enter presses.
 inline Message Question(MessageKind kind, std::string text, std::string caption,
                         MessageIcon icon = MessageIcon::Question, MessageAnswer defaultAnswer = MessageAnswer::Yes) {
-    return Message{std::move(text), std::move(caption), icon, MessageButtons::YesNo, defaultAnswer, kind};
+    return Message{std::move(text), std::move(caption), icon, MessageButtons::YesNo, defaultAnswer, kind, {}};
 }
 
 // What an input box asks for; the console hides a password whatever echo the caller asked for.

@@ -62,11 +62,15 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui) {
     return true;
 }
 
+Message OverwriteQuestion(const std::string& path) {
+    const std::string exists = "File: \r\n" + path + "\r\n" + "already exists.";
+    Message question = Question(MessageKind::ConfirmOverwrite, exists + "\r\n" + "Overwrite?", "File Exists");
+    question.declined = exists;
+    return question;
+}
+
 bool ConfirmOverwrite(UserDialogue& ui, const std::string& path) {
-    const Message question = Question(MessageKind::ConfirmOverwrite,
-                                      "File: \r\n" + path + "\r\n" + "already exists." + "\r\n" + "Overwrite?",
-                                      "File Exists");
-    return ui.showMessage(question) == MessageAnswer::Yes;
+    return ui.showMessage(OverwriteQuestion(path)) == MessageAnswer::Yes;
 }
 
 }  // namespace quarvel

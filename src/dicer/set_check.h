@@ -10,7 +10,9 @@ namespace quarvel {
 // state.Header and, when every member exists, sets state.DicedCount. Says why when it fails.
 bool CheckDicedSet(JobState& state, UserDialogue& ui);
 
-// Asks before an existing file is replaced; true exactly on Yes.
+// The question before the existing file at path is replaced.
+Message OverwriteQuestion(const std::string& path);
+// Asks it; true exactly on Yes.
 bool ConfirmOverwrite(UserDialogue& ui, const std::string& path);
 
 }  // namespace quarvel

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace quarvel {
@@ -12,9 +11,5 @@ constexpr size_t kLongestPassword = 32;
 
 // Whether the password bytes have an allowed length.
 bool PasswordLengthFits(const std::string& password);
-
-// Why a chosen password's length is refused ("Password must be greater than 2 characters
-// long."), or nothing when it fits.
-std::optional<std::string> PasswordLengthRefusal(const std::string& password);
 
 }  // namespace quarvel

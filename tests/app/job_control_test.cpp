@@ -383,7 +383,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
 
         QCOMPARE(*result, agreed);
-        const bool asked = !f.ui.messages.empty() && f.ui.messages.front().text == "A job is still running. Stop it and quit?";
+        const bool asked = !f.ui.messages.empty() && f.ui.messages.front().kind == MessageKind::ConfirmQuit;
         QCOMPARE(asked, mayAsk);
         if (agreed) {
             QCOMPARE(leftWhenAgreed, std::set<std::string>{"photo.jpg"});  // cleaned up before the answer

@@ -53,7 +53,7 @@ void WhenShown(const QString& name, std::function<void(QWidget*)> action) {
 }
 
 const Message kTwoLines{"line one\r\nline two", "A caption", MessageIcon::Information, MessageButtons::Ok,
-                        MessageAnswer::Ok};
+                        MessageAnswer::Ok, MessageKind::Note, {}};
 
 }  // namespace
 

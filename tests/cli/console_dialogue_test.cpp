@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dicer/set_check.h"
+
 namespace quarvel::cli {
 namespace {
 
@@ -25,8 +27,7 @@ public:
     }
 };
 
-const Message kOverwrite = Question(MessageKind::ConfirmOverwrite,
-                                    "File: \r\n/data/report.doc\r\nalready exists.\r\nOverwrite?", "File Exists");
+const Message kOverwrite = OverwriteQuestion("/data/report.doc");
 
 struct ConsoleDialogueTest : ::testing::Test {
     ScriptedTerminal terminal;
@@ -76,6 +77,18 @@ TEST_F(ConsoleDialogueTest, RefusesAnOverwriteWithoutATerminalAndSaysWhy) {
     EXPECT_EQ(console.showMessage(kOverwrite), MessageAnswer::No);
     EXPECT_TRUE(terminal.prompts.empty());
     EXPECT_EQ(errors.str(), "quarvel-cli: File: /data/report.doc already exists.\n");
+}
+
+// The reason a No gives is the one the question carries, whatever its wording; a question that
+// carries none stops the job without a word.
+TEST_F(ConsoleDialogueTest, ANoSaysOnlyTheReasonTheQuestionCarries) {
+    terminal.isInteractive = false;
+    Message reworded = Question(MessageKind::ConfirmOverwrite, "Replace /data/report.doc?\r\nIt is there.", "File Exists");
+    reworded.declined = "/data/report.doc is there.";
+    EXPECT_EQ(console.showMessage(reworded), MessageAnswer::No);
+    EXPECT_EQ(console.showMessage(Question(MessageKind::ConfirmRepair, "Damaged.\r\nRebuild?", "Recovery")),
+              MessageAnswer::No);
+    EXPECT_EQ(errors.str(), "quarvel-cli: /data/report.doc is there.\n");
 }
 
 // Any other question is asked as it is worded, and needs an explicit yes.

@@ -9,6 +9,7 @@
 
 #include "common/job_cancel.h"
 
+#include "dicer/file_safety_fixture.h"
 #include "dicer/set_fixture.h"
 #include "recovery/par2_judge.h"
 #include "recovery/recovery_in_job.h"
@@ -99,6 +100,30 @@ TEST(RecoveryInJob, TroubleWritingIsToldAndNothingStays) {
     EXPECT_NE(ui.messages[0].text.find("The diced files were removed as well"), std::string::npos);
     std::filesystem::remove(set.base() + ".par2");
     EXPECT_TRUE(std::filesystem::is_empty(set.setFolder));
+}
+
+// A disk that fills while the recovery data is written: the message names the recovery file and
+// the system's reason, and nothing of the set or its recovery data stays, hidden files included.
+TEST(RecoveryInJob, AFullDiskWhileWritingRecoveryLeavesNothing) {
+    struct Fault {
+        int nth;  // the dice's own writes are 1 to 5: four diced files, then the header
+        const char* file;
+    };
+    for (const Fault fault : {Fault{6, ".par2"}, Fault{8, ".vol00+8.par2"}, Fault{30, ".vol08+8.par2"}}) {
+        SCOPED_TRACE(fault.nth);
+        testing::SeamReset reset;
+        SourceAndSet set(100000);
+        JobState state = testing::PlanFor(set.source, 100000, set.setFolder);
+        RecoveryInJob recovery(PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, 2));
+        ScriptedDialogue ui;
+        FailWriteForTesting(fault.nth, ENOSPC);
+        EXPECT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Failed);
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{
+                                         "The recovery data could not be written: \"" + set.base() + fault.file +
+                                         "\": No space left on device\r\nThe diced files were removed as well: "
+                                         "nothing was kept."});
+        EXPECT_EQ(testing::NamesIn(set.setFolder), std::vector<std::string>{});
+    }
 }
 
 // Recovery data at the set's names that describes another file is someone's own: a dice, which
