@@ -36,7 +36,7 @@ const std::string kRestoreCancelled = "Restoring cancelled. Nothing was written.
 
 std::set<std::string> Names(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
 

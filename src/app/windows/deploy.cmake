@@ -9,9 +9,13 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-# Qt is under the LGPL and the thread library of MinGW-w64 asks for its notice to be kept.
-get_target_property(quarvel_qt_dll_folder Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(quarvel_qt_prefix ${quarvel_qt_dll_folder}/../.. ABSOLUTE)
+# Qt is under the LGPL (scripts/windows-qt keeps its licences beside it) and the thread library
+# of MinGW-w64 asks for its notice to be kept.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION licenses RENAME quarvel.txt)
-install(FILES ${quarvel_qt_prefix}/licenses/qt6-base.txt DESTINATION licenses)
-install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses RENAME mingw-w64.txt)
+if(EXISTS ${QT6_INSTALL_PREFIX}/licenses/qt6-base)
+  install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/qt6-base DESTINATION licenses)
+endif()
+set(quarvel_mingw_notice /usr/share/doc/mingw-w64-common/copyright)  # Debian's MinGW-w64
+if(QUARVEL_WINDOWS_RUNTIME_DLLS AND EXISTS ${quarvel_mingw_notice})
+  install(FILES ${quarvel_mingw_notice} DESTINATION licenses RENAME mingw-w64.txt)
+endif()
