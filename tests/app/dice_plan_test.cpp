@@ -105,7 +105,7 @@ private slots:
     }
 
     void panelShowsTheDiceLayout() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         const std::string path = "/home/someone/Documents/Projects/2001/Quarterly reports/summary.xls";
         f.sizeByPath[path] = 5000000;
         f.state.CurrentPassword = "secret";
@@ -133,7 +133,7 @@ private slots:
     // The drive tests pass for a folder such as /usr/share; the plan asks whether this user can
     // create a file there and refuses by name, leaving the plan on show as it was.
     void aTargetFolderThatTakesNoFilesIsRefused() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         f.sizeByPath["/home/user/film.bin"] = 5'000'000;
         f.newFile("/home/user/film.bin");
         const QStringList before = Snapshot(f);
