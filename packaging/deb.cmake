@@ -17,8 +17,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${quarvel_changelog} DESTINATI
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quarvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
-set(CPACK_PACKAGE_VENDOR "The Quarvel Project")
-set(CPACK_PACKAGE_CONTACT "The Quarvel Project <info@quarvel.example.org>")
+set(CPACK_PACKAGE_VENDOR "${QUARVEL_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${QUARVEL_PUBLISHER} <info@quarvel.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cut a large file into a set of smaller files and join it back")
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -106,7 +106,7 @@ private slots:
     }
 
     void panelShowsTheDiceLayout() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         const std::string path = "/home/someone/Documents/Projects/2001/Quarterly reports/summary.xls";
         f.sizeByPath[path] = 5000000;
         f.state.CurrentPassword = "secret";
@@ -135,7 +135,7 @@ private slots:
     // create a file there and names the folder. The plan stays on show with its folder marked, and
     // Dice refuses with the same words, until Change... picks a folder that takes files.
     void aTargetFolderThatTakesNoFilesStaysOnShowMarked() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         TFrmMain& w = f.window();
         const std::string refusal = "Can't write to folder: \"/usr/share\".\r\nPermission denied.";
         f.sizeByPath["/usr/share/film.bin"] = 5'000'000;

@@ -108,7 +108,7 @@ private slots:
     }
 
     void aLongTargetFolderStopsShortOfTheButton() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         const std::string source = "/home/user/Videos/Holidays in the mountains 2026/With the whole family/day one.mp4";
         f.sizeByPath[source] = 5'000'000;
         f.newFile(source);
@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quarvel");
     ScaledScreenTest test;
+    QTEST_SET_MAIN_SOURCE_PATH  // so that this folder's BLACKLIST is found, as with QTEST_MAIN
     return QTest::qExec(&test, argc, argv);
 }
 

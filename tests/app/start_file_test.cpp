@@ -88,8 +88,10 @@ private slots:
         QFETCH(QString, state);
         WindowFixture f;
         DicedSetOnDisk set("photos.tar", 3'000'000, kDefaultDiceSize);
-        // A member named in capitals beside the set, as some systems write names.
-        std::filesystem::copy_file(set.member(3), set.folder.file("photos.tar-03.QVL"));
+        // A member named in capitals beside the set, as some systems write names; where names
+        // ignore case (Windows) the member itself answers to it.
+        if (!std::filesystem::exists(set.folder.file("photos.tar-03.QVL")))
+            std::filesystem::copy_file(set.member(3), set.folder.file("photos.tar-03.QVL"));
         CurrentFolder here(set.folder.path());
 
         f.window().TakeFile(name);

@@ -136,7 +136,7 @@ private slots:
 
     void aLongFolderStopsShortOfTheButton() {
         QFETCH(QString, folder);
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         PlanOneByteOver(f);
         f.changeFolder(folder.toStdString());
         TFrmMain& w = f.window();
@@ -153,7 +153,7 @@ private slots:
     }
 
     void aLongFolderIsShortenedOnItsLabel() {
-        WindowFixture f;
+        WindowFixture f(kPosixPaths);  // the paths below are made up, in POSIX form
         PlanOneByteOver(f);
         const std::string folder = "/mnt/archive/Some very long folder name for testing purposes/sets";
         f.changeFolder(folder);

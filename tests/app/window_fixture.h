@@ -34,7 +34,7 @@ public:
 // sizes come from the disk unless the test gives one.
 class WindowFixture {
 public:
-    explicit WindowFixture(PathRules rules = kPosixPaths);
+    explicit WindowFixture(PathRules rules = NativePaths());
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
