@@ -94,7 +94,7 @@ private:
             waiting_.pop_front();
             closing_ = true;
             lock.unlock();
-            ::close(descriptor);
+            FileDescriptor(descriptor).close();
             lock.lock();
             closing_ = false;
             changed_.notify_all();
@@ -152,8 +152,7 @@ PartialFile::~PartialFile() { discard(); }
 bool PartialFile::finishWriting(bool sync) {
     const bool flushed = !file_.valid() || !sync || file_.flush();
     // Some file systems report a failed write only when the file is closed.
-    const int fd = file_.release();
-    if (fd >= 0 && ::close(fd) != 0 && error_ == 0) error_ = errno;
+    if (const int closeError = file_.close(); closeError != 0 && error_ == 0) error_ = closeError;
     return flushed && error() == 0 && !temporaryPath_.empty();
 }
 
@@ -208,11 +207,9 @@ std::string PartialFile::adopt(const std::string& from) {
 void RemoveFile(const std::string& path) { unlink(path.c_str()); }
 
 int SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int error = fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
+    const FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen()) return errno;
+    return fsync(fd.get()) == 0 ? 0 : errno;
 }
 
 mode_t NewFileMode() {
