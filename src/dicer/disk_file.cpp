@@ -79,6 +79,17 @@ void DiskFile::startWriteback() {
     if (fd_.isOpen()) StartFileWriteback(fd_.get());
 }
 
+DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
+    // What stands there is looked at first, so that a device or a FIFO is never opened at all.
+    const Entry before = LookAt(name);
+    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
+    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
+    int error = 0;
+    const int fd = OpenRegularFile(name, mode, error);
+    if (fd >= 0) return DiskFile(fd);
+    return DiskFile(-1, error == ELOOP ? kErrorIsLink : error == ENODEV ? kErrorNotRegular : error);
+}
+
 int Entry::refusal() const {
     switch (kind) {
         case EntryKind::Missing:
