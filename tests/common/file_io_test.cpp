@@ -1,5 +1,5 @@
-// The one read and write loop: it gathers short transfers, tells a position of its own from the
-// file's, and the seams fail exactly the transfer a test chose, with the error it chose.
+// The one read and write loop: it gathers short transfers, goes to the position asked or the
+// file's own, and the seams fail exactly the transfer a test chose, with the error it chose.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -61,20 +61,19 @@ TEST(FileIo, ReadGathersShortReadsUntilTheCountOrTheEnd) {
     writer.join();
 }
 
-// A position of the caller's leaves the file's own position where it was; without one, each
-// transfer starts where the last ended.
-TEST(FileIo, APositionOfItsOwnLeavesTheFilesPositionAlone) {
+// Without a position of the caller's, each transfer starts where the last one ended; with one,
+// it goes there.
+TEST(FileIo, TransfersGoToTheFilesOwnPositionOrTheOneAsked) {
     TempFolder folder;
     const FileDescriptor file = OpenForTest(folder.file("digits"), "0123456789");
     ASSERT_TRUE(file.isOpen());
-    char data[8] = {};
-    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 4, 3)), "3456");
+    char data[16] = {};
     EXPECT_EQ(Text(data, ReadAt(file.get(), data, 4, kFilePosition)), "0123");
-    ASSERT_TRUE(WriteAt(file.get(), "XY", 2, 8));
-    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 8, kFilePosition)), "4567XY");
-    ASSERT_TRUE(WriteAt(file.get(), "!", 1, kFilePosition));
-    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 8, 0)), "01234567");
-    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 8, 8)), "XY!");
+    ASSERT_TRUE(WriteAt(file.get(), "ab", 2, kFilePosition));
+    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 8, kFilePosition)), "6789");
+    EXPECT_EQ(Text(data, ReadAt(file.get(), data, 4, 3)), "3ab6");
+    ASSERT_TRUE(WriteAt(file.get(), "XYZ", 3, 8));
+    EXPECT_EQ(Text(data, ReadAt(file.get(), data, sizeof data, 0)), "0123ab67XYZ");
 }
 
 // The nth transfer of its kind fails with the chosen error and moves nothing; the others pass.
