@@ -7,13 +7,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "cli/input_line.h"
 #include "common/job_cancel.h"
 
 namespace quarvel::cli {
 
 namespace {
 
-constexpr size_t kLongestLine = 4096;  // the rest of a longer line is read and dropped
 constexpr int kRestoredSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The terminal settings to put back if a signal ends the program while echo is off.
@@ -63,25 +63,14 @@ private:
 
 // One line from standard input; nothing when the input ends before any character.
 std::optional<std::string> ReadInputLine() {
-    std::string line;
-    bool gotAny = false;
-    for (;;) {
-        char c = 0;
-        const ssize_t count = read(STDIN_FILENO, &c, 1);
-        // A signal that asks the job to stop ends the question as the end of input would.
-        if (count < 0 && errno == EINTR && !JobCancelRequested()) continue;
-        if (count <= 0) return gotAny ? std::optional<std::string>(line) : std::nullopt;
-        gotAny = true;
-        if (c == '\n') break;
-        if (line.size() < kLongestLine) line += c;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
-void ShowPrompt(const std::string& prompt) {
-    std::fputs(prompt.c_str(), stderr);
-    std::fflush(stderr);
+    return GatherInputLine([](char& c) {
+        for (;;) {
+            const ssize_t count = read(STDIN_FILENO, &c, 1);
+            // A signal that asks the job to stop ends the question as the end of input would.
+            if (count < 0 && errno == EINTR && !JobCancelRequested()) continue;
+            return count > 0;
+        }
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "cli/input_line.h"
 #include "common/job_cancel.h"
 #include "common/wide_path.h"
 
@@ -13,7 +14,6 @@ namespace quarvel::cli {
 
 namespace {
 
-constexpr size_t kLongestLine = 4096;  // the rest of a longer line is read and dropped
 
 HANDLE Input() { return GetStdHandle(STD_INPUT_HANDLE); }
 
@@ -76,23 +76,7 @@ std::optional<std::string> ReadConsoleLine() {
 
 // One line from redirected input, as bytes.
 std::optional<std::string> ReadInputLine() {
-    std::string line;
-    bool gotAny = false;
-    for (;;) {
-        char c = 0;
-        const int count = _read(0, &c, 1);
-        if (count <= 0) return gotAny ? std::optional<std::string>(line) : std::nullopt;
-        gotAny = true;
-        if (c == '\n') break;
-        if (line.size() < kLongestLine) line += c;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
-void ShowPrompt(const std::string& prompt) {
-    std::fputs(prompt.c_str(), stderr);
-    std::fflush(stderr);
+    return GatherInputLine([](char& c) { return _read(0, &c, 1) > 0; });
 }
 
 }  // namespace

@@ -6,30 +6,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/file_descriptor.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
 
 int OpenPasswordFile(const std::string& path, int& error, bool& readableByOthers) {
     readableByOthers = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!fd.isOpen()) {
         error = errno;
         return -1;
     }
     struct stat status {};
-    if (fstat(fd, &status) != 0)
+    if (fstat(fd.get(), &status) != 0)
         error = errno;
     else if (S_ISDIR(status.st_mode))
         error = EISDIR;
     else if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode))
         error = kErrorNotRegular;
-    if (error != 0) {
-        ::close(fd);
-        return -1;
-    }
+    if (error != 0) return -1;
     readableByOthers = S_ISREG(status.st_mode) && (status.st_mode & (S_IRGRP | S_IROTH)) != 0;
-    return fd;
+    return fd.release();
 }
 
 }  // namespace quarvel::cli

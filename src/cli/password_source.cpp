@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli/password_file_open.h"
+#include "common/file_descriptor.h"
 #include "dicer/disk_file.h"
 
 namespace quarvel::cli {
@@ -39,11 +40,10 @@ PasswordFileText ReadPasswordFile(const std::string& path) {
     if (path == "-") return ReadFirstLine(STDIN_FILENO);
     int error = 0;
     bool readableByOthers = false;
-    const int fd = OpenPasswordFile(path, error, readableByOthers);
-    if (fd < 0) return PasswordFileText{std::nullopt, error, false};
-    PasswordFileText result = ReadFirstLine(fd);
+    const FileDescriptor file(OpenPasswordFile(path, error, readableByOthers));
+    if (!file.isOpen()) return PasswordFileText{std::nullopt, error, false};
+    PasswordFileText result = ReadFirstLine(file.get());
     result.readableByOthers = readableByOthers;
-    ::close(fd);
     return result;
 }
 

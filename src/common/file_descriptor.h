@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <utility>
 
 #include <unistd.h>
@@ -6,7 +7,7 @@
 namespace quarvel {
 
 // Owns one open file descriptor and closes it when it goes away (which also drops its locks).
-// The one owner of descriptors: the file layer, the CRC-32 reader and the lock all hold theirs here.
+// The one owner of descriptors: every file the core and the command line open is held here.
 class FileDescriptor {
 public:
     FileDescriptor() = default;
@@ -25,9 +26,12 @@ public:
 
     bool isOpen() const { return descriptor_ >= 0; }
     int get() const { return descriptor_; }
-    void reset() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        descriptor_ = -1;
+    void reset() { close(); }
+    // Closes the descriptor now, so that a failing close can be told: 0, or the reason (errno).
+    // Nothing is owned afterwards, whatever the close gave.
+    int close() {
+        if (descriptor_ < 0) return 0;
+        return ::close(std::exchange(descriptor_, -1)) == 0 ? 0 : errno;
     }
     // Hands the descriptor over to the caller, who closes it; nothing is owned afterwards.
     int release() { return std::exchange(descriptor_, -1); }

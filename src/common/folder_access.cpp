@@ -8,24 +8,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/file_descriptor.h"
+
 namespace quarvel {
 
 namespace {
 
 // A named probe for file systems without unnamed files; a taken name is tried again.
-int ProbeWithName(const std::string& folder) {
+FileDescriptor ProbeWithName(const std::string& folder) {
     std::random_device seed;
     std::mt19937_64 random(seed());
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string name = folder + "/.quarvel-probe-" + std::to_string(random() % 1000000000);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
+        FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.isOpen()) {
             ::unlink(name.c_str());
             return fd;
         }
-        if (errno != EEXIST) return -1;
+        if (errno != EEXIST) return {};
     }
-    return -1;
+    return {};
 }
 
 }  // namespace
@@ -36,16 +38,15 @@ std::optional<std::string> FolderCreateRefusal(const std::string& folder) {
     if (::stat(place.c_str(), &info) != 0) return std::string(std::strerror(errno));
     if (!S_ISDIR(info.st_mode)) return std::string(std::strerror(ENOTDIR));
 
-    int fd = -1;
+    FileDescriptor probe;
 #ifdef O_TMPFILE
-    fd = ::open(place.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    probe = FileDescriptor(::open(place.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     // Only a file system without unnamed files gets the named probe; a refusal is the answer.
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) fd = ProbeWithName(place);
+    if (!probe.isOpen() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) probe = ProbeWithName(place);
 #else
-    fd = ProbeWithName(place);
+    probe = ProbeWithName(place);
 #endif
-    if (fd < 0) return std::string(std::strerror(errno));
-    ::close(fd);
+    if (!probe.isOpen()) return std::string(std::strerror(errno));
     return std::nullopt;
 }
 

@@ -1,13 +1,9 @@
 #include "dicer/disk_file.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dicer/disk_open.h"
@@ -16,34 +12,12 @@ namespace quarvel {
 
 namespace {
 
-// The test seams: a countdown to the write or flush that fails, and the error it fails with.
-int gWritesUntilFault = 0;
-int gWriteFault = 0;
+// The flush seam: a countdown to the flush that fails, and the error it fails with.
 int gFlushesUntilFault = 0;
 int gFlushFault = 0;
 int gFlushCount = 0;
 
 bool FaultDue(int& countdown) { return countdown > 0 && --countdown == 0; }
-
-// Reads happen on a reading thread while the job's thread writes: their seams are atomic.
-std::atomic<int> gReadsUntilFault{0};
-std::atomic<int> gReadFault{0};
-std::atomic<uint64_t> gReadPace{0};
-std::atomic<uint64_t> gWritePace{0};
-
-bool ReadFaultDue() {
-    int left = gReadsUntilFault.load();
-    while (left > 0 && !gReadsUntilFault.compare_exchange_weak(left, left - 1)) {
-    }
-    return left == 1;
-}
-
-// Holds the caller as long as count bytes take at bytesPerSecond, counted from start.
-void Pace(std::chrono::steady_clock::time_point start, size_t count, uint64_t bytesPerSecond) {
-    if (bytesPerSecond == 0 || count == 0) return;
-    const auto takes = std::chrono::nanoseconds(static_cast<int64_t>(count * 1e9 / static_cast<double>(bytesPerSecond)));
-    std::this_thread::sleep_until(start + takes);
-}
 
 }  // namespace
 
@@ -56,16 +30,14 @@ std::string FileErrorText(int error) {
     }
 }
 
-void DiskFile::close() { fd_.reset(); }
+int DiskFile::close() { return fd_.close(); }
 
 void DiskFile::fail(int error) {
     if (error_ == 0) error_ = error;
 }
 
 int64_t DiskFile::size() const {
-    struct stat status {};
-    if (!fd_.isOpen() || fstat(fd_.get(), &status) != 0) return -1;
-    return static_cast<int64_t>(status.st_size);
+    return fd_.isOpen() ? RegularFileSize(fd_.get()) : -1;
 }
 
 bool DiskFile::seek(int64_t offset) {
@@ -77,47 +49,16 @@ bool DiskFile::seek(int64_t offset) {
 
 int64_t DiskFile::read(void* data, size_t count) {
     if (!fd_.isOpen()) return -1;
-    if (ReadFaultDue()) {
-        fail(gReadFault.load());
-        return -1;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    auto* bytes = static_cast<uint8_t*>(data);
-    size_t done = 0;
-    while (done < count) {
-        ssize_t got = ::read(fd_.get(), bytes + done, count - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            fail(errno);
-            return -1;
-        }
-        if (got == 0) break;
-        done += static_cast<size_t>(got);
-    }
-    Pace(start, done, gReadPace.load(std::memory_order_relaxed));
-    return static_cast<int64_t>(done);
+    const int64_t got = ReadAt(fd_.get(), data, count, kFilePosition);
+    if (got < 0) fail(errno);
+    return got;
 }
 
 int64_t DiskFile::write(const void* data, size_t count) {
     if (!fd_.isOpen()) return -1;
-    if (FaultDue(gWritesUntilFault)) {
-        fail(gWriteFault);
-        return -1;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    size_t done = 0;
-    while (done < count) {
-        ssize_t put = ::write(fd_.get(), bytes + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            fail(put < 0 ? errno : ENOSPC);
-            return -1;
-        }
-        done += static_cast<size_t>(put);
-    }
-    Pace(start, done, gWritePace.load(std::memory_order_relaxed));
-    return static_cast<int64_t>(done);
+    if (WriteAt(fd_.get(), data, count, kFilePosition)) return static_cast<int64_t>(count);
+    fail(errno);
+    return -1;
 }
 
 bool DiskFile::flush() {
@@ -138,6 +79,17 @@ void DiskFile::startWriteback() {
     if (fd_.isOpen()) StartFileWriteback(fd_.get());
 }
 
+DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
+    // What stands there is looked at first, so that a device or a FIFO is never opened at all.
+    const Entry before = LookAt(name);
+    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
+    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
+    int error = 0;
+    const int fd = OpenRegularFile(name, mode, error);
+    if (fd >= 0) return DiskFile(fd);
+    return DiskFile(-1, error == ELOOP ? kErrorIsLink : error == ENODEV ? kErrorNotRegular : error);
+}
+
 int Entry::refusal() const {
     switch (kind) {
         case EntryKind::Missing:
@@ -150,27 +102,12 @@ int Entry::refusal() const {
     return error;
 }
 
-void FailWriteForTesting(int nth, int error) {
-    gWritesUntilFault = nth;
-    gWriteFault = error;
-}
-
 void FailFlushForTesting(int nth, int error) {
     gFlushesUntilFault = nth;
     gFlushFault = error;
 }
 
 int FlushCountForTesting() { return gFlushCount; }
-
-void FailReadForTesting(int nth, int error) {
-    gReadFault = error;
-    gReadsUntilFault = nth;
-}
-
-void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond) {
-    gReadPace = readBytesPerSecond;
-    gWritePace = writeBytesPerSecond;
-}
 
 void TransferBlock::reserve(size_t count) {
     if (count > memory_.size()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/file_descriptor.h"
+#include "common/file_io.h"
 #include "common/transfer_memory.h"
 
 namespace quarvel {
@@ -32,7 +33,9 @@ public:
     bool valid() const { return fd_.isOpen(); }
     int descriptor() const { return fd_.get(); }
     int error() const { return error_; }
-    void close();
+    // Closes the file; 0, or the reason the close failed (some file systems report a failed
+    // write only then).
+    int close();
     // Hands the descriptor over to the caller, who closes it; the file is invalid afterwards.
     int release() { return fd_.release(); }
 
@@ -72,16 +75,11 @@ struct Entry {
 };
 Entry LookAt(const std::string& path);
 
-// Test seams: the nth write (or flush) from now fails with the given error, as on a full or
-// failing disk; 0 turns it off. The count of flushes made since the program started.
-void FailWriteForTesting(int nth, int error);
+// Test seam: the nth flush from now fails with the given error, as on a failing disk; 0 turns it
+// off. The count of flushes made since the program started. The seams of reads and writes, and
+// the benchmarks' pace, are those of common/file_io.h.
 void FailFlushForTesting(int nth, int error);
 int FlushCountForTesting();
-// The same for reads, which may come from a reading thread (common/read_ahead.h).
-void FailReadForTesting(int nth, int error);
-// Benchmark seam: every read and write takes as long as it would on a device of the given speed
-// (bytes per second; 0: as fast as it goes), as a disk read and a USB stick written would.
-void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond);
 
 // The memory of one transfer: owned, reused from one transfer to the next, and holding only
 // what the last read delivered.

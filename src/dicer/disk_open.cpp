@@ -1,7 +1,5 @@
 #include "dicer/disk_open.h"
 
-#include "dicer/disk_file.h"
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -48,22 +46,24 @@ Entry LookAt(const std::string& path) {
     return entry;
 }
 
-DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
-    // What stands there is looked at first, so that a device or a FIFO is never opened at all.
-    const Entry before = LookAt(name);
-    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
-    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
-
+int OpenRegularFile(const std::string& name, OpenMode mode, int& error) {
     FileDescriptor fd(::open(name.c_str(), OpenFlags(mode), 0666));
-    if (!fd.isOpen()) return DiskFile(-1, errno == ELOOP ? kErrorIsLink : errno);
+    if (!fd.isOpen()) {
+        error = errno;
+        return -1;
+    }
     struct stat status {};
-    // Only regular files take part in a job, whatever took the name since it was looked at.
-    if (fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return DiskFile(-1, S_ISDIR(status.st_mode) ? EISDIR : kErrorNotRegular);
-    if (mode == OpenMode::OpenCreate && ftruncate(fd.get(), 0) != 0) return DiskFile(-1, errno);
+    if (fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+        return -1;
+    }
+    if (mode == OpenMode::OpenCreate && ftruncate(fd.get(), 0) != 0) {
+        error = errno;
+        return -1;
+    }
     // Reads and writes of a regular file never wait anyway; the flag only kept the open from it.
     fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    return DiskFile(fd.release());
+    return fd.release();
 }
 
 int SyncFileData(int descriptor) { return fdatasync(descriptor) == 0 ? 0 : errno; }

@@ -63,23 +63,17 @@ Entry LookAt(const std::string& path) {
     return entry;
 }
 
-DiskFile OpenDiskFile(const std::string& name, OpenMode mode) {
-    // What stands there is looked at first, so that a device is never opened at all.
-    const Entry before = LookAt(name);
-    if (const int refusal = before.refusal(); refusal != 0) return DiskFile(-1, refusal);
-    if (before.kind == EntryKind::Missing && mode != OpenMode::OpenCreate) return DiskFile(-1, ENOENT);
-
-    const int fd = OpenWindowsFile(name, OpenFor(mode), CrtFlags(mode));
-    if (fd < 0) {
-        const int error = errno;
-        return DiskFile(-1, error == ELOOP ? kErrorIsLink : error == ENODEV ? kErrorNotRegular : error);
+int OpenRegularFile(const std::string& name, OpenMode mode, int& error) {
+    FileDescriptor fd(OpenWindowsFile(name, OpenFor(mode), CrtFlags(mode)));
+    if (!fd.isOpen()) {
+        error = errno;
+        return -1;
     }
-    if (mode == OpenMode::OpenCreate && !SetEndOfFile(reinterpret_cast<HANDLE>(HandleOf(fd)))) {
-        const int error = LastErrno();
-        ::_close(fd);
-        return DiskFile(-1, error);
+    if (mode == OpenMode::OpenCreate && !SetEndOfFile(reinterpret_cast<HANDLE>(HandleOf(fd.get())))) {
+        error = LastErrno();
+        return -1;
     }
-    return DiskFile(fd);
+    return fd.release();
 }
 
 int SyncFileData(int descriptor) {

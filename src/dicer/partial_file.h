@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include "dicer/disk_file.h"
+#include "dicer/file_entries.h"
 
 namespace quarvel {
 
@@ -54,19 +55,5 @@ private:
     DiskFile file_;
     int error_ = 0;
 };
-
-// Test seam: returns once every descriptor given to the background by abandon() is closed.
-void WaitForBackgroundClosesForTesting();
-
-// Puts a folder's entries (new names, renames) on the device; 0 or the reason it failed.
-int SyncFolder(const std::string& folder);
-// Renames from to to only when nothing lies at to: 0, EEXIST when something does, or the reason
-// it failed.
-int RenameIfFree(const std::string& from, const std::string& to);
-// Removes the entry at path (a file of a set of ours; a link itself, never what it points to);
-// nothing when it is gone already.
-void RemoveFile(const std::string& path);
-// The permission bits a new file gets from the process's umask (0666 less it).
-mode_t NewFileMode();
 
 }  // namespace quarvel

@@ -9,17 +9,15 @@
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/file_descriptor.h"
+#include "common/file_io.h"
 #include "common/transfer_memory.h"
 #include "common/read_ahead.h"
 #include "common/read_only_open.h"
 #include "protect/crc32.h"
 #include "protect/crc32_combine.h"
-#include "protect/positioned_io.h"
 
 namespace quarvel {
 namespace {
@@ -34,64 +32,15 @@ constexpr uint64_t kSplitFrom = uint64_t{8} << 20;
     throw std::system_error(error, std::system_category(), what);
 }
 
-// A file opened for reading only; no lock is taken, so other openers may read and write it.
-// No link is followed at the last step of the name and the open never waits (on a FIFO, which
-// then reads as empty). It is closed when it goes out of scope, also when an exception leaves.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const std::string& name)
-        : fd_(OpenForReading(name)),
-          openError_(fd_.isOpen() ? 0 : errno) {}
-
-    bool isOpen() const { return fd_.isOpen(); }
-    int descriptor() const { return fd_.get(); }
-
-    // The size of a regular file as it is now, or -1 for anything else (or when it cannot be told).
-    int64_t regularSize() const {
-        struct stat status {};
-        if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
-        return static_cast<int64_t>(status.st_size);
-    }
-    int openError() const { return openError_; }
-
-    void seekTo(int32_t offset) {
-        if (::lseek(fd_.get(), offset, SEEK_SET) < 0) ThrowIoError(errno, "cannot position the file");
-    }
-
-    // Up to size bytes; 0 at the end of the file.
-    size_t read(uint8_t* buffer, size_t size) {
-        for (;;) {
-            const ssize_t got = ::read(fd_.get(), buffer, size);
-            if (got >= 0) return static_cast<size_t>(got);
-            if (errno != EINTR) ThrowIoError(errno, "cannot read the file");
-        }
-    }
-
-    // Closes the file now, so that a failing close is reported.
-    void close() {
-        const int fd = fd_.release();  // released by close() whatever it returns
-        if (::close(fd) != 0) ThrowIoError(errno, "cannot close the file");
-    }
-
-private:
-    FileDescriptor fd_;
-    int openError_;
-};
-
-// Up to size bytes, fewer only at the end of the file.
-size_t ReadFull(ReadOnlyFile& file, uint8_t* buffer, size_t size) {
-    size_t done = 0;
-    for (size_t got; done < size && (got = file.read(buffer + done, size - done)) > 0;) done += got;
-    return done;
-}
-
 // Feeds the file from its current position to its end into crc; gives the number of bytes read.
 // The next blocks are read on a thread of their own while this one is hashed.
-uint32_t FeedRest(ReadOnlyFile& file, Crc32& crc) {
+uint32_t FeedRest(int descriptor, Crc32& crc) {
     const size_t ringBytes = ReadAhead::RingBytes(kBlockSize);
     const TransferMemory ring(ringBytes);
-    ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [&file](uint8_t* data, size_t count) {
-        return static_cast<int64_t>(ReadFull(file, data, count));
+    ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [descriptor](uint8_t* data, size_t count) {
+        const int64_t got = ReadAt(descriptor, data, count, kFilePosition);
+        if (got < 0) ThrowIoError(errno, "cannot read the file");
+        return got;
     }, std::span(ring.data(), ringBytes));
     uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
     for (ReadAhead::Chunk chunk; ahead.next(chunk);) {
@@ -108,10 +57,8 @@ uint64_t FeedRange(int descriptor, int64_t from, int64_t to, uint32_t& running, 
     int64_t at = from;
     while (at < to && !stop.load(std::memory_order_relaxed)) {
         const auto want = static_cast<size_t>(std::min<int64_t>(to - at, static_cast<int64_t>(kBlockSize)));
-        errno = 0;
-        // A read that comes short is followed by one more, which tells the end (0) from an error (-1).
         const int64_t got = ReadAt(descriptor, buffer.data(), want, at);
-        if (got < 0) ThrowIoError(errno != 0 ? errno : EIO, "cannot read the file");
+        if (got < 0) ThrowIoError(errno, "cannot read the file");
         if (got == 0) break;
         running = UpdateCrc(running, buffer.data(), static_cast<size_t>(got));
         at += got;
@@ -154,8 +101,7 @@ private:
 // half here, the second on a thread of its own from a zero value, joined by shifting the first
 // half's value past the second's bytes. Bytes beyond the size (the file grew) are fed after.
 // Gives the number of bytes fed.
-uint64_t FeedInHalves(const ReadOnlyFile& file, int64_t start, int64_t size, Crc32& crc) {
-    const int descriptor = file.descriptor();
+uint64_t FeedInHalves(int descriptor, int64_t start, int64_t size, Crc32& crc) {
     const int64_t middle = start + (size - start) / 2;
     uint32_t second = 0;
     uint64_t secondCount = 0;
@@ -180,24 +126,28 @@ uint64_t FeedInHalves(const ReadOnlyFile& file, int64_t start, int64_t size, Crc
 
 }  // namespace
 
+// The file is opened for reading only and no lock is taken, so other openers may read and write
+// it; no link is followed at the last step of the name and the open never waits (on a FIFO,
+// which then reads as empty).
 uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCount, uint16_t& openResult) {
-    ReadOnlyFile file(name);
+    FileDescriptor file(OpenForReading(name));
     if (!file.isOpen()) {
-        openResult = static_cast<uint16_t>(file.openError());
+        openResult = static_cast<uint16_t>(errno);
         return 0;  // a file that cannot be opened has no checksum
     }
     Crc32 crc;
     openResult = 0;
     const int64_t start = std::max<int32_t>(startOffset, 0);
-    const int64_t size = file.regularSize();
+    const int64_t size = RegularFileSize(file.get());
     uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
     if (size - start >= static_cast<int64_t>(kSplitFrom)) {
-        count = static_cast<uint32_t>(FeedInHalves(file, start, size, crc));
+        count = static_cast<uint32_t>(FeedInHalves(file.get(), start, size, crc));
     } else {
-        if (start > 0) file.seekTo(static_cast<int32_t>(start));
-        count = FeedRest(file, crc);
+        if (start > 0 && ::lseek(file.get(), static_cast<off_t>(start), SEEK_SET) < 0)
+            ThrowIoError(errno, "cannot position the file");
+        count = FeedRest(file.get(), crc);
     }
-    file.close();
+    if (const int error = file.close(); error != 0) ThrowIoError(error, "cannot close the file");
     byteCount = static_cast<int32_t>(count);
     return crc.value();
 }

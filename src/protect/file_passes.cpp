@@ -1,10 +1,8 @@
 #include "protect/file_passes.h"
 
-#include <sys/stat.h>
-
+#include "common/file_io.h"
 #include "protect/key_stream.h"
 #include "protect/locked_file.h"
-#include "protect/positioned_io.h"
 #include "protect/scrambler.h"
 
 namespace quarvel {
@@ -31,12 +29,11 @@ void XorRegion(int descriptor, const std::vector<unsigned char>& key, int32_t st
 }
 
 void SwapRegion(int descriptor, int32_t startOffset) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return;
+    const int64_t size = RegularFileSize(descriptor);
     const int64_t start = RegionStart(startOffset);
-    if (start >= status.st_size) return;
+    if (size < 0 || start >= size) return;
 
-    const SwapLayout layout = SwapLayoutFor(static_cast<uint64_t>(status.st_size - start));
+    const SwapLayout layout = SwapLayoutFor(static_cast<uint64_t>(size - start));
     const size_t block = layout.blockLength;
     std::vector<uint8_t> first(kLongestSwapBlock);
     std::vector<uint8_t> second(kLongestSwapBlock);

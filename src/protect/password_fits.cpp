@@ -5,15 +5,12 @@
 #include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include "protect/crc32.h"
 #include "common/file_descriptor.h"
+#include "common/file_io.h"
 #include "common/read_only_open.h"
+#include "protect/crc32.h"
 #include "protect/key_stream.h"
 #include "protect/payload_scrambler.h"
-#include "protect/positioned_io.h"
 
 namespace quarvel {
 
@@ -28,11 +25,10 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
                   uint64_t payloadBound) {
     const FileDescriptor file(OpenForReading(dicedFileOne));
     if (!file.isOpen()) return false;
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const int64_t size = RegularFileSize(file.get());
+    if (size < 0) return false;
 
-    const uint64_t regionLength =
-        status.st_size > kFirstFileStart ? static_cast<uint64_t>(status.st_size - kFirstFileStart) : 0;
+    const uint64_t regionLength = size > kFirstFileStart ? static_cast<uint64_t>(size - kFirstFileStart) : 0;
     if (regionLength > payloadBound) return false;
     const PayloadScrambler scrambler(password, regionLength);
     const size_t chunkLength = std::max(scrambler.alignment(), kReadBlock / scrambler.alignment() * scrambler.alignment());

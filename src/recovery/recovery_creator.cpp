@@ -16,6 +16,7 @@
 #include "recovery/output_file.h"
 #include "recovery/par2_packets.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_matrix.h"
 #include "recovery/recovery_names.h"
 #include "recovery/second_hand.h"
 
@@ -87,13 +88,12 @@ std::optional<DicedSetFields> DicedSetOf(const std::vector<std::string>& files) 
                           header.TotalCrc, header.HasPassword != 0};
 }
 
-// The factor of each of the input's slices for each recovery slice: constant(slice)^exponent,
-// slice by slice.
+// The factor of each of the input's slices for each recovery slice, slice by slice.
 std::vector<gf16::RegionFactor> FactorsOf(const Input& input, const std::vector<uint32_t>& exponents) {
     std::vector<gf16::RegionFactor> factors;
     for (uint32_t s = 0; s < input.slices; ++s)
         for (uint32_t exponent : exponents)
-            factors.push_back(gf16::PrepareFactor(gf16::Power(gf16::InputConstant(input.firstSlice + s), exponent)));
+            factors.push_back(gf16::PrepareFactor(MatrixEntryOfSlice(input.firstSlice + s, exponent)));
     return factors;
 }
 

@@ -13,7 +13,7 @@ using gf16::Multiply;
 
 Row RowFor(const std::vector<uint16_t>& constants, uint32_t exponent) {
     Row row;
-    for (uint16_t constant : constants) row.push_back(gf16::Power(constant, exponent));
+    for (uint16_t constant : constants) row.push_back(MatrixEntry(constant, exponent));
     return row;
 }
 
@@ -66,6 +66,24 @@ std::vector<Row> Invert(std::vector<Row> matrix) {
 }
 
 }  // namespace
+
+uint16_t MatrixEntry(uint16_t inputConstant, uint32_t exponent) { return gf16::Power(inputConstant, exponent); }
+
+uint16_t MatrixEntryOfSlice(uint32_t inputSlice, uint32_t exponent) {
+    return MatrixEntry(gf16::InputConstant(inputSlice), exponent);
+}
+
+std::vector<uint16_t> RecoverySolution::weightsAtHand(uint16_t inputConstant, size_t from, size_t to) const {
+    std::vector<uint16_t> entries;
+    for (uint32_t exponent : exponents) entries.push_back(MatrixEntry(inputConstant, exponent));
+    std::vector<uint16_t> weights;
+    for (size_t j = from; j < to; ++j) {
+        uint16_t weight = 0;
+        for (size_t r = 0; r < entries.size(); ++r) weight ^= Multiply(inverse[j][r], entries[r]);
+        weights.push_back(weight);
+    }
+    return weights;
+}
 
 std::optional<RecoverySolution> SolveForMissing(const std::vector<uint16_t>& missingConstants,
                                                 const std::vector<uint32_t>& availableExponents) {

@@ -25,27 +25,12 @@ struct Source {
     std::vector<uint16_t> weights;
 };
 
-// The weights of a slice at hand with constant c for outputs [from, to):
-// sum over r of inverse[j][r] * c^exponent_r.
-std::vector<uint16_t> WeightsAtHand(const RecoverySolution& solution, uint16_t constant, size_t from, size_t to) {
-    const size_t chosen = solution.exponents.size();
-    std::vector<uint16_t> powers(chosen);
-    for (size_t r = 0; r < chosen; ++r) powers[r] = gf16::Power(constant, solution.exponents[r]);
-    std::vector<uint16_t> weights;
-    for (size_t j = from; j < to; ++j) {
-        uint16_t weight = 0;
-        for (size_t r = 0; r < chosen; ++r) weight ^= gf16::Multiply(solution.inverse[j][r], powers[r]);
-        weights.push_back(weight);
-    }
-    return weights;
-}
-
 std::vector<Source> SourcesOf(const RecoverySet& set, const std::vector<SliceAtHand>& atHand,
                               const RecoverySolution& solution, size_t from, size_t to) {
     std::vector<Source> sources;
     for (const SliceAtHand& hand : atHand)
         sources.push_back(Source{hand.path, hand.offset, hand.length,
-                                 WeightsAtHand(solution, gf16::InputConstant(hand.slice), from, to)});
+                                 solution.weightsAtHand(gf16::InputConstant(hand.slice), from, to)});
     for (size_t r = 0; r < solution.exponents.size(); ++r) {
         std::vector<uint16_t> weights;
         for (size_t j = from; j < to; ++j) weights.push_back(solution.inverse[j][r]);

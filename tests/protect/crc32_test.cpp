@@ -1,3 +1,4 @@
+#include "common/file_io.h"
 #include "protect/crc32.h"
 #include "protect/crc32_combine.h"
 #include "protect/crc32_file.h"
@@ -298,6 +299,26 @@ TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
         FAIL() << "no exception";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code().value(), EISDIR);
+    }
+}
+
+// A disk that fails under the reader, in one pass or in two halves, is reported, never taken
+// for the end of the file.
+TEST_F(FileCrcTest, AFailingReadThrowsWithTheSystemsCode) {
+    const std::string small = Write("small", RandomBytes((3 << 19) + 5, 6));  // three blocks, one pass
+    const std::string halves = Write("halves", RandomBytes((9 << 20) + 3, 7));
+    for (const std::string& path : {small, halves}) {
+        for (const int nth : {1, 2}) {
+            SCOPED_TRACE(path + ", read " + std::to_string(nth));
+            FailReadForTesting(nth, EIO);
+            try {
+                FileCrc(path, 0);
+                ADD_FAILURE() << "no exception";
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(error.code().value(), EIO);
+            }
+            FailReadForTesting(0, 0);
+        }
     }
 }
 

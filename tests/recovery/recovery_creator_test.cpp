@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "dicer/diced_name.h"
@@ -112,6 +113,30 @@ TEST(Creator, MissingFileIsNamedAndLeavesNothing) {
         EXPECT_NE(std::string(error.what()).find("data.bin-02.qvl"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(FindRecoveryFiles(base).usable.empty());
+}
+
+// A diced file that cannot be read, while it is described or during the pass over the set: the
+// error names the file and the system's reason, and no recovery file stays, hidden ones included.
+TEST(Creator, AFailedReadIsNamedAndLeavesNothing) {
+    struct Fault {
+        const char* when;
+        int nth;  // the reads: each file's first bytes, then the pass
+    };
+    for (const Fault fault : {Fault{"describing the second file", 2}, Fault{"in the pass", 5}}) {
+        SCOPED_TRACE(fault.when);
+        TempFolder folder;
+        const std::string base = MakeSet(folder, 3, 32768, 100);
+        FailReadForTesting(fault.nth, EIO);
+        try {
+            CreateRecoveryFiles(PlanForDicedSet(base, 3, 32768, 1));
+            FAIL() << "no error";
+        } catch (const RecoveryError& error) {
+            EXPECT_NE(std::string(error.what()).find("data.bin-0"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Input/output error"), std::string::npos) << error.what();
+        }
+        FailReadForTesting(0, 0);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+    }
 }
 
 // Recovery files are made under the hidden name every new file of ours has, and reach the

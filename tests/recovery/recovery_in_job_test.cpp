@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "common/job_cancel.h"
-
-#include "dicer/file_safety_fixture.h"
 #include "dicer/set_fixture.h"
 #include "recovery/par2_judge.h"
 #include "recovery/recovery_in_job.h"
+#include "support/seam_reset.h"
 
 namespace quarvel::recovery {
 namespace {

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "dicer/diced_name.h"
-#include "dicer/file_safety_fixture.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "recovery/repair_and_check.h"
+#include "support/seam_reset.h"
 #include "support/test_files.h"
 
 namespace quarvel::recovery {
