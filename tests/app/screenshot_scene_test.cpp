@@ -2,6 +2,7 @@
 // control of the screenshot program's scene is enabled or greyed exactly as in a job started from
 // New and Dice, and the wait text and the bar show.
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -57,7 +58,7 @@ private slots:
         Flags scene;
         QString wait;
         int bar = -1;
-        screenshots::RunDicingScene(sceneWindow, state, user, scratch.path().toStdString(), [&] {
+        screenshots::RunDicingScene(sceneWindow, state, user, QDir::toNativeSeparators(scratch.path()).toStdString(), [&] {
             scene = EnabledFlags(sceneWindow);
             wait = sceneWindow.LblWait->isVisible() ? sceneWindow.LblWait->text() : QString();
             bar = sceneWindow.ProgressBar1->value();

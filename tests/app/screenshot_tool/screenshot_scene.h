@@ -13,6 +13,7 @@
 #include "app/frm_main.h"
 #include "app/job_dialogue.h"
 #include "common/job_state.h"
+#include "common/path_text.h"
 #include "dicer/disk_file.h"
 #include "planning/native_plan_environment.h"
 #include "support/scripted_dialogue.h"
@@ -48,7 +49,7 @@ inline void ShowDicePlanScene(TFrmMain& window, JobState& state) {
 inline void RunDicingScene(TFrmMain& window, JobState& state, testing::ScriptedDialogue& user,
                            const std::string& scratchFolder, const std::function<void()>& atShot) {
     ShowDicePlanScene(window, state);
-    const std::string source = scratchFolder + "/holiday-2026.mp4";
+    const std::string source = WithTrailingSeparator(scratchFolder) + "holiday-2026.mp4";
     {
         std::ofstream out(source, std::ios::binary);
         for (int64_t i = 0; i < kShownSourceSize; ++i) out.put(static_cast<char>(i * 13 % 251));
