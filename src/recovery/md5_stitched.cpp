@@ -37,7 +37,9 @@ inline uint32_t I(uint32_t sum, uint32_t b, uint32_t c, uint32_t d) { return sum
 
 // Step i of the 64: a = b + ((a + f(b, c, d) + X[k] + T[i]) <<< s), over N states at once. Each
 // step is written for every state before the next step begins, so the compiler lays the
-// independent chains side by side.
+// independent chains side by side. The loop over the states must be unrolled for that, and
+// at -O2 GCC leaves it rolled (the states then live in memory, at less than half the speed), so
+// it is asked for.
 template <size_t N>
 struct Lanes {
     uint32_t a[N], b[N], c[N], d[N];
@@ -45,7 +47,7 @@ struct Lanes {
 };
 
 #define QUARVEL_MD5_STEP(f, a, b, c, d, k, s, i)                                                   \
-    for (size_t n = 0; n < N; ++n)                                                                 \
+    _Pragma("GCC unroll 8") for (size_t n = 0; n < N; ++n)                                         \
         l.a[n] = l.b[n] + RotateLeft(f(l.a[n] + Word(l.block[n], k) + kSine[i], l.b[n], l.c[n], l.d[n]), s);
 
 template <size_t N>
