@@ -78,6 +78,8 @@ std::optional<FileToHash> OpenInPlace(const RecoverySet& set, PieceCheck& piece)
     return std::nullopt;
 }
 
+// Settles piece from the whole-file digest of the file at its name: whole, or damaged and looked at
+// slice by slice.
 void SettleInPlace(const RecoverySet& set, const InputFile& file, const Md5& digest, PieceCheck& piece) {
     if (digest == set.files.at(piece.fileId).fullHash) {
         piece.state = PieceState::Whole;
