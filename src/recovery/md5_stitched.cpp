@@ -37,7 +37,9 @@ inline uint32_t I(uint32_t sum, uint32_t b, uint32_t c, uint32_t d) { return sum
 
 // Step i of the 64: a = b + ((a + f(b, c, d) + X[k] + T[i]) <<< s), over N states at once. Each
 // step is written for every state before the next step begins, so the compiler lays the
-// independent chains side by side.
+// independent chains side by side. The loop over the states must be unrolled for that, and
+// at -O2 GCC leaves it rolled (the states then live in memory, at less than half the speed), so
+// it is asked for.
 template <size_t N>
 struct Lanes {
     uint32_t a[N], b[N], c[N], d[N];
@@ -45,7 +47,7 @@ struct Lanes {
 };
 
 #define QUARVEL_MD5_STEP(f, a, b, c, d, k, s, i)                                                   \
-    for (size_t n = 0; n < N; ++n)                                                                 \
+    _Pragma("GCC unroll 8") for (size_t n = 0; n < N; ++n)                                         \
         l.a[n] = l.b[n] + RotateLeft(f(l.a[n] + Word(l.block[n], k) + kSine[i], l.b[n], l.c[n], l.d[n]), s);
 
 template <size_t N>
@@ -177,22 +179,28 @@ Md5 Md5Lane::finish() {
 }
 
 // Each lane first makes its pending block whole, which leaves the two at different places in
-// data; from there both go on in whole blocks together, each from its own place, and what is
-// left over is taken by each alone.
-void UpdateTogether(Md5Lane& first, Md5Lane& second, const uint8_t* data, size_t length) {
-    const size_t firstAt = first.fillPending(data, length);
-    const size_t secondAt = second.fillPending(data, length);
+// their data; from there both go on in whole blocks together, each from its own place, and what
+// is left over is taken by each alone. A lane whose bytes all went into its pending block is done.
+void UpdateEach(Md5Lane& first, const uint8_t* firstData, size_t firstLength, Md5Lane& second,
+                const uint8_t* secondData, size_t secondLength) {
+    const size_t firstAt = first.fillPending(firstData, firstLength);
+    const size_t secondAt = second.fillPending(secondData, secondLength);
+    size_t together = 0;
     if (first.pendingLength_ == 0 && second.pendingLength_ == 0) {
-        const size_t blocks = std::min(length - firstAt, length - secondAt) / kBlock;
-        Md5BlocksTogether(first.state_, data + firstAt, second.state_, data + secondAt, blocks);
-        first.length_ += blocks * kBlock;
-        second.length_ += blocks * kBlock;
-        first.update(data + firstAt + blocks * kBlock, length - firstAt - blocks * kBlock);
-        second.update(data + secondAt + blocks * kBlock, length - secondAt - blocks * kBlock);
-        return;
+        const size_t blocks = std::min(firstLength - firstAt, secondLength - secondAt) / kBlock;
+        if (blocks > 0) Md5BlocksTogether(first.state_, firstData + firstAt, second.state_, secondData + secondAt, blocks);
+        together = blocks * kBlock;
+        first.length_ += together;
+        second.length_ += together;
     }
-    if (first.pendingLength_ == 0) first.update(data + firstAt, length - firstAt);
-    if (second.pendingLength_ == 0) second.update(data + secondAt, length - secondAt);
+    if (first.pendingLength_ == 0 && firstLength > firstAt + together)
+        first.update(firstData + firstAt + together, firstLength - firstAt - together);
+    if (second.pendingLength_ == 0 && secondLength > secondAt + together)
+        second.update(secondData + secondAt + together, secondLength - secondAt - together);
+}
+
+void UpdateTogether(Md5Lane& first, Md5Lane& second, const uint8_t* data, size_t length) {
+    UpdateEach(first, data, length, second, data, length);
 }
 
 }  // namespace quarvel::recovery

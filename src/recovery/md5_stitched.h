@@ -31,7 +31,8 @@ public:
     uint64_t length() const { return length_; }
 
 private:
-    friend void UpdateTogether(Md5Lane& first, Md5Lane& second, const uint8_t* data, size_t length);
+    friend void UpdateEach(Md5Lane& first, const uint8_t* firstData, size_t firstLength, Md5Lane& second,
+                           const uint8_t* secondData, size_t secondLength);
     // Takes bytes into the pending block until it is whole, and hashes it then; the bytes taken.
     size_t fillPending(const uint8_t* data, size_t length);
     void keepPending(const uint8_t* data, size_t length);
@@ -42,6 +43,10 @@ private:
     uint64_t length_ = 0;
 };
 
+// Feeds each lane its own bytes, of any lengths, advancing the two together over the whole blocks
+// both have; what one has beyond the other it takes alone.
+void UpdateEach(Md5Lane& first, const uint8_t* firstData, size_t firstLength, Md5Lane& second,
+                const uint8_t* secondData, size_t secondLength);
 // Feeds the same bytes to both lanes, advancing them together wherever both have whole blocks.
 void UpdateTogether(Md5Lane& first, Md5Lane& second, const uint8_t* data, size_t length);
 

@@ -1,20 +1,18 @@
 #include "recovery/recovery_check.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "dicer/diced_name.h"
 #include "dicer/disk_file.h"
 #include "recovery/file_hashes.h"
+#include "recovery/md5_of_files.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_layout.h"
 
@@ -62,42 +60,54 @@ std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& se
     return good;
 }
 
-void CheckInPlace(const RecoverySet& set, PieceCheck& piece) {
-    const std::optional<InputFile> file = piece.path.empty() ? std::nullopt : InputFile::Open(piece.path);
+// Opens the file at piece's name for its whole-file hash. One that is not there, or not of the
+// described length, is settled here (a damaged one slice by slice) and gives nothing to hash.
+std::optional<FileToHash> OpenInPlace(const RecoverySet& set, PieceCheck& piece) {
+    std::optional<InputFile> file = piece.path.empty() ? std::nullopt : InputFile::Open(piece.path);
     if (!file) {
         piece.state = PieceState::Missing;
         if (!piece.path.empty()) piece.oddEntry = LookAt(piece.path).refusal();
-        return;
+        return std::nullopt;
     }
     piece.inPlace = true;
     piece.sizeInPlace = file->size();
-    if (HoldsWhole(*file, set.files.at(piece.fileId))) {
+    const uint64_t length = set.files.at(piece.fileId).length;
+    if (file->size() == length) return FileToHash{std::move(*file), length};
+    piece.state = PieceState::Damaged;
+    piece.goodSlices = GoodSlicesInPlace(*file, set, piece);
+    return std::nullopt;
+}
+
+// Settles piece from the whole-file digest of the file at its name: whole, or damaged and looked at
+// slice by slice.
+void SettleInPlace(const RecoverySet& set, const InputFile& file, const Md5& digest, PieceCheck& piece) {
+    if (digest == set.files.at(piece.fileId).fullHash) {
         piece.state = PieceState::Whole;
         return;
     }
     piece.state = PieceState::Damaged;
-    piece.goodSlices = GoodSlicesInPlace(*file, set, piece);
+    piece.goodSlices = GoodSlicesInPlace(file, set, piece);
 }
 
-// Runs work(i) for i in [0, count) on two threads; the first exception is passed on.
-template <typename Work>
-void OnTwoThreads(size_t count, Work work) {
-    std::atomic<size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto run = [&] {
-        try {
-            for (size_t i = next++; i < count; i = next++) work(i);
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(failureLock);
-            if (!failure) failure = std::current_exception();
-            next = count;
-        }
+// Checks each piece at its own name, telling progress of each one settled.
+void CheckAllInPlace(const RecoverySet& set, std::vector<PieceCheck>& pieces, const RecoveryProgress& progress) {
+    std::mutex progressLock;
+    uint64_t checked = 0;
+    auto settled = [&] {
+        std::lock_guard<std::mutex> lock(progressLock);
+        if (progress) progress(++checked, pieces.size());
     };
-    std::thread helper(run);
-    run();
-    helper.join();
-    if (failure) std::rethrow_exception(failure);
+    Md5OfFiles(
+        pieces.size(),
+        [&](size_t i) {
+            std::optional<FileToHash> file = OpenInPlace(set, pieces[i]);
+            if (!file) settled();
+            return file;
+        },
+        [&](size_t i, const InputFile& file, const Md5& digest) {
+            SettleInPlace(set, file, digest, pieces[i]);
+            settled();
+        });
 }
 
 // The folder's regular files that may hold a diced file of the set under a wrong name, by
@@ -187,14 +197,8 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBa
         next += piece.slices;
         check.pieces.push_back(piece);
     }
-    std::mutex progressLock;
-    uint64_t checked = 0;
     try {
-        OnTwoThreads(check.pieces.size(), [&](size_t i) {
-            CheckInPlace(set, check.pieces[i]);
-            std::lock_guard<std::mutex> lock(progressLock);
-            if (progress) progress(++checked, check.pieces.size());
-        });
+        CheckAllInPlace(set, check.pieces, progress);
         FindRenamed(set, folder, check.pieces);
     } catch (const RecoveryCancelled&) {
         check.cancelled = true;

@@ -53,8 +53,8 @@ struct SetCheck {
 using RecoveryProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // Checks every file of a complete recovery set beside the diced set dicedBase (its path less
-// "-NN.qvl"), reading each one (two at a time): whole-file MD5 first, slice by slice only when
-// that fails. The set's own diced files that are not intact in place are looked for under other
+// "-NN.qvl"), reading four at a time (two threads, two files each): whole-file MD5 first, slice
+// by slice only when that fails. The set's own diced files that are not intact in place are looked for under other
 // names among the folder's regular files of the same length. A file the recovery data names that
 // is not one of the set's diced files is only read, and only when its name stays in the folder.
 // Throws RecoveryError when a file cannot be read. A cancel request (common/job_cancel) ends it

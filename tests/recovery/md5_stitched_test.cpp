@@ -78,6 +78,32 @@ TEST(Md5Stitched, LanesFedTogetherInPiecesGiveTheLibrarysDigests) {
     }
 }
 
+// Two lanes fed different bytes, cut into pieces of different sizes, so that one lane's pending
+// block fills while the other's is empty and one ends long before the other.
+TEST(Md5Stitched, LanesFedTheirOwnBytesGiveTheLibrarysDigests) {
+    std::mt19937 random(64);
+    const Bytes firstData = RandomBytes(200000, 7);
+    const Bytes secondData = RandomBytes(200000, 8);
+    for (int round = 0; round < 60; ++round) {
+        const size_t most = round < 30 ? 300 : firstData.size();
+        const size_t firstLength = std::uniform_int_distribution<size_t>(0, most)(random);
+        const size_t secondLength = std::uniform_int_distribution<size_t>(0, most)(random);
+        SCOPED_TRACE(::testing::Message() << "lengths " << firstLength << " and " << secondLength);
+
+        Md5Lane first, second;
+        for (size_t firstAt = 0, secondAt = 0; firstAt < firstLength || secondAt < secondLength;) {
+            const size_t firstPiece = std::min(firstLength - firstAt, std::uniform_int_distribution<size_t>(0, 3000)(random));
+            const size_t secondPiece = std::min(secondLength - secondAt, std::uniform_int_distribution<size_t>(0, 3000)(random));
+            UpdateEach(first, firstData.data() + firstAt, firstPiece, second, secondData.data() + secondAt, secondPiece);
+            firstAt += firstPiece;
+            secondAt += secondPiece;
+        }
+        EXPECT_EQ(second.length(), secondLength);
+        EXPECT_EQ(first.finish(), Md5Of(firstData.data(), firstLength));
+        EXPECT_EQ(second.finish(), Md5Of(secondData.data(), secondLength));
+    }
+}
+
 // A lane starts over once it has given its digest.
 TEST(Md5Stitched, ALaneStartsOverAfterItsDigest) {
     const Bytes data = RandomBytes(1000, 5);
