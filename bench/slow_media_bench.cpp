@@ -19,13 +19,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/job_state.h"
+#include "format/job_state.h"
 #include "common/user_dialogue.h"
-#include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
-#include "dicer/restore_engine.h"
-#include "planning/dice_plan.h"
+#include "jobs/dice_engine.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
+#include "jobs/restore_engine.h"
+#include "jobs/dice_plan.h"
 #include "support/quiet_dialogue.h"
 
 namespace {

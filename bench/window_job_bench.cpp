@@ -19,10 +19,10 @@
 
 #include "app/frm_main.h"
 #include "app/job_dialogue.h"
-#include "common/job_state.h"
-#include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
-#include "dicer/restore_engine.h"
+#include "format/job_state.h"
+#include "jobs/dice_engine.h"
+#include "format/diced_name.h"
+#include "jobs/restore_engine.h"
 #include "protect/password_text.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <random>
 
-#include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
-#include "dicer/set_fixture.h"
+#include "jobs/dice_engine.h"
+#include "format/diced_name.h"
+#include "support/set_fixture.h"
 #include "support/quiet_dialogue.h"
 
 namespace quarvel::fuzz {

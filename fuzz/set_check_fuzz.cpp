@@ -10,11 +10,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "common/job_state.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
-#include "dicer/verify_set.h"
-#include "dicer/set_lengths.h"
+#include "format/job_state.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
+#include "jobs/verify_set.h"
+#include "format/set_lengths.h"
 #include "fuzz_input.h"
 #include "support/quiet_dialogue.h"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Includes point down only: common <- protect <- dicer <- recovery, planning <- app, cli. The core
+# Includes point down only: common <- files <- format <- protect <- recovery <- jobs <- app, cli. The core
 # (everything but app) never includes Qt. Fails naming each include that breaks the rule.
 set -euo pipefail
 src=${1:?the source folder}
@@ -7,12 +7,13 @@ src=${1:?the source folder}
 # Each folder and the folders it may include from (its own always).
 declare -A allowed=(
   [common]=""
-  [protect]="common"
-  [dicer]="common protect"
-  [recovery]="common protect dicer"
-  [planning]="common protect dicer"
-  [cli]="common protect dicer recovery planning"
-  [app]="common protect dicer recovery planning"
+  [files]="common"
+  [format]="common files"
+  [protect]="common files format"
+  [recovery]="common files format protect"
+  [jobs]="common files format protect recovery"
+  [cli]="common files format protect recovery jobs"
+  [app]="common files format protect recovery jobs"
 )
 
 status=0

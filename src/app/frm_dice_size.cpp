@@ -14,8 +14,8 @@
 
 #include "app/form_font.h"
 #include "app/help_viewer.h"
-#include "common/job_state.h"
-#include "planning/dice_sizes.h"
+#include "format/job_state.h"
+#include "jobs/dice_sizes.h"
 
 namespace quarvel {
 

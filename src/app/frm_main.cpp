@@ -21,10 +21,10 @@
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
-#include "dicer/dice_engine.h"
-#include "dicer/restore_engine.h"
+#include "jobs/dice_engine.h"
+#include "jobs/restore_engine.h"
 #include "protect/password_text.h"
-#include "planning/native_plan_environment.h"
+#include "jobs/native_plan_environment.h"
 
 namespace quarvel {
 

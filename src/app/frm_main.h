@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/job_state.h"
+#include "format/job_state.h"
 #include "common/user_dialogue.h"
-#include "dicer/job_outcome.h"
-#include "dicer/written_set_observer.h"
-#include "planning/native_plan_environment.h"
-#include "planning/plan_texts.h"
+#include "jobs/job_outcome.h"
+#include "format/written_set_observer.h"
+#include "jobs/native_plan_environment.h"
+#include "jobs/plan_texts.h"
 
 class QAction;
 class QCheckBox;

@@ -10,7 +10,7 @@
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/user_dialogue.h"
-#include "dicer/file_messages.h"
+#include "files/file_messages.h"
 
 namespace quarvel {
 

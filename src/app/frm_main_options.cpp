@@ -11,13 +11,13 @@
 #include "app/frm_auto_pwrd.h"
 #include "app/frm_dice_size.h"
 #include "app/frm_main.h"
-#include "common/auto_password.h"
+#include "protect/auto_password.h"
 #include "common/command_boundary.h"
 #include "protect/new_password.h"
 #include "protect/password_text.h"
-#include "planning/resize_plan.h"
-#include "planning/dice_count.h"
-#include "planning/plan_texts.h"
+#include "jobs/resize_plan.h"
+#include "jobs/dice_count.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 

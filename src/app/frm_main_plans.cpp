@@ -11,10 +11,10 @@
 #include "app/shown_plan.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
-#include "dicer/diced_name.h"
-#include "dicer/set_check.h"
-#include "planning/dice_plan.h"
-#include "planning/plan_texts.h"
+#include "format/diced_name.h"
+#include "format/set_check.h"
+#include "jobs/dice_plan.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 

@@ -13,7 +13,7 @@
 #include "recovery/recovery_findings.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
-#include "recovery/repair_and_check.h"
+#include "jobs/repair_and_check.h"
 
 namespace quarvel {
 

@@ -7,9 +7,9 @@
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
-#include "planning/folder_write_check.h"
-#include "planning/target_space.h"
-#include "planning/plan_texts.h"
+#include "jobs/folder_write_check.h"
+#include "jobs/target_space.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 

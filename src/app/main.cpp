@@ -11,7 +11,7 @@
 #include "app/qt_dialogue.h"
 #include "app/start_command_line.h"
 #include "common/command_boundary.h"
-#include "common/job_state.h"
+#include "format/job_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "common/job_state.h"
+#include "format/job_state.h"
 
 namespace quarvel::cli {
 

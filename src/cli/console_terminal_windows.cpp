@@ -8,7 +8,7 @@
 
 #include "cli/input_line.h"
 #include "common/job_cancel.h"
-#include "common/wide_path.h"
+#include "files/wide_path.h"
 
 namespace quarvel::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
 #include "cli/subcommands.h"
-#include "dicer/disk_file.h"
+#include "files/disk_file.h"
 #include "protect/crc32_file.h"
 
 namespace quarvel::cli {

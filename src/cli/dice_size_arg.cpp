@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "cli/size_text.h"
-#include "common/job_state.h"
-#include "planning/dice_sizes.h"
+#include "format/job_state.h"
+#include "jobs/dice_sizes.h"
 
 namespace quarvel::cli {
 

@@ -8,11 +8,11 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "dicer/diced_name.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/member_lookup.h"
-#include "dicer/disk_file.h"
-#include "dicer/file_messages.h"
+#include "format/diced_name.h"
+#include "format/diced_header_io.h"
+#include "format/member_lookup.h"
+#include "files/disk_file.h"
+#include "files/file_messages.h"
 
 namespace quarvel::cli {
 

@@ -7,9 +7,9 @@
 
 #include "cli/crc_text.h"
 #include "cli/recovery_report.h"
-#include "common/job_state.h"
-#include "dicer/member_lookup.h"
-#include "dicer/disk_file.h"
+#include "format/job_state.h"
+#include "format/member_lookup.h"
+#include "files/disk_file.h"
 
 namespace quarvel::cli {
 

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/file_descriptor.h"
-#include "dicer/disk_file.h"
+#include "files/file_descriptor.h"
+#include "files/disk_file.h"
 
 namespace quarvel::cli {
 

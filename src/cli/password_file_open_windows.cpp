@@ -6,8 +6,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "common/wide_path.h"
-#include "dicer/disk_file.h"
+#include "files/wide_path.h"
+#include "files/disk_file.h"
 
 namespace quarvel::cli {
 

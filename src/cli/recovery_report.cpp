@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/diced_set_path.h"
-#include "dicer/disk_file.h"
+#include "files/disk_file.h"
 
 namespace quarvel::cli {
 

@@ -5,9 +5,9 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "dicer/diced_name.h"
+#include "format/diced_name.h"
 #include "recovery/recovery_file_io.h"
-#include "recovery/repair_and_check.h"
+#include "jobs/repair_and_check.h"
 
 namespace quarvel::cli {
 

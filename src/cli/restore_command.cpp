@@ -7,7 +7,7 @@
 #include "cli/target_folder_check.h"
 #include "cli/terminal_text.h"
 #include "common/path_text.h"
-#include "dicer/restore_engine.h"
+#include "jobs/restore_engine.h"
 
 namespace quarvel::cli {
 

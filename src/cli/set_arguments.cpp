@@ -2,9 +2,9 @@
 
 #include "cli/diced_set_path.h"
 #include "cli/password_source.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
-#include "dicer/file_messages.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
+#include "files/file_messages.h"
 
 namespace quarvel::cli {
 

@@ -4,7 +4,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/console_dialogue.h"
-#include "common/job_state.h"
+#include "format/job_state.h"
 
 namespace quarvel::cli {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/disk_space.h"
-#include "common/folder_access.h"
-#include "planning/folder_write_check.h"
-#include "planning/target_space.h"
+#include "files/disk_space.h"
+#include "files/folder_access.h"
+#include "jobs/folder_write_check.h"
+#include "jobs/target_space.h"
 
 namespace quarvel::cli {
 

@@ -7,10 +7,10 @@
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
-#include "dicer/file_messages.h"
-#include "dicer/verify_set.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
+#include "files/file_messages.h"
+#include "jobs/verify_set.h"
 
 namespace quarvel::cli {
 

@@ -11,11 +11,11 @@
 
 #include <unistd.h>
 
-#include "common/file_descriptor.h"
-#include "common/file_io.h"
+#include "files/file_descriptor.h"
+#include "files/file_io.h"
 #include "common/transfer_memory.h"
 #include "common/read_ahead.h"
-#include "common/read_only_open.h"
+#include "files/read_only_open.h"
 #include "protect/crc32.h"
 #include "protect/crc32_combine.h"
 

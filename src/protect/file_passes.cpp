@@ -1,8 +1,8 @@
 #include "protect/file_passes.h"
 
-#include "common/file_io.h"
+#include "files/file_io.h"
 #include "protect/key_stream.h"
-#include "protect/locked_file.h"
+#include "files/locked_file.h"
 #include "protect/scrambler.h"
 
 namespace quarvel {

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "common/file_descriptor.h"
-#include "common/file_io.h"
-#include "common/read_only_open.h"
+#include "files/file_descriptor.h"
+#include "files/file_io.h"
+#include "files/read_only_open.h"
 #include "protect/crc32.h"
 #include "protect/key_stream.h"
 #include "protect/payload_scrambler.h"

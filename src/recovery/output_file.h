@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "dicer/partial_file.h"
+#include "files/partial_file.h"
 
 namespace quarvel::recovery {
 
 // A new file of recovery data or a rebuilt diced file: written under the hidden name every new
-// file of ours has (".NAME.quarvel-partial-XXXXXX", dicer/partial_file.h) and put in place by a
+// file of ours has (".NAME.quarvel-partial-XXXXXX", files/partial_file.h) and put in place by a
 // commit, after its bytes (with sync) are on the device. Dropped without commit, the temporary
 // file goes away, so a failed or cancelled job leaves nothing that passes for whole. The caller
 // puts the folder's new entries on the device (SyncFolder) once all its files are in place.

@@ -9,8 +9,8 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
 #include "recovery/file_hashes.h"
 #include "recovery/md5_of_files.h"
 #include "recovery/recovery_file_io.h"

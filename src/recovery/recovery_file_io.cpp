@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "common/file_io.h"
-#include "common/read_only_open.h"
-#include "dicer/disk_file.h"
+#include "files/file_io.h"
+#include "files/read_only_open.h"
+#include "files/disk_file.h"
 
 namespace quarvel::recovery {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace quarvel::recovery {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dicer/disk_file.h"
+#include "files/disk_file.h"
 #include "recovery/recovery_names.h"
 
 namespace quarvel::recovery {

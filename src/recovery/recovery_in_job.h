@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dicer/written_set_observer.h"
+#include "format/written_set_observer.h"
 #include "recovery/hash_pipeline.h"
 #include "recovery/recovery_creator.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/job_state.h"
+#include "format/job_state.h"
 
 // How recovery data is cut for a diced set: slices of an eighth of the diced file size, so that
 // redundancy is counted in whole diced files.

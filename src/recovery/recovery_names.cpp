@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/path_text.h"
-#include "dicer/disk_file.h"
+#include "files/disk_file.h"
 
 namespace quarvel::recovery {
 namespace {

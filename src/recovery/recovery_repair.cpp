@@ -7,8 +7,8 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/output_file.h"
 #include "recovery/recovery_file_io.h"

@@ -1,6 +1,6 @@
 #include "recovery/repair_journal.h"
 
-#include "dicer/partial_file.h"
+#include "files/partial_file.h"
 #include "recovery/recovery_file_io.h"
 
 namespace quarvel::recovery {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/job_state.h"
+#include "format/job_state.h"
 #include "common/path_text.h"
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
 
 namespace quarvel::recovery {
 namespace {

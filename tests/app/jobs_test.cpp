@@ -7,8 +7,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
 #include "protect/password_text.h"
 #include "window_fixture.h"
 

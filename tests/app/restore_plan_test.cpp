@@ -8,8 +8,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "dicer/diced_header_io.h"
-#include "dicer/diced_name.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <variant>
 
-#include "dicer/dice_engine.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
-#include "planning/dice_plan.h"
-#include "planning/native_plan_environment.h"
+#include "jobs/dice_engine.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
+#include "jobs/dice_plan.h"
+#include "jobs/native_plan_environment.h"
 
 namespace quarvel::testing {
 

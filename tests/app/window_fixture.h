@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "common/job_state.h"
+#include "format/job_state.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dicer/set_check.h"
+#include "format/set_check.h"
 
 namespace quarvel::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/file_io.h"
+#include "files/file_io.h"
 #include "protect/crc32.h"
 #include "protect/crc32_combine.h"
 #include "protect/crc32_file.h"

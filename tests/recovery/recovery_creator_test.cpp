@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
 #include "recovery/output_file.h"
 #include "recovery/par2_reader.h"
 #include "recovery/recovery_creator.h"

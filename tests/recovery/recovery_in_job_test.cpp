@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/job_cancel.h"
-#include "dicer/set_fixture.h"
+#include "support/set_fixture.h"
 #include "recovery/par2_judge.h"
 #include "recovery/recovery_in_job.h"
 #include "support/seam_reset.h"

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "common/job_cancel.h"
-#include "dicer/diced_name.h"
-#include "dicer/disk_file.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"

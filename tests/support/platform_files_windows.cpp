@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "common/wide_path.h"
-#include "common/windows_file.h"
+#include "files/wide_path.h"
+#include "files/windows_file.h"
 
 namespace quarvel::testing {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/job_cancel.h"
-#include "dicer/disk_file.h"
+#include "files/disk_file.h"
 
 // What the tests that fail a read, a write or a flush share, on every system.
 namespace quarvel::testing {

@@ -12,10 +12,10 @@
 
 #include "app/frm_main.h"
 #include "app/job_dialogue.h"
-#include "common/job_state.h"
+#include "format/job_state.h"
 #include "common/path_text.h"
-#include "dicer/disk_file.h"
-#include "planning/native_plan_environment.h"
+#include "files/disk_file.h"
+#include "jobs/native_plan_environment.h"
 #include "support/scripted_dialogue.h"
 
 namespace quarvel::screenshots {

@@ -21,8 +21,8 @@
 #include "app/frm_main.h"
 #include "app/screenshot_tool/screenshot_scene.h"
 #include "common/command_boundary.h"
-#include "dicer/dice_engine.h"
-#include "dicer/disk_file.h"
+#include "jobs/dice_engine.h"
+#include "files/disk_file.h"
 #include "support/scripted_dialogue.h"
 
 using namespace quarvel;

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "format/diced_header_record.h"
+
+namespace quarvel {
+
+constexpr int32_t kDefaultDiceSize = 1400832;
+constexpr int32_t kMaxDicedFiles = 99;
+constexpr int32_t kLargestDiceSize = 31 * 1048576;  // 31 MB, the largest of the sizes a set may have
+
+// Everything the plans hand to the engines, owned by the application and passed by reference.
+// Paths are UTF-8 text in the platform's own form; CurrentPassword holds single-byte
+// (Windows-1252) characters, the form the diced-file format uses.
+struct JobState {
+    int32_t DiceSize = kDefaultDiceSize;
+    std::string CurrentPassword;
+
+    std::string SourceFile;
+    int32_t SourceSize = 0;  // also what the window shows as the plan's file size
+    std::string TargetFolder;
+    bool TempTarget = false;
+    int32_t DicedCount = 0;
+    int32_t LastDicedSize = 0;  // 0 stands for DiceSize
+    std::string DicedBase;
+    DicedHeader Header;
+
+    bool IncludePassword = false;  // the tick of "Include Password"
+    // Whether a job puts its files on the device before it reports success; scripts that flush
+    // on their own turn it off (quarvel-cli --no-sync).
+    bool FlushToDevice = true;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,76 @@
+#include "format/set_check.h"
+
+#include <optional>
+
+#include "common/path_text.h"
+#include "format/diced_header_io.h"
+#include "format/member_lookup.h"
+#include "files/disk_file.h"
+#include "files/file_messages.h"
+
+namespace quarvel {
+
+namespace {
+
+Message Unreadable(const std::string& name, int error) {
+    return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
+}
+
+Message NoRestoredName(const std::string& first) {
+    return Note("No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption);
+}
+
+// Why a member cannot take part: missing, or anything but a regular file (a link, a FIFO, a
+// folder), which is never opened. Nothing when it is a regular file.
+std::optional<Message> MemberRefusal(const std::string& name) {
+    const Entry entry = LookAt(name);
+    if (entry.kind == EntryKind::Missing) return MissingFileMessage(name, kRestoreRefusalCaption);
+    if (const int refusal = entry.refusal(); refusal != 0) return Unreadable(name, refusal);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool CheckDicedSet(JobState& state, UserDialogue& ui) {
+    const std::string first = FindDicedMember(state.DicedBase, 1);
+    if (const std::optional<Message> refusal = MemberRefusal(first)) {
+        ui.showMessage(*refusal);
+        return false;
+    }
+    int readError = 0;
+    const bool ours = ReadDicedHeader(first, state.Header, &readError);
+    if (readError != 0) {
+        ui.showMessage(Unreadable(first, readError));
+        return false;
+    }
+    if (!ours) {
+        ui.showMessage(NotDicedFileMessage());
+        return false;
+    }
+    // A set named "-01.qvl" would restore into a file without a name.
+    if (FileNamePart(state.DicedBase).empty()) {
+        ui.showMessage(NoRestoredName(first));
+        return false;
+    }
+    for (int64_t k = 2; k <= state.Header.FileCount; ++k) {
+        if (const std::optional<Message> refusal = MemberRefusal(FindDicedMember(state.DicedBase, static_cast<int>(k)))) {
+            ui.showMessage(*refusal);
+            return false;
+        }
+    }
+    state.DicedCount = state.Header.FileCount;
+    return true;
+}
+
+Message OverwriteQuestion(const std::string& path) {
+    const std::string exists = "File: \r\n" + path + "\r\n" + "already exists.";
+    Message question = Question(MessageKind::ConfirmOverwrite, exists + "\r\n" + "Overwrite?", "File Exists");
+    question.declined = exists;
+    return question;
+}
+
+bool ConfirmOverwrite(UserDialogue& ui, const std::string& path) {
+    return ui.showMessage(OverwriteQuestion(path)) == MessageAnswer::Yes;
+}
+
+}  // namespace quarvel

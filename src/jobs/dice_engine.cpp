@@ -1,0 +1,306 @@
+#include "jobs/dice_engine.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "common/job_cancel.h"
+#include "format/job_state.h"
+#include "common/path_text.h"
+#include "common/read_ahead.h"
+#include "format/diced_header_io.h"
+#include "format/diced_name.h"
+#include "files/disk_file.h"
+#include "jobs/done_report.h"
+#include "files/file_messages.h"
+#include "files/partial_file.h"
+#include "jobs/payload_stream.h"
+#include "jobs/scrambler_slot.h"
+#include "files/source_stamp.h"
+#include "protect/crc32.h"
+#include "protect/payload_scrambler.h"
+
+namespace quarvel {
+
+namespace {
+
+const Message kNoPasswordChosen = Note("Choose a password before dicing with \"Include Password\" ticked.", "Password");
+const Message kDicedIncorrectly =
+    Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption, MessageIcon::Error);
+
+Message SourceChanged(const std::string& source) {
+    return Note("File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
+                kDiceFailureCaption, MessageIcon::Error);
+}
+
+Message IsTheSource(const std::string& path) {
+    return Note("Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption);
+}
+
+Message CantWriteDiced(const std::string& path, int error) {
+    return CantWriteMessage(path, error, kDiceFailureCaption, MessageIcon::Error);
+}
+
+// How a dice ended, and what to tell the user when it did not succeed.
+struct DiceEnd {
+    JobOutcome outcome = JobOutcome::Done;
+    std::optional<Message> message;
+};
+
+DiceEnd Failure(const Message& message) { return DiceEnd{JobOutcome::Failed, message}; }
+DiceEnd Refusal(const Message& message) { return DiceEnd{JobOutcome::Refused, message}; }
+
+// One dicing job: the open source, the diced files being written (under temporary names until
+// the whole set is good), the source read ahead into the block on a thread of its own, the CRC-32
+// of the source taken on the way, and the counts the final check compares with the plan.
+struct DiceJob {
+    JobState& state;
+    UserDialogue& ui;
+    const std::string& sourceFile;
+    const std::string& folder;
+    const std::string& password;
+    WrittenSetObserver* observer;
+    DiskFile source;
+    SourceStamp stamp;
+    std::vector<PartialFile> diced;
+    TransferBlock block;
+    ScramblerSlot scrambler{password};
+    // Taken by the reading thread, and looked at once it has ended.
+    Crc32 sourceCrc{};                 // CRC-32 of every source byte read
+    uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
+    int32_t number = 0;    // the diced file being written
+    uint64_t read = 0;     // source bytes read into payloads
+    int64_t written = 0;   // payload bytes the diced files hold on disk
+    // The permission bits of every diced file, asked of the system once rather than per file.
+    mode_t fileMode = NewFileMode();
+    // Reads the source, payload after payload, while the diced files are written; gone (the
+    // thread joined) before the source is closed, and before what it works with: the block, the
+    // CRC-32s.
+    std::optional<ReadAhead> ahead{};
+
+    bool sealing() const { return state.IncludePassword; }
+    HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
+    std::string dicedPath(int number) const { return folder + FileNamePart(MakeDicedName(sourceFile, number)); }
+
+    // The payload of diced file k: diced file 1 leaves room for the header.
+    int64_t payloadLength(int k) const {
+        int64_t length = state.DiceSize;
+        if (k == 1) length -= kDicedHeaderSize;
+        if (k == state.DicedCount) length = state.LastDicedSize == 0 ? state.DiceSize : state.LastDicedSize;
+        return length < 0 ? 0 : length;
+    }
+    // The chunks a payload moves in: whole steps of the scrambler when the set is sealed.
+    size_t chunkLength(int64_t length) {
+        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length))->alignment()) : kTransferChunk;
+    }
+    // What the reading thread does to each chunk of diced file k's payload as it is read: into
+    // the source's CRC-32 and, for a sealed set, sealed in the same pass, so that no clear byte of
+    // a sealed set reaches the disk. Diced file 1's payload is the first bytes of the source: the
+    // CRC-32 so far at its end is the payload's own in clear, the password check.
+    ChunkWork workOn(int k, int64_t length) {
+        std::shared_ptr<const PayloadScrambler> sealer;
+        if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
+        const bool first = k == 1;
+        return [this, sealer, first, length](uint8_t* data, size_t count, uint64_t offset) {
+            if (sealer)
+                sealer->seal(data, count, offset, &sourceCrc);
+            else
+                sourceCrc.update(data, count);
+            if (first && offset + count == static_cast<uint64_t>(length)) firstCrc = sourceCrc.value();
+        };
+    }
+    // Starts reading the source ahead: every payload in turn, each in its own chunks.
+    void startReading() {
+        std::vector<ReadSegment> segments;
+        size_t longest = 1;
+        for (int k = 1; k <= state.DicedCount; ++k) {
+            const int64_t length = payloadLength(k);
+            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length), workOn(k, length)});
+            longest = std::max(longest, segments.back().chunkLength);
+        }
+        const size_t ringBytes = ReadAhead::RingBytes(longest);
+        block.reserve(ringBytes);
+        ahead.emplace(std::move(segments), FileReader(source), std::span(block.data(), ringBytes));
+    }
+};
+
+// Moves one payload from the source, read, checksummed and sealed by the reading thread, into a
+// diced file.
+StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
+    if (length < 0) length = 0;
+    const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
+    // Each chunk before it is written: shown to the observer, and counted in the progress.
+    auto observeAndCount = [&](uint8_t* data, size_t count, uint64_t) {
+        if (job.observer) job.observer->payloadWritten(job.number, data, count);
+        job.read += count;
+        job.ui.reportBytes(job.read, total);
+    };
+    FileSink sink(diced);
+    return StreamPayload(*job.ahead, static_cast<uint64_t>(length), observeAndCount, sink);
+}
+
+// Refuses, before anything is written, a diced name taken by anything but a regular file (a
+// link, a FIFO, a folder is never opened) or by the source itself (under another name).
+std::optional<Message> RefuseTakenNames(const DiceJob& job) {
+    for (int k = 1; k <= job.state.DicedCount; ++k) {
+        const std::string path = job.dicedPath(k);
+        const Entry entry = LookAt(path);
+        if (const int refusal = entry.refusal(); refusal != 0)
+            return CantWriteMessage(path, refusal, kDiceRefusalCaption, MessageIcon::Information);
+        if (entry.kind == EntryKind::Regular && job.stamp.sameFile(entry.device, entry.inode))
+            return IsTheSource(path);
+    }
+    return std::nullopt;
+}
+
+// Writes diced file k under its temporary name. Diced file 1 leaves room for the header, which
+// is written last, once the source's CRC-32 is known: so the source is read only once, and a
+// job cut short never has a header to leave behind.
+std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength) {
+    const std::string path = job.dicedPath(k);
+    job.number = k;
+    PartialFile& diced = job.diced.emplace_back(path, job.fileMode);
+    if (!diced.valid()) return Failure(CantWriteDiced(path, diced.error()));
+    const bool first = k == 1;
+    if (first && !diced.file().seek(kDicedHeaderSize)) return Failure(CantWriteDiced(path, diced.error()));
+    const StreamResult moved = MovePayload(job, diced.file(), payloadLength);
+    if (moved.cancelled) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+    if (diced.error() != 0) return Failure(CantWriteDiced(path, diced.error()));
+    if (!moved.complete) {
+        // The read came short: the reading thread has stopped, and the source's error is settled.
+        if (job.source.error() != 0)
+            return Failure(CantReadMessage(job.sourceFile, job.source.error(), kDiceFailureCaption, MessageIcon::Error));
+        return Failure(SourceChanged(job.sourceFile));
+    }
+    job.written += diced.file().size() - (first ? kDicedHeaderSize : 0);
+    // The device works on this file while the next one is read: the flush at the end waits less.
+    if (job.state.FlushToDevice) diced.file().startWriteback();
+    return std::nullopt;
+}
+
+// The header of diced file 1 with the source's CRC-32 and, for a sealed set, the password check.
+bool WriteFirstHeader(DiceJob& job) {
+    DicedHeader& header = job.state.Header;
+    header.TotalCrc = job.sourceCrc.value();
+    if (job.sealing()) header.PasswordCheck = job.firstCrc;
+    return WriteDicedHeader(job.diced.front().file(), header, job.headerPlan());
+}
+
+// Puts every diced file on the device and gives it its name, diced file 1 last, so that a set
+// is never found with its header before its other files are in place.
+std::optional<DiceEnd> CommitSet(DiceJob& job) {
+    const bool sync = job.state.FlushToDevice;
+    // A cancel stops the flushing at once: the files are dropped, not waited for.
+    for (PartialFile& diced : job.diced) {
+        if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+        if (!diced.finishWriting(sync)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    }
+    if (JobCancelRequested()) return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+    for (size_t i = 1; i <= job.diced.size(); ++i) {
+        PartialFile& diced = job.diced[i % job.diced.size()];
+        if (!diced.commit(true)) return Failure(CantWriteDiced(diced.finalPath(), diced.error()));
+    }
+    if (!sync) return std::nullopt;
+    if (const int error = SyncFolder(job.folder); error != 0) return Failure(CantWriteDiced(job.folder, error));
+    return std::nullopt;
+}
+
+// Removes the regular files named as diced files of the set beyond its count: members of an
+// older, longer set of the same name, whose other members the new set has just replaced.
+void RemoveLeftoverMembers(const DiceJob& job) {
+    for (int k = job.state.DicedCount + 1; k <= kMaxDicedFiles; ++k) {
+        const std::string path = job.dicedPath(k);
+        if (LookAt(path).kind == EntryKind::Regular) RemoveFile(path);
+    }
+}
+
+// Removes the diced files just put in place, diced file 1 first: what remains never passes for a set.
+void RemoveCommittedSet(DiceJob& job) {
+    for (PartialFile& diced : job.diced) diced.withdraw();
+}
+
+// Writes the set, checks it and puts it in place, after the checks of WriteDicedSet.
+DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
+    JobState& state = job.state;
+    const int32_t count = state.DicedCount;
+    job.diced.reserve(static_cast<size_t>(count));
+    job.startReading();
+    for (int k = 1; k <= count; ++k) {
+        if (std::optional<DiceEnd> end = WriteDicedFile(job, k, job.payloadLength(k))) return *end;
+        if (k < count) job.ui.stepProgress();  // a test may change the world here
+    }
+    job.ahead.reset();  // every byte read: the reading thread ends
+    job.block = TransferBlock{};  // and its ring goes, before an observer's work on the set takes memory
+    if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
+
+    // A source that changed while it was read gives a set of neither its old nor its new bytes.
+    const int64_t planned = state.SourceSize;
+    if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
+        return Failure(SourceChanged(job.sourceFile));
+    if (job.written != planned) return Failure(kDicedIncorrectly);
+    job.stamp.putTimesOn(job.diced.back().file());  // the last diced file carries the source's times
+    if (!WriteFirstHeader(job)) return Failure(CantWriteDiced(job.diced.front().finalPath(), job.diced.front().error()));
+    job.source.close();
+    if (std::optional<DiceEnd> end = CommitSet(job)) return *end;
+    if (WrittenSetObserver* observer = job.observer) {
+        if (const std::string text = observer->waitText(); !text.empty()) job.ui.showWaitText(text);
+        // The observer's work failed, or a cancel came while it worked on the set: the set goes
+        // as well, as it would have gone had the trouble come while it was written. A set
+        // without the work asked for is not what the user asked for.
+        const std::optional<Message> trouble = observer->setWritten();
+        if (trouble || JobCancelRequested()) {
+            observer->setDropped();
+            RemoveCommittedSet(job);
+            if (trouble) return Failure(*trouble);
+            return DiceEnd{JobOutcome::Cancelled, std::nullopt};
+        }
+    }
+    RemoveLeftoverMembers(job);
+    job.ui.stepProgress();
+    wait.hide();
+    return DiceEnd{};
+}
+
+// The whole set, under the busy cursor and the wait text.
+DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
+                      const std::string& password, WrittenSetObserver* observer) {
+    BusyCursor busy(ui);
+    WaitText wait(ui, "Dicing file...please wait...");
+    state.Header.PasswordCheck = 0;
+
+    // A source that is gone or no longer the planned size would leave a set that cannot restore;
+    // it is refused before any diced file exists.
+    DiceJob job{state, ui, sourceFile, folder, password, observer, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {},
+                {}};
+    if (!job.source.valid() && job.source.error() != ENOENT)
+        return Refusal(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
+    if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return Failure(kDicedIncorrectly);
+    job.stamp = SourceStamp::Of(job.source);
+    if (std::optional<Message> refusal = RefuseTakenNames(job)) return Refusal(*refusal);
+
+    const DiceEnd end = WriteAndCommit(job, wait);
+    // A cancelled job drops its files without waiting for the device (files/partial_file.h).
+    if (end.outcome == JobOutcome::Cancelled)
+        for (PartialFile& diced : job.diced) diced.abandon();
+    return end;
+}
+
+}  // namespace
+
+JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
+    const std::string& password = state.CurrentPassword;
+    if (state.IncludePassword && password.empty()) {
+        ui.showMessage(kNoPasswordChosen);
+        return JobOutcome::Refused;
+    }
+    ProgressReset progressReset(ui);
+    const std::string folder = WithTrailingSeparator(state.TargetFolder);
+    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password, observer);
+    if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
+    if (end.message) ui.showMessage(*end.message);
+    return end.outcome;
+}
+
+}  // namespace quarvel

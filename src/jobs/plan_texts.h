@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "files/file_messages.h"
+
+namespace quarvel {
+
+// A refusal, worded for a message box with the information icon and OK.
+struct PlanRefusal {
+    std::string text;
+    std::string caption;
+};
+
+// Texts the plans share; their captions are the engines' refusal captions (files/file_messages.h).
+std::string LimitMessage(int32_t maxDicedFiles);
+extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
+extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
+extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."
+extern const char* const kDriveTooFullText;      // "Destination drive is too full or too small ..."
+extern const char* const kTooLargeText;          // a source beyond the format's 32-bit sizes
+
+}  // namespace quarvel

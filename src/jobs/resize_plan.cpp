@@ -1,0 +1,16 @@
+#include "jobs/resize_plan.h"
+
+#include "format/job_state.h"
+
+namespace quarvel {
+
+// The limit is tested first here; a size of at least the source gives at most 2 diced files,
+// so the two refusals never meet.
+std::variant<DiceCount, PlanRefusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize) {
+    const DiceCount dice = CountDicedFiles(sourceSize, newDiceSize);
+    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
+    if (newDiceSize >= sourceSize) return PlanRefusal{kTooSmallText, kNoDiceNeededCaption};
+    return dice;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,37 @@
+#include "jobs/verify_set.h"
+
+#include "format/member_lookup.h"
+#include "format/set_check.h"
+#include "jobs/set_join.h"
+#include "format/set_lengths.h"
+#include "protect/set_password.h"
+
+namespace quarvel {
+
+VerifyResult VerifySet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword) {
+    VerifyResult result;
+    if (!CheckDicedSet(state, ui)) return result;
+    const std::optional<std::string> password = TakeSetPassword(state, ui, givenPassword);
+    if (!password) return result;
+
+    ProgressReset progressReset(ui);
+    BusyCursor busy(ui);
+    DiscardSink sink;
+    const JoinReport report = JoinSet(state, ui, *password, sink, nullptr);
+    if (report.cancelled) {
+        result.outcome = JobOutcome::Cancelled;
+        return result;
+    }
+    if (JoinIsWhole(report, state.Header)) {
+        result.outcome = JobOutcome::Done;
+        return result;
+    }
+    result.outcome = JobOutcome::Failed;
+    result.unreadMember = report.unreadMember;
+    result.readError = report.readError;
+    if (const int32_t damaged = MemberDamagedByLength(report.lengths, state.Header.TotalSize); damaged > 0)
+        result.damagedMember = FindDicedMember(state.DicedBase, damaged);
+    return result;
+}
+
+}  // namespace quarvel

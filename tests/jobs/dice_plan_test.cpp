@@ -1,0 +1,224 @@
+#include "jobs/dice_count.h"
+#include "jobs/dice_plan.h"
+#include "jobs/folder_write_check.h"
+#include "jobs/native_plan_environment.h"
+#include "jobs/plan_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <map>
+
+namespace quarvel {
+namespace {
+
+// A machine with drive letters: free space per drive, sizes per file, a temporary folder on T:.
+struct FakeMachine {
+    std::map<char, int64_t> driveFree{{'C', 10'000'000'000}, {'T', 10'000'000'000}};
+    std::map<std::string, int64_t> fileSizes;
+    std::string tempFolder = "T:\\Temp\\";
+
+    PlanEnvironment environment() const {
+        PlanEnvironment env;
+        env.freeSpace = [this](const std::string& path) -> int64_t {
+            if (path.size() < 2 || path[1] != ':') return -1;  // no drive: a network path, say
+            auto drive = driveFree.find(static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+            return drive == driveFree.end() ? -1 : drive->second;
+        };
+        env.fileSize = [this](const std::string& path) -> int64_t {
+            auto file = fileSizes.find(path);
+            return file == fileSizes.end() ? -1 : file->second;
+        };
+        env.tempFolder = [this] { return tempFolder; };
+        env.rules = kDriveLetterPaths;
+        return env;
+    }
+};
+
+const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
+const std::string kTooFull = "Destination drive is too full or too small to copy diced files to.";
+const std::string kTooSmall = "File is smaller than size of diced files.";
+const std::string kUnavailable = "Destination drive is unavailable.";
+const std::string kTooLarge = "File is too large to dice. Quarvel can dice files of up to 2 GB - 1 byte.";
+const std::string kCantCopy = "Can't copy diced files.";
+const std::string kNoDice = "No dice files needed.";
+
+struct RefusalCase {
+    const char* what;
+    std::string path;
+    int64_t size;
+    int64_t free;  // of drive C
+    int32_t diceSize;
+    std::string text;
+    std::string caption;
+};
+
+// Each test in its place: the first that fails speaks, the later ones are not reached.
+TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
+    const RefusalCase cases[] = {
+        {"exactly the dice size", "C:\\a.bin", 1'400'832, 1'000'000'000, kDefaultDiceSize, kTooSmall, kNoDice},
+        {"a file that cannot be opened", "C:\\a.bin", -1, 1'000'000'000, kDefaultDiceSize, kTooSmall, kNoDice},
+        {"a network path", "\\\\server\\share\\a.bin", 5'000'000, 1'000'000'000, kDefaultDiceSize, kUnavailable,
+         kCantCopy},
+        {"an unknown drive, before the size", "Q:\\a.bin", 10, 1'000'000'000, kDefaultDiceSize, kUnavailable,
+         kCantCopy},
+        {"one byte short of the space", "C:\\a.bin", 1'400'833, 1'680'999, kDefaultDiceSize, kTooFull, kCantCopy},
+        {"too small, before the space", "C:\\a.bin", 1'000, 10, kDefaultDiceSize, kTooSmall, kNoDice},
+        {"100 diced files", "C:\\a.bin", 138'682'098, 1'000'000'000, kDefaultDiceSize, kLimitText, kCantCopy},
+        {"space before the limit", "C:\\a.bin", 138'682'098, 1'000, kDefaultDiceSize, kTooFull, kCantCopy},
+        {"2 GB", "C:\\a.bin", 2'147'483'648, 1'000'000'000'000, 32'505'856, kTooLarge, kCantCopy},
+        {"far beyond 2 GB", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856, kTooLarge, kCantCopy},
+        {"too large, before the space", "C:\\a.bin", 4'294'967'296, 10, 32'505'856, kTooLarge, kCantCopy},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMachine machine;
+        machine.driveFree['C'] = c.free;
+        if (c.size >= 0) machine.fileSizes[c.path] = c.size;
+        JobState state;
+        state.DiceSize = c.diceSize;
+        auto outcome = MakeDicePlan(c.path, state, machine.environment());
+        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(outcome));
+        EXPECT_EQ(std::get<PlanRefusal>(outcome).text, c.text);
+        EXPECT_EQ(std::get<PlanRefusal>(outcome).caption, c.caption);
+    }
+}
+
+struct AcceptCase {
+    const char* what;
+    std::string path;
+    int64_t size;
+    int64_t free;
+    int32_t diceSize;
+    int32_t count;
+    int32_t lastSize;
+    std::string folder;
+};
+
+TEST(DicePlanTest, CountsTheDicedFilesAndTargetsTheSourcesFolder) {
+    const AcceptCase cases[] = {
+        {"one byte over", "C:\\data\\a.bin", 1'400'833, 1'681'000, kDefaultDiceSize, 2, 272, "C:\\data"},
+        {"a full last file", "C:\\data\\a.bin", 2'801'393, 1'000'000'000, kDefaultDiceSize, 2, 0, "C:\\data"},
+        {"99 diced files", "C:\\a.bin", 138'682'097, 1'000'000'000, kDefaultDiceSize, 99, 0, "C:\\"},
+        {"lower-case drive", "c:\\x\\y\\a.bin", 3'000'000, 1'000'000'000, kDefaultDiceSize, 3, 198'607, "c:\\x\\y"},
+        {"the largest size the format holds", "C:\\big", 2'147'483'647, 1'000'000'000'000, 32'505'856, 67,
+         2'097'422, "C:\\"},
+    };
+    for (const AcceptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMachine machine;
+        machine.driveFree['C'] = c.free;
+        machine.fileSizes[c.path] = c.size;
+        JobState state;
+        state.DiceSize = c.diceSize;
+        auto outcome = MakeDicePlan(c.path, state, machine.environment());
+        ASSERT_TRUE(std::holds_alternative<DicePlan>(outcome));
+        const DicePlan& plan = std::get<DicePlan>(outcome);
+        EXPECT_EQ(plan.sourceFile, c.path);
+        EXPECT_EQ(plan.sourceSize, c.size);
+        EXPECT_EQ(plan.dice.count, c.count);
+        EXPECT_EQ(plan.dice.lastSize, c.lastSize);
+        EXPECT_EQ(plan.targetFolder, c.folder);
+        EXPECT_FALSE(plan.usesTempFolder);
+    }
+}
+
+TEST(DicePlanTest, AFullSourceDriveSendsTheSetToTheTemporaryFolderAndItStaysThere) {
+    FakeMachine machine;
+    machine.driveFree['C'] = 0;
+    machine.driveFree['T'] = 1'681'000;  // the temporary folder's drive is the one measured
+    machine.fileSizes["C:\\data\\a.bin"] = 1'400'833;
+    machine.fileSizes["D:\\b.bin"] = 1'400'833;
+    machine.driveFree['D'] = 1'000'000'000;
+    JobState state;
+
+    auto first = MakeDicePlan("C:\\data\\a.bin", state, machine.environment());
+    ASSERT_TRUE(std::holds_alternative<DicePlan>(first));
+    EXPECT_EQ(std::get<DicePlan>(first).targetFolder, "T:\\Temp\\");
+    EXPECT_TRUE(std::get<DicePlan>(first).usesTempFolder);
+    CommitDicePlan(std::get<DicePlan>(first), state);
+    EXPECT_TRUE(state.TempTarget);
+    EXPECT_EQ(state.TargetFolder, "T:\\Temp\\");
+
+    // A later source on a drive with room keeps the target; its own drive is measured.
+    auto second = MakeDicePlan("D:\\b.bin", state, machine.environment());
+    ASSERT_TRUE(std::holds_alternative<DicePlan>(second));
+    EXPECT_EQ(std::get<DicePlan>(second).targetFolder, "T:\\Temp\\");
+    CommitDicePlan(std::get<DicePlan>(second), state);
+    EXPECT_TRUE(state.TempTarget);
+
+    machine.driveFree['D'] = 1'680'999;
+    auto third = MakeDicePlan("D:\\b.bin", state, machine.environment());
+    ASSERT_TRUE(std::holds_alternative<PlanRefusal>(third));
+    EXPECT_EQ(std::get<PlanRefusal>(third).text, kTooFull);
+}
+
+TEST(DicePlanTest, ATemporaryFolderWithoutRoomOrUnreadableFailsTheSpaceTest) {
+    for (int64_t tempFree : {int64_t{-1}, int64_t{0}, int64_t{1'680'999}}) {
+        SCOPED_TRACE(tempFree);
+        FakeMachine machine;
+        machine.driveFree['C'] = 0;
+        machine.driveFree['T'] = tempFree;
+        machine.fileSizes["C:\\a.bin"] = 1'400'833;
+        auto outcome = MakeDicePlan("C:\\a.bin", JobState{}, machine.environment());
+        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(outcome));
+        EXPECT_EQ(std::get<PlanRefusal>(outcome).text, kTooFull);
+    }
+}
+
+TEST(DicePlanTest, CommitSetsTheJobStateAndARefusalLeavesItAlone) {
+    FakeMachine machine;
+    machine.fileSizes["C:\\data\\a.bin"] = 3'000'000;
+    JobState state;
+    state.DicedBase = "C:\\sets\\old";
+    auto outcome = MakeDicePlan("C:\\data\\a.bin", state, machine.environment());
+    ASSERT_TRUE(std::holds_alternative<DicePlan>(outcome));
+    CommitDicePlan(std::get<DicePlan>(outcome), state);
+    EXPECT_EQ(state.SourceFile, "C:\\data\\a.bin");
+    EXPECT_EQ(state.SourceSize, 3'000'000);
+    EXPECT_EQ(state.TargetFolder, "C:\\data");
+    EXPECT_FALSE(state.TempTarget);
+    EXPECT_EQ(state.DicedCount, 3);
+    EXPECT_EQ(state.LastDicedSize, 198'607);
+    EXPECT_EQ(state.DicedBase, "C:\\sets\\old");
+}
+
+TEST(RequiredSpaceTest, IsTheNearestWholeNumberToOnePointTwoTimesTheSize) {
+    EXPECT_EQ(RequiredSpace(1'400'833), 1'681'000);
+    EXPECT_EQ(RequiredSpace(0), 0);
+    EXPECT_EQ(RequiredSpace(2'147'483'647), 2'576'980'376);
+    for (int32_t size : {1, 2, 3, 4, 7, 1'400'832, 999'999'999, 2'147'483'646}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(RequiredSpace(size), std::llround(1.2L * size));
+    }
+}
+
+TEST(PlanTextsTest, LimitMessageIsBuiltFromTheLimit) {
+    EXPECT_EQ(LimitMessage(99), kLimitText);
+    EXPECT_EQ(LimitMessage(7), "Number of diced files is greater than 7.\r\nTry increasing the diced filesize.");
+}
+
+}  // namespace
+}  // namespace quarvel
+
+namespace quarvel {
+namespace {
+
+// The volume tests see only the drive; a folder on it where this user cannot create files is
+// refused by name, with the system's reason, under the caption the caller gives.
+TEST(FolderWriteRefusalTest, NamesTheFolderAndTheReason) {
+    PlanEnvironment env;
+    env.createRefusal = [](const std::string& folder) -> std::optional<std::string> {
+        if (folder == "/usr/share") return std::string("Permission denied");
+        return std::nullopt;
+    };
+    const auto refused = FolderWriteRefusal("/usr/share", env, kDiceRefusalCaption);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Can't write to folder: \"/usr/share\".\r\nPermission denied.");
+    EXPECT_EQ(refused->caption, "Can't copy diced files.");
+    EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kRestoreRefusalCaption), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quarvel
