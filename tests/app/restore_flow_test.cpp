@@ -55,6 +55,21 @@ std::vector<uint64_t> ReadsOfMembers(const DicedSetOnDisk& set, Run run) {
     return reads;
 }
 
+// One diced file's worth of recovery data beside the set of source.
+void AddRecoveryData(const std::string& source) {
+    recovery::RecoveryPlan plan = recovery::PlanForDicedSet(source, kMembers, kDiceSize, 1);
+    plan.sync = false;
+    recovery::CreateRecoveryFiles(plan);
+}
+
+// Every file of folder by name, with its bytes.
+std::map<std::string, Bytes> Contents(const TempFolder& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        contents[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+    return contents;
+}
+
 // A set of four diced files, sealed or not, with one diced file's worth of recovery data or none.
 struct Bench {
     DicedSetOnDisk set;
@@ -62,11 +77,7 @@ struct Bench {
     TempFolder windowFolder;
 
     Bench(bool sealed, bool recovery) : set("movie.mkv", 100000, kDiceSize, sealed ? kPassword : "") {
-        if (recovery) {
-            recovery::RecoveryPlan plan = recovery::PlanForDicedSet(set.source, kMembers, kDiceSize, 1);
-            plan.sync = false;
-            recovery::CreateRecoveryFiles(plan);
-        }
+        if (recovery) AddRecoveryData(set.source);
     }
     std::string restored(const TempFolder& folder) const { return folder.file("movie.mkv"); }
 };
@@ -171,14 +182,10 @@ private slots:
         Bytes first = ReadFileBytes(bench.set.member(1));
         first[0] ^= 0xFF;  // the signature
         WriteFileBytes(bench.set.member(1), first);
-        recovery::RecoveryPlan plan = recovery::PlanForDicedSet(bench.set.source, kMembers, kDiceSize, 1);
-        plan.sync = false;
-        recovery::CreateRecoveryFiles(plan);
+        AddRecoveryData(bench.set.source);
         std::filesystem::remove(bench.set.member(1));
         std::filesystem::remove(bench.set.source);
-        std::map<std::string, Bytes> before;
-        for (const auto& entry : std::filesystem::directory_iterator(bench.set.folder.path()))
-            before[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        const std::map<std::string, Bytes> before = Contents(bench.set.folder);
 
         WindowFixture f;
         f.ui.answers = {MessageAnswer::Yes};
@@ -189,10 +196,7 @@ private slots:
         QCOMPARE(f.ui.messages[1].caption, std::string("Wrong File Format"));
         QCOMPARE(texts[2], std::string("The rebuilt set was not checked: every file was put back as it was."));
         QCOMPARE(texts[3], "Can't find file: \"" + bench.set.member(1) + "\".");
-        std::map<std::string, Bytes> after;
-        for (const auto& entry : std::filesystem::directory_iterator(bench.set.folder.path()))
-            after[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
-        QVERIFY(after == before);
+        QVERIFY(Contents(bench.set.folder) == before);
         QCOMPARE(CommandState(f.window()), std::string("idle"));
     }
 };
