@@ -153,14 +153,13 @@ void TFrmMain::MnuDiceClick() {
 void TFrmMain::MnuRestoreClick() {
     RunCommand(Ui(), [this] {
         if (!PlanTargetTakesFiles(kRestoreRefusalCaption)) return;
-        if (!OfferRebuild(true)) return;
+        if (!OfferRebuild(restoreFlow_, true)) return;
         // The questions come first, here; only the copying waits for the worker.
-        const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(state_, Ui(), state_.TargetFolder);
-        const RestoreAnswers* answers = std::get_if<RestoreAnswers>(&settled);
+        const std::variant<SettledRestore, JobOutcome> settled = restoreFlow_.settle(state_, Ui(), state_.TargetFolder);
+        const SettledRestore* answers = std::get_if<SettledRestore>(&settled);
         if (answers == nullptr) return;
         const JobOutcome outcome = RunJob(
-            [this, answers](UserDialogue& ui) { return RestoreFile(state_, ui, state_.TargetFolder, *answers); },
-            kRestoreCancelledText);
+            [this, answers](UserDialogue& ui) { return RestoreSettled(state_, ui, *answers); }, kRestoreCancelledText);
         if (outcome == JobOutcome::Done) DropKeptAside();
     });
 }

@@ -14,6 +14,7 @@
 #include "format/written_set_observer.h"
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
+#include "jobs/restore_flow.h"
 
 class QAction;
 class QCheckBox;
@@ -156,10 +157,11 @@ public slots:
     int32_t RecoveryWorth() const;
     void ShowRecoveryPlan(bool shown);
     std::unique_ptr<WrittenSetObserver> RecoveryForDice() const;
-    // Rebuilding a set from it, frm_main_rebuild.cpp. false: the user cancelled, and the restore
-    // goes no further.
-    bool OfferRebuild(bool planOnShow);
-    bool RebuildFromRecovery(const recovery::RecoveryFindings& findings);
+    // Rebuilding a set from it, frm_main_rebuild.cpp, with what flow found of it already. false:
+    // the user cancelled, and the restore goes no further.
+    bool OfferRebuild(RestoreFlow& flow, bool planOnShow);
+    std::optional<RestoreFlow::RecoveryCheck> CheckRecoveryData(bool planOnShow);
+    bool RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFindings& findings);
     void DropKeptAside();
 
     // The plans: a plan on show, or one message and nothing else changed. ShowRestorePlan says
@@ -198,6 +200,7 @@ private:
 
     JobState& state_;
     std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
+    RestoreFlow restoreFlow_;             // the restore of the set on show, from its opening on
     PlanEnvironment environment_;
     std::unique_ptr<WindowDialogue> ui_;
     bool jobRunning_ = false;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 #include <variant>
 
 #include "app/fitted_path.h"
@@ -12,7 +13,6 @@
 #include "common/command_boundary.h"
 #include "common/path_text.h"
 #include "format/diced_name.h"
-#include "format/set_check.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
 
@@ -72,8 +72,11 @@ bool TFrmMain::ShowRestorePlan(const QString& folder) {
     bool shown = false;
     RunCommand(Ui(), [this, &folder, &shown] {
         ShownPlan before(*this);
-        if (!OfferRebuild(false)) return;
-        if (!CheckDicedSet(state_, Ui())) return;
+        // The plan on show keeps its own flow until this one comes about.
+        RestoreFlow opened;
+        if (!OfferRebuild(opened, false)) return;
+        if (!opened.checkSet(state_, Ui())) return;
+        restoreFlow_ = std::move(opened);
         before.keep();
         shown = true;
         SetCommands(false, true);

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/frm_main.h"
 #include "common/job_cancel.h"
@@ -87,14 +88,31 @@ void TFrmMain::ShowSetAtWork(const QString& doing) {
 
 // Before a restore: when recovery data lies beside the set, describes it and shows diced files
 // missing or damaged that it can bring back, offers to rebuild them. Without such data, or when
-// it cannot help, nothing is asked and the restore meets the set as it is. Unless the set's own
-// plan is on show, the panel shows the set at work meanwhile. False when the user cancelled: the
-// folder is as it was, and the restore goes no further.
-bool TFrmMain::OfferRebuild(bool planOnShow) {
+// it cannot help, nothing is asked and the restore meets the set as it is. What flow found when
+// the set was opened is not looked for again while the files are as they were. Unless the set's
+// own plan is on show, the panel shows the set at work meanwhile. False when the user cancelled:
+// the folder is as it was, and the restore goes no further.
+bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
     if (recovery::FindRecoveryFiles(state_.DicedBase).usable.empty()) return true;
+    const RestoreFlow::RecoveryCheck* known = flow.recoveryCheck(state_.DicedBase);
+    if (known == nullptr) {
+        std::optional<RestoreFlow::RecoveryCheck> found = CheckRecoveryData(planOnShow);
+        if (!found) return false;
+        flow.rememberRecoveryCheck(state_.DicedBase, std::move(*found));
+        known = flow.recoveryCheck(state_.DicedBase);
+    }
+    if (known == nullptr || !known->offersRebuild) return true;
+    if (Ui().showMessage(Question(DamageText(known->findings.check))) != MessageAnswer::Yes) return true;
+
+    if (!planOnShow) ShowSetAtWork("Rebuilding...");
+    const recovery::RecoveryFindings findings = known->findings;
+    return RebuildFromRecovery(flow, findings);
+}
+
+// The check of the set against its recovery data, as a job; nothing when the user cancelled it.
+std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planOnShow) {
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
-
     if (!planOnShow) ShowSetAtWork("Checking...");
     std::optional<recovery::RecoveryFindings> findings;
     const JobOutcome looked = RunJob(
@@ -107,20 +125,21 @@ bool TFrmMain::OfferRebuild(bool planOnShow) {
             return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kCheckCancelledText);
-    if (looked == JobOutcome::Cancelled) return false;
-    if (!findings || !findings->usable() || findings->check.whole() || !findings->check.repairable()) return true;
-    if (Ui().showMessage(Question(DamageText(findings->check))) != MessageAnswer::Yes) return true;
-
-    if (!planOnShow) ShowSetAtWork("Rebuilding...");
-    return RebuildFromRecovery(*findings);
+    if (looked == JobOutcome::Cancelled) return std::nullopt;
+    if (!findings) return RestoreFlow::RecoveryCheck{};
+    const bool offers = findings->usable() && !findings->check.whole() && findings->check.repairable();
+    return RestoreFlow::RecoveryCheck{std::move(*findings), offers};
 }
 
 // Rebuilds the set, checks an unsealed one end to end at once (a sealed one is checked by its
-// restore, which has its password) and puts everything back when it fails; false when the user
-// cancelled, which puts everything back too.
-bool TFrmMain::RebuildFromRecovery(const recovery::RecoveryFindings& findings) {
+// restore, which has its password) and puts everything back when it fails or cannot be judged;
+// false when the user cancelled, which puts everything back too.
+bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFindings& findings) {
+    const int planSteps = ProgressBar1->maximum();
+    const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
     recovery::RepairOutcome outcome;
-    const JobOutcome rebuilt = RunJob(
+    bool cancelled = false;
+    RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
             WaitText wait(ui, "Rebuilding diced files...please wait...");
@@ -129,30 +148,29 @@ bool TFrmMain::RebuildFromRecovery(const recovery::RecoveryFindings& findings) {
             const recovery::RepairSettings settings{recovery::DefaultMemoryCap(), state_.FlushToDevice, bar->report()};
             outcome = recovery::RepairAndCheck(findings.set, findings.check, settings, [&] {
                 bar.reset();
-                // A set the check stopped short on is left to the restore, which says why; a cancel
-                // that came as the last file went into place means nothing changed, as asked.
-                const recovery::RebuiltSetCheck checked = recovery::CheckRebuiltSet(
-                    state_.DicedBase, ui, std::nullopt, recovery::RebuiltSetCheck::LeftToRestore);
+                // A cancel that came as the last file went into place means nothing changed, as asked.
+                const recovery::RebuiltSetCheck checked = recovery::CheckRebuiltSet(state_.DicedBase, ui, std::nullopt);
                 return JobCancelRequested() ? recovery::RebuiltSetCheck::NotMade : checked;
             });
-            // Here only a cancel leaves the check not made.
-            const bool cancelled = JobCancelRequested() || outcome.end == recovery::RepairEnd::Cancelled ||
-                                   (outcome.end == recovery::RepairEnd::PutBack &&
-                                    outcome.check == recovery::RebuiltSetCheck::NotMade);
+            cancelled = JobCancelRequested() || outcome.end == recovery::RepairEnd::Cancelled;
             return cancelled ? JobOutcome::Cancelled : JobOutcome::Done;
         },
         kRebuildCancelledText);
-    if (rebuilt == JobOutcome::Cancelled) return false;
+    if (cancelled) return false;
     if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
         Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
         return true;
     }
     if (outcome.end == recovery::RepairEnd::PutBack) {
-        Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
+        Ui().showMessage(Failure(outcome.check == recovery::RebuiltSetCheck::Failed
+                                     ? "The rebuilt set does not pass its own check: every file was put back as it was."
+                                     : "The rebuilt set was not checked: every file was put back as it was."));
         return true;
     }
-    // Checked whole, the damaged files have gone; else they stay aside until the set has restored whole.
+    // Checked whole, the damaged files have gone; else they stay aside until the set has restored
+    // whole. Either way every diced file now matches the recovery data: nothing more to offer.
     keptAside_.insert(keptAside_.end(), outcome.keptAside.begin(), outcome.keptAside.end());
+    flow.rememberRecoveryCheck(state_.DicedBase, RestoreFlow::RecoveryCheck{findings, false});
     return true;
 }
 

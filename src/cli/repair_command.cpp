@@ -20,7 +20,7 @@ recovery::RebuiltSetCheck CheckRebuilt(const CommandLine& line, CliContext& cont
     std::optional<std::string> password;
     if (line.passwordFile && !(password = TakePasswordFile(*line.passwordFile, context.ui)))
         return recovery::RebuiltSetCheck::NotMade;
-    return recovery::CheckRebuiltSet(base, context.ui, password, recovery::RebuiltSetCheck::NotMade);
+    return recovery::CheckRebuiltSet(base, context.ui, password);
 }
 
 void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {

@@ -70,6 +70,7 @@ struct Entry {
     uint64_t inode = 0;
     int64_t size = -1;
     uint32_t permissions = 0;  // of a regular file: the mode bits, as chmod takes them
+    int64_t modified = 0;      // the last write, in nanoseconds of the system's own count
     // The reason a job cannot use this entry as a file: 0 for a regular file or a missing one.
     int refusal() const;
 };

@@ -35,6 +35,7 @@ Entry LookAt(const std::string& path) {
     entry.inode = status.st_ino;
     entry.size = static_cast<int64_t>(status.st_size);
     entry.permissions = status.st_mode & 07777;
+    entry.modified = static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     if (S_ISREG(status.st_mode))
         entry.kind = EntryKind::Regular;
     else if (S_ISLNK(status.st_mode))

@@ -38,6 +38,9 @@ Entry LookAt(const std::string& path) {
     }
     entry.size = static_cast<int64_t>((uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow);
     entry.permissions = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+    // In 100-nanosecond steps, as the system counts them.
+    entry.modified = static_cast<int64_t>((uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                                          data.ftLastWriteTime.dwLowDateTime);
     if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
         entry.kind = EntryKind::Link;
     else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)

@@ -36,6 +36,7 @@ struct Fault {
 
 Fault gReadFault;
 Fault gWriteFault;
+std::atomic<ReadWatch> gReadWatch{nullptr};
 std::atomic<uint64_t> gReadPace{0};
 std::atomic<uint64_t> gWritePace{0};
 
@@ -54,6 +55,7 @@ int64_t Advanced(int64_t position, size_t done) {
 }  // namespace
 
 int64_t ReadAt(int descriptor, void* data, size_t count, int64_t position) {
+    if (const ReadWatch watch = gReadWatch.load(std::memory_order_relaxed)) watch(descriptor, count);
     if (gReadFault.due()) return -1;
     const auto start = std::chrono::steady_clock::now();
     auto* bytes = static_cast<uint8_t*>(data);
@@ -100,6 +102,8 @@ int64_t RegularFileSize(int descriptor) {
 void FailReadForTesting(int nth, int error) { gReadFault.set(nth, error); }
 
 void FailWriteForTesting(int nth, int error) { gWriteFault.set(nth, error); }
+
+void WatchReadsForTesting(ReadWatch watch) { gReadWatch = watch; }
 
 void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond) {
     gReadPace = readBytesPerSecond;

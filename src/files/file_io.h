@@ -26,6 +26,10 @@ int64_t RegularFileSize(int descriptor);
 // full disk; 0 turns it off. Reads may come from a reading thread (common/read_ahead.h).
 void FailReadForTesting(int nth, int error);
 void FailWriteForTesting(int nth, int error);
+// Test seam: watch hears of every read before it is made, with its descriptor and the bytes
+// asked for, from whichever thread reads; nullptr turns it off.
+using ReadWatch = void (*)(int descriptor, size_t count);
+void WatchReadsForTesting(ReadWatch watch);
 // Benchmark seam: every read and write takes as long as it would on a device of the given speed
 // (bytes per second; 0: as fast as it goes), as a disk read and a USB stick written would.
 void PaceForBenchmarks(uint64_t readBytesPerSecond, uint64_t writeBytesPerSecond);

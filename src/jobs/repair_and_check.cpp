@@ -9,7 +9,7 @@
 namespace quarvel::recovery {
 
 RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
-                                const std::optional<std::string>& password, RebuiltSetCheck refused) {
+                                const std::optional<std::string>& password) {
     DicedHeader header;
     if (!password && ReadDicedHeader(MakeDicedName(dicedBase, 1), header) && header.HasPassword != 0)
         return RebuiltSetCheck::LeftToRestore;
@@ -18,7 +18,6 @@ RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
     switch (VerifySet(rebuiltSet, ui, password).outcome) {
         case JobOutcome::Done: return RebuiltSetCheck::Passed;
         case JobOutcome::Failed: return RebuiltSetCheck::Failed;
-        case JobOutcome::Refused: return refused;
         default: return RebuiltSetCheck::NotMade;
     }
 }

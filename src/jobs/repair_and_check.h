@@ -14,15 +14,17 @@ namespace quarvel::recovery {
 enum class RebuiltSetCheck {
     Passed,         // the set is whole: the copies have served and go
     Failed,         // the set is not whole: every file is put back as it was
-    NotMade,        // the check could not be made here (cancelled, no password to hand): every file is put back
+    NotMade,        // the check stopped before it could judge (cancelled, a password refused, a member it
+                    // would not read): every file is put back
     LeftToRestore,  // the restore that follows checks the set (it has the password): the copies stay aside
 };
 
 // The set's own check of the rebuilt set at dicedBase, with password when one is given. A sealed
-// set without one is LeftToRestore: a repair asks no questions. refused is what a check that
-// stopped before it could judge (a member it would not read) counts as: each front end decides.
+// set without one is LeftToRestore: a repair asks no questions. A check that stopped before it
+// could judge is NotMade, from the window and the command line alike: what cannot be vouched for
+// is not kept as if rebuilt, and putting everything back loses nothing.
 RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
-                                const std::optional<std::string>& password, RebuiltSetCheck refused);
+                                const std::optional<std::string>& password);
 
 enum class RepairEnd {
     ShortOfRecovery,  // nothing was written: the recovery data does not reach (see result.shortBySlices)

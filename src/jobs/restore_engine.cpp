@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "common/path_text.h"
 #include "format/member_lookup.h"
@@ -9,11 +10,10 @@
 #include "jobs/done_report.h"
 #include "files/file_messages.h"
 #include "files/file_times.h"
+#include "jobs/restore_flow.h"
 #include "jobs/restore_target.h"
 #include "jobs/set_join.h"
-#include "format/set_check.h"
 #include "format/set_lengths.h"
-#include "protect/set_password.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {
@@ -61,72 +61,32 @@ JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string&
     return Failure(RestoredCorruptedMessage());
 }
 
-// Why the restored name cannot be written, when what stands there is not a regular file (a link,
-// a FIFO, a folder): such an entry is never opened, nor replaced.
-std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& replacing) {
-    const Entry entry = LookAt(restoredPath);
-    replacing = entry.kind == EntryKind::Regular;
-    if (const int refusal = entry.refusal(); refusal != 0)
-        return CantWriteMessage(restoredPath, refusal, kRestoreRefusalCaption, MessageIcon::Information);
-    return std::nullopt;
-}
-
-std::string RestoredPath(const JobState& state, const std::string& targetFolder) {
-    return WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
-}
-
-// The answers, and whether a regular file stood at the restored name when they were given.
-struct Settled {
-    RestoreAnswers answers;
-    bool replacing = false;
-};
-
-// The set check, the refusal of a restored name that is not a regular file, and the overwrite question.
-std::variant<Settled, JobOutcome> SettleTarget(JobState& state, UserDialogue& ui, const std::string& restoredPath,
-                                               const RestoreAnswers& given) {
-    if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
-    Settled settled{given, false};
-    if (const std::optional<Message> refusal = TargetRefusal(restoredPath, settled.replacing)) {
-        ui.showMessage(*refusal);
-        return JobOutcome::Refused;
-    }
-    if (settled.replacing && !given.overwriteConfirmed) {
-        if (!ConfirmOverwrite(ui, restoredPath)) return JobOutcome::Declined;
-        settled.answers.overwriteConfirmed = true;
-    }
-    return settled;
-}
-
 }  // namespace
 
-std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
-                                                       const std::string& targetFolder,
-                                                       const RestoreAnswers& given) {
-    const std::variant<Settled, JobOutcome> settled = SettleTarget(state, ui, RestoredPath(state, targetFolder), given);
-    if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
-    RestoreAnswers answers = std::get<Settled>(settled).answers;
-    if (state.Header.HasPassword && !answers.password) {
-        // A damaged diced file 1 is said before the password is asked, as in a restore in one go.
-        if (!SealedPayloadBound(state, ui)) return JobOutcome::Refused;
-        answers.password = AskRestorePasswordText(ui);
+// Only a sealed set's password is checked here: the set and the restored name were settled by the
+// questions before, with nothing that needs them checked again in between.
+JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const SettledRestore& settled) {
+    std::string password;
+    if (state.Header.HasPassword) {
+        const RestorePassword checked =
+            CheckRestorePassword(ui, settled.password.value_or(""), FindDicedMember(state.DicedBase, 1),
+                                 state.Header.PasswordCheck, settled.payloadBound);
+        if (!checked.accepted) return JobOutcome::Refused;
+        password = checked.password;
     }
-    return answers;
+    ProgressReset progressReset(ui);
+    const JoinEnd end = JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password);
+    if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(settled.targetFolder));
+    if (end.message) ui.showMessage(*end.message);
+    return end.outcome;
 }
 
 JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
-                       const RestoreAnswers& given) {
-    const std::string restoredPath = RestoredPath(state, targetFolder);
-    const std::variant<Settled, JobOutcome> settled = SettleTarget(state, ui, restoredPath, given);
+                       const RestoreAnswers& answers) {
+    RestoreFlow flow;
+    const std::variant<SettledRestore, JobOutcome> settled = flow.settle(state, ui, targetFolder, answers);
     if (const JobOutcome* ended = std::get_if<JobOutcome>(&settled)) return *ended;
-    const Settled& answered = std::get<Settled>(settled);
-    const std::optional<std::string> password = TakeSetPassword(state, ui, answered.answers.password);
-    if (!password) return JobOutcome::Refused;
-
-    ProgressReset progressReset(ui);
-    const JoinEnd end = JoinIntoFile(state, ui, restoredPath, answered.replacing, *password);
-    if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(targetFolder));
-    if (end.message) ui.showMessage(*end.message);
-    return end.outcome;
+    return RestoreSettled(state, ui, std::get<SettledRestore>(settled));
 }
 
 }  // namespace quarvel

@@ -1,7 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "format/job_state.h"
 #include "common/user_dialogue.h"
@@ -17,19 +17,24 @@ struct RestoreAnswers {
     bool overwriteConfirmed = false;
 };
 
-// A restore's questions, asked before any copying so that a window can ask them on its own
-// thread: vouches for the set, refuses a restored name that is not a regular file, asks before
-// replacing one, and asks for the password of a sealed set. The answers, with those given in
-// advance kept; or the outcome, after saying why, when the restore ends here. The password is
-// checked by RestoreFile, which reads diced file 1 to do so.
-std::variant<RestoreAnswers, JobOutcome> SettleRestore(JobState& state, UserDialogue& ui,
-                                                       const std::string& targetFolder,
-                                                       const RestoreAnswers& given = {});
+// What the questions of a restore settled, for its copying (jobs/restore_flow.h asks them).
+struct SettledRestore {
+    std::string targetFolder;
+    std::string restoredPath;
+    bool replacing = false;               // a regular file had the restored name when it was looked at
+    std::optional<std::string> password;  // a sealed set's password, as given or typed: not checked yet
+    uint64_t payloadBound = 0;            // the most payload bytes diced file 1 of a sealed set may hold
+};
 
-// Joins the set named by state.DicedBase into targetFolder, checking size and CRC-32, and
-// reports the result. The set itself is only read. The restored file is written under a
-// temporary name and takes its own only when it is complete (and, with state.FlushToDevice,
-// on the device); a link, FIFO or folder at the restored name is refused, never written through.
+// The copying of a settled restore: checks a sealed set's password against diced file 1, joins
+// the set named by state.DicedBase (already checked) into the restored path, checking size and
+// CRC-32, and reports the result. The set itself is only read. The restored file is written under
+// a temporary name and takes its own only when it is complete (and, with state.FlushToDevice, on
+// the device); a name that was free when looked at is never taken from a file that came since.
+JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const SettledRestore& settled);
+
+// A whole restore in one go: the questions (RestoreFlow), then the copying. A link, FIFO or folder
+// at the restored name is refused, never written through.
 JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& targetFolder,
                        const RestoreAnswers& answers = {});
 

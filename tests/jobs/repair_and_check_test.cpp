@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "format/diced_name.h"
 #include "recovery/recovery_check.h"
@@ -10,6 +11,7 @@
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
 #include "support/seam_reset.h"
+#include "support/set_fixture.h"
 #include "support/test_files.h"
 
 namespace quarvel::recovery {
@@ -97,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Verdict{"Failed", RebuiltSetCheck::Failed, RepairEnd::PutBack, false, false},
                       Verdict{"NotMade", RebuiltSetCheck::NotMade, RepairEnd::PutBack, false, false}),
     [](const ::testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
+
+// The set's own check of a rebuilt set, with or without a password: one that stops before it can
+// judge (a set it refuses, a password refused) is not made, and so puts everything back, whoever
+// asks; a sealed set without a password is left to its restore.
+TEST(CheckRebuiltSet, WhatCannotBeJudgedIsNotMade) {
+    testing::SourceAndSet plain(3 * testing::kSmallDice);
+    plain.dice();
+    testing::SourceAndSet sealed(3 * testing::kSmallDice);
+    sealed.dice("secret word");
+    testing::SourceAndSet foreign(3 * testing::kSmallDice);
+    foreign.dice();
+    testing::WriteFileBytes(foreign.member(1), testing::RandomBytes(400, 3));
+    struct Case {
+        const char* name;
+        std::string base;
+        std::optional<std::string> password;
+        RebuiltSetCheck check;
+    };
+    const Case cases[] = {
+        {"whole", plain.base(), std::nullopt, RebuiltSetCheck::Passed},
+        {"sealed, with its password", sealed.base(), "secret word", RebuiltSetCheck::Passed},
+        {"sealed, no password", sealed.base(), std::nullopt, RebuiltSetCheck::LeftToRestore},
+        {"sealed, a wrong password", sealed.base(), "not the word", RebuiltSetCheck::NotMade},
+        {"diced file 1 not ours", foreign.base(), std::nullopt, RebuiltSetCheck::NotMade},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        testing::ScriptedDialogue ui;
+        EXPECT_EQ(CheckRebuiltSet(k.base, ui, k.password), k.check);
+    }
+}
 
 // Recovery data that does not reach writes nothing and never asks for a check.
 TEST(RepairAndCheck, ShortOfRecoveryChangesNothing) {

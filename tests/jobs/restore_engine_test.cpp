@@ -1,4 +1,5 @@
 #include "jobs/restore_engine.h"
+#include "jobs/restore_flow.h"
 #include "format/set_check.h"
 
 #include <gtest/gtest.h>
@@ -295,14 +296,15 @@ TEST(RestoreFileTest, SettledAnswersRestoreWithoutAskingAgain) {
         ScriptedDialogue asked;
         asked.answers.push_back(MessageAnswer::Yes);  // overwrite
         asked.texts.push_back(password);
-        const std::variant<RestoreAnswers, JobOutcome> settled = SettleRestore(c.plan, asked, c.outFolder);
-        ASSERT_TRUE(std::holds_alternative<RestoreAnswers>(settled));
+        RestoreFlow flow;
+        const std::variant<SettledRestore, JobOutcome> settled = flow.settle(c.plan, asked, c.outFolder);
+        ASSERT_TRUE(std::holds_alternative<SettledRestore>(settled));
         EXPECT_EQ(asked.textKinds.size(), 1u);
         EXPECT_EQ(ReadFileBytes(c.restored), testing::BytesOf("old"));  // nothing written yet
 
         ScriptedDialogue job;
         job.answers.push_back(MessageAnswer::No);  // to the closing question only
-        EXPECT_EQ(RestoreFile(c.plan, job, c.outFolder, std::get<RestoreAnswers>(settled)), JobOutcome::Done);
+        EXPECT_EQ(RestoreSettled(c.plan, job, std::get<SettledRestore>(settled)), JobOutcome::Done);
         EXPECT_EQ(job.messageTexts(), std::vector<std::string>{kDone});
         EXPECT_TRUE(job.textKinds.empty());
         EXPECT_EQ(ReadFileBytes(c.restored), c.data);

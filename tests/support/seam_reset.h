@@ -6,6 +6,7 @@
 
 #include "common/job_cancel.h"
 #include "files/disk_file.h"
+#include "files/file_io.h"
 
 // What the tests that fail a read, a write or a flush share, on every system.
 namespace quarvel::testing {
@@ -24,6 +25,7 @@ struct SeamReset {
         FailWriteForTesting(0, 0);
         FailFlushForTesting(0, 0);
         FailReadForTesting(0, 0);
+        WatchReadsForTesting(nullptr);
         ClearJobCancel();
     }
 };
