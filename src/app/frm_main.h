@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "format/job_state.h"
-#include "common/user_dialogue.h"
+#include "app/window_prompts.h"
 #include "jobs/job_outcome.h"
 #include "format/written_set_observer.h"
 #include "jobs/native_plan_environment.h"
@@ -59,12 +59,12 @@ class TFrmMain : public QMainWindow {
 public:
     // prompts answers the modal exchanges (message boxes, input box, file and folder dialogs,
     // help, busy cursor); the window itself shows the wait text and the progress.
-    TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment environment = NativePlanEnvironment(),
+    TFrmMain(JobState& state, WindowPrompts& prompts, PlanEnvironment environment = NativePlanEnvironment(),
              QWidget* parent = nullptr);
     ~TFrmMain() override;
 
     JobState& State() { return state_; }
-    UserDialogue& Ui();
+    WindowPrompts& Ui();
     const PlanEnvironment& Environment() const { return environment_; }
 
     // Makes FrmAbout, FrmDiceSize and FrmAutoPWrd, in that order (frm_main_options.cpp).

@@ -34,7 +34,7 @@ void TFrmMain::SetPathLabel(QLabel* label, const std::string& path) {
 }
 
 void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
-    Ui().showMessage(Note(refusal.text, refusal.caption));
+    Ui().showNote(Note(refusal.text, refusal.caption));
 }
 
 void TFrmMain::ShowDicePlan(const QString& path) {

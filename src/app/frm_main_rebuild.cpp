@@ -24,7 +24,7 @@ constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was cha
 constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
 constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
-Message Question(const std::string& text) { return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption); }
+Message RepairQuestion(const std::string& text) { return Question(text, kRecoveryCaption); }
 
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
 
@@ -109,7 +109,7 @@ bool TFrmMain::OfferRebuild(bool planOnShow) {
         kCheckCancelledText);
     if (looked == JobOutcome::Cancelled) return false;
     if (!findings || !findings->usable() || findings->check.whole() || !findings->check.repairable()) return true;
-    if (Ui().showMessage(Question(DamageText(findings->check))) != MessageAnswer::Yes) return true;
+    if (!Ui().confirmRepair(RepairQuestion(DamageText(findings->check)))) return true;
 
     if (!planOnShow) ShowSetAtWork("Rebuilding...");
     return RebuildFromRecovery(*findings);
@@ -144,11 +144,11 @@ bool TFrmMain::RebuildFromRecovery(const recovery::RecoveryFindings& findings) {
         kRebuildCancelledText);
     if (rebuilt == JobOutcome::Cancelled) return false;
     if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
-        Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+        Ui().showNote(Failure("The set could not be rebuilt from its recovery data."));
         return true;
     }
     if (outcome.end == recovery::RepairEnd::PutBack) {
-        Ui().showMessage(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
+        Ui().showNote(Failure("The rebuilt set does not pass its own check: every file was put back as it was."));
         return true;
     }
     // Checked whole, the damaged files have gone; else they stay aside until the set has restored whole.

@@ -18,7 +18,7 @@ int RunRestore(const CommandLine& line, CliContext& context) {
     if (!TakeDicedSet(line, context.ui, state, answers.password)) return kExitFailed;
     const std::string target = line.target ? AbsolutePath(*line.target) : FolderPart(state.DicedBase);
     if (const std::optional<Message> refusal = TargetFolderRefusal(target, 0)) {
-        context.ui.showMessage(*refusal);
+        context.ui.showNote(*refusal);
         return kExitFailed;
     }
 

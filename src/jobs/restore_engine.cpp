@@ -33,7 +33,7 @@ struct JoinEnd {
 JoinEnd Failure(const Message& message) { return JoinEnd{JobOutcome::Failed, message}; }
 
 // Joins the set into restoredPath under the busy cursor and the wait text.
-JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& restoredPath, bool replacing,
+JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
                      const std::string& password) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Restoring files...please wait...");
@@ -87,7 +87,7 @@ std::variant<Settled, JobOutcome> SettleTarget(JobState& state, UserDialogue& ui
     if (!CheckDicedSet(state, ui)) return JobOutcome::Refused;
     Settled settled{given, false};
     if (const std::optional<Message> refusal = TargetRefusal(restoredPath, settled.replacing)) {
-        ui.showMessage(*refusal);
+        ui.showNote(*refusal);
         return JobOutcome::Refused;
     }
     if (settled.replacing && !given.overwriteConfirmed) {
@@ -125,7 +125,7 @@ JobOutcome RestoreFile(JobState& state, UserDialogue& ui, const std::string& tar
     ProgressReset progressReset(ui);
     const JoinEnd end = JoinIntoFile(state, ui, restoredPath, answered.replacing, *password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(targetFolder));
-    if (end.message) ui.showMessage(*end.message);
+    if (end.message) ui.showNote(*end.message);
     return end.outcome;
 }
 
