@@ -180,12 +180,12 @@ private:
     void SetLabel(QLabel* label, const QString& text);
     void SetPathLabel(QLabel* label, const std::string& path);
     void ShowSetAtWork(const QString& doing);  // frm_main_rebuild.cpp
-    void ShowRefusal(const PlanRefusal& refusal);
+    void ShowRefusal(const Refusal& refusal);
     // Whether this user can create files in folder; when not, says so, naming the folder.
     bool TargetTakesFiles(const std::string& folder, const char* caption);
     // The same for the plan's TargetFolder, which is marked in the panel while it takes no files.
     bool PlanTargetTakesFiles(const char* caption);
-    void MarkTargetFolder(const std::optional<PlanRefusal>& refusal);
+    void MarkTargetFolder(const std::optional<Refusal>& refusal);
     // Runs job on a worker thread while the window's event loop goes on; returns when it has
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);

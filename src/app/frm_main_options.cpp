@@ -60,8 +60,8 @@ void TFrmMain::BtnChangeDiceSizeClick() {
             return;
         }
         const auto outcome = ResizeDicePlan(state_.SourceSize, chosen);
-        if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) {
-            Ui().showNote(Note(refusal->text, refusal->caption));
+        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+            ShowRefusal(*refusal);
             return;
         }
         const DiceCount& dice = std::get<DiceCount>(outcome);

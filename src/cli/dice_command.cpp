@@ -38,17 +38,17 @@ bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
         context.ui.showNote(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
         return false;
     }
-    const std::variant<DicePlan, PlanRefusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
-    if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
-        context.ui.showNote(Note(refusal->text, refusal->caption));
+    const std::variant<DicePlan, Refusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
+    if (const auto* refusal = std::get_if<Refusal>(&planned)) {
+        context.ui.showNote(refusal->note());
         return false;
     }
     CommitDicePlan(std::get<DicePlan>(planned), state);
 
     // The plan's own folder is checked as a named one is: a job must be able to write there.
     const std::string folder = line.target ? AbsolutePath(*line.target) : state.TargetFolder;
-    if (const std::optional<Message> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
-        context.ui.showNote(*refusal);
+    if (const std::optional<Refusal> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
+        context.ui.showNote(refusal->note());
         return false;
     }
     state.TargetFolder = folder;
