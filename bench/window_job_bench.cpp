@@ -38,25 +38,27 @@ constexpr int32_t kCancelDiceSize = 16 << 20;
 constexpr int kCancelAtStep = 32;
 
 // Says Yes to every question and the password to every input box; opens nothing.
-class SilentUser : public UserDialogue {
+class SilentUser : public WindowPrompts {
 public:
     std::string file, folder;
-    std::vector<std::string> texts;
     // When the job first showed the busy cursor and when it said it was done, on clock: the job
     // alone, without the questions before it.
     QElapsedTimer clock;
     qint64 busyAt = -1, doneAt = -1;
-    MessageAnswer showMessage(const Message& m) override {
-        if (m.kind == MessageKind::Done && clock.isValid()) doneAt = clock.nsecsElapsed();
-        texts.push_back(m.text);
-        return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    void showNote(const Message&) override {}
+    bool askOpenTargetFolder(const Message&) override {
+        if (clock.isValid()) doneAt = clock.nsecsElapsed();
+        return true;
     }
-    std::string askText(TextKind, const std::string&, const std::string&, const std::string&, InputEcho) override {
-        return "secret";
-    }
+    bool openFolder(const std::string&) override { return true; }
+    bool confirmOverwrite(const Message&) override { return true; }
+    bool confirmDice(const Message&) override { return true; }
+    bool confirmQuit(const Message&) override { return true; }
+    bool confirmRepair(const Message&) override { return true; }
+    std::string askRestorePassword(const TextPrompt&) override { return "secret"; }
+    std::string askNewPassword(const TextPrompt&) override { return "secret"; }
     std::string chooseFile(const std::string&, const std::string&) override { return file; }
     std::string chooseFolder(const std::string&) override { return folder; }
-    bool openFolder(const std::string&) override { return true; }
     void showHelpContents() override {}
     void setBusy(bool on) override {
         if (on && busyAt < 0 && clock.isValid()) busyAt = clock.nsecsElapsed();

@@ -36,7 +36,7 @@ constexpr int kDesignedFontPixels = 11;
 
 }  // namespace
 
-TFrmMain::TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment environment, QWidget* parent)
+TFrmMain::TFrmMain(JobState& state, WindowPrompts& prompts, PlanEnvironment environment, QWidget* parent)
     : QMainWindow(parent), state_(state), environment_(std::move(environment)) {
     setObjectName("FrmMain");
     setWindowTitle(kApplicationTitle);
@@ -76,7 +76,7 @@ TFrmMain::TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment envir
 
 TFrmMain::~TFrmMain() = default;
 
-UserDialogue& TFrmMain::Ui() { return *ui_; }
+WindowPrompts& TFrmMain::Ui() { return *ui_; }
 
 void TFrmMain::FormCreate() {
     auto* edge = static_cast<QFrame*>(centralWidget());
@@ -135,10 +135,9 @@ void TFrmMain::MnuDiceClick() {
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question = Question(
-                MessageKind::ConfirmDice,
                 "Diced files will contain the Password:\r\n" + PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
                 windowTitle().toStdString());
-            if (Ui().showMessage(question) != MessageAnswer::Yes) return;
+            if (!Ui().confirmDice(question)) return;
         }
         state_.IncludePassword = includePassword;
         const std::unique_ptr<WrittenSetObserver> recovery = RecoveryForDice();

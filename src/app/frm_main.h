@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "format/job_state.h"
-#include "common/user_dialogue.h"
+#include "app/window_prompts.h"
 #include "jobs/job_outcome.h"
 #include "format/written_set_observer.h"
 #include "jobs/native_plan_environment.h"
@@ -60,12 +60,12 @@ class TFrmMain : public QMainWindow {
 public:
     // prompts answers the modal exchanges (message boxes, input box, file and folder dialogs,
     // help, busy cursor); the window itself shows the wait text and the progress.
-    TFrmMain(JobState& state, UserDialogue& prompts, PlanEnvironment environment = NativePlanEnvironment(),
+    TFrmMain(JobState& state, WindowPrompts& prompts, PlanEnvironment environment = NativePlanEnvironment(),
              QWidget* parent = nullptr);
     ~TFrmMain() override;
 
     JobState& State() { return state_; }
-    UserDialogue& Ui();
+    WindowPrompts& Ui();
     const PlanEnvironment& Environment() const { return environment_; }
 
     // Makes FrmAbout, FrmDiceSize and FrmAutoPWrd, in that order (frm_main_options.cpp).
@@ -182,12 +182,12 @@ private:
     void SetLabel(QLabel* label, const QString& text);
     void SetPathLabel(QLabel* label, const std::string& path);
     void ShowSetAtWork(const QString& doing);  // frm_main_rebuild.cpp
-    void ShowRefusal(const PlanRefusal& refusal);
+    void ShowRefusal(const Refusal& refusal);
     // Whether this user can create files in folder; when not, says so, naming the folder.
     bool TargetTakesFiles(const std::string& folder, const char* caption);
     // The same for the plan's TargetFolder, which is marked in the panel while it takes no files.
     bool PlanTargetTakesFiles(const char* caption);
-    void MarkTargetFolder(const std::optional<PlanRefusal>& refusal);
+    void MarkTargetFolder(const std::optional<Refusal>& refusal);
     // Runs job on a worker thread while the window's event loop goes on; returns when it has
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);

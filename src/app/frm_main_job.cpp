@@ -49,7 +49,7 @@ private:
 constexpr const char* kStoppingText = "Stopping...please wait...";
 
 Message StopAndQuitQuestion() {
-    return Question(MessageKind::ConfirmQuit, "A job is still running. Stop it and quit?", kApplicationTitle,
+    return Question("A job is still running. Stop it and quit?", kApplicationTitle,
                     MessageIcon::Question, MessageAnswer::No);
 }
 
@@ -96,7 +96,7 @@ JobOutcome TFrmMain::RunJob(const std::function<JobOutcome(UserDialogue&)>& job,
     ClearJobCancel();
     if (failure) std::rethrow_exception(failure);
     if (outcome == JobOutcome::Cancelled && !quitAfterJob_)
-        Ui().showMessage(Note(cancelledText, kApplicationTitle));
+        Ui().showNote(Note(cancelledText, kApplicationTitle));
     if (quitAfterJob_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return outcome;
 }
@@ -115,7 +115,7 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 bool TFrmMain::AskToStopAndQuit() {
     askingToQuit_ = true;
     const auto answered = qScopeGuard([this] { askingToQuit_ = false; });
-    if (Ui().showMessage(StopAndQuitQuestion()) != MessageAnswer::Yes) return false;
+    if (!Ui().confirmQuit(StopAndQuitQuestion())) return false;
     StopToQuit();
     return true;
 }

@@ -27,7 +27,7 @@ Message BadPassword(const std::string& text) { return Note(text, kBadPasswordCap
 
 // Shows the chosen password back to the user, then puts it in force.
 void ChoosePassword(TFrmMain& window, const std::string& password) {
-    window.Ui().showMessage(Note("You have chosen:\r\n" + PasswordToText(password) + "\r\n" + "as your Password." +
+    window.Ui().showNote(Note("You have chosen:\r\n" + PasswordToText(password) + "\r\n" + "as your Password." +
                                      "\r\n" + "Please remember it!",
                                  "Password"));
     window.State().CurrentPassword = password;
@@ -60,8 +60,8 @@ void TFrmMain::BtnChangeDiceSizeClick() {
             return;
         }
         const auto outcome = ResizeDicePlan(state_.SourceSize, chosen);
-        if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) {
-            Ui().showMessage(Note(refusal->text, refusal->caption));
+        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+            ShowRefusal(*refusal);
             return;
         }
         const DiceCount& dice = std::get<DiceCount>(outcome);
@@ -81,9 +81,9 @@ void TFrmMain::MnuAutoPWrdClick() {
         if (FrmAutoPWrd->exec() == QDialog::Accepted) {
             ChoosePassword(*this, password);
         } else if (state_.CurrentPassword.empty()) {
-            Ui().showMessage(Note("You have not chosen a Password.", "Password"));
+            Ui().showNote(Note("You have not chosen a Password.", "Password"));
         } else {
-            Ui().showMessage(Note(PasswordToText(state_.CurrentPassword) + "\r\n" + "is still your Password." + "\r\n" +
+            Ui().showNote(Note(PasswordToText(state_.CurrentPassword) + "\r\n" + "is still your Password." + "\r\n" +
                                       "Please remember it!",
                                   "Password"));
         }
@@ -94,10 +94,10 @@ void TFrmMain::MnuAutoPWrdClick() {
 // with none, cleared again).
 void TFrmMain::MnuManualPWrdClick() {
     RunCommand(Ui(), [this] {
-        const NewPassword chosen = ChooseNewPassword(Ui().askText(TextKind::NewPassword, "Change Password", "Enter a Password:",
-                                                                  PasswordToText(state_.CurrentPassword), InputEcho::Normal));
+        const NewPassword chosen = ChooseNewPassword(Ui().askNewPassword(
+            TextPrompt{"Change Password", "Enter a Password:", PasswordToText(state_.CurrentPassword), InputEcho::Normal}));
         if (chosen.verdict == NewPasswordVerdict::Refused) {
-            Ui().showMessage(BadPassword(chosen.refusal));
+            Ui().showNote(BadPassword(chosen.refusal));
             return;
         }
         if (chosen.verdict == NewPasswordVerdict::Empty) {

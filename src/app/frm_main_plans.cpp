@@ -33,15 +33,15 @@ void TFrmMain::SetPathLabel(QLabel* label, const std::string& path) {
     SetLabel(label, FitPath(path, label->fontMetrics(), end - label->x(), environment_.rules));
 }
 
-void TFrmMain::ShowRefusal(const PlanRefusal& refusal) {
-    Ui().showMessage(Note(refusal.text, refusal.caption));
+void TFrmMain::ShowRefusal(const Refusal& refusal) {
+    Ui().showNote(refusal.note());
 }
 
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
         ChkPassword->setEnabled(!state_.CurrentPassword.empty());
         const auto outcome = MakeDicePlan(path.toStdString(), state_, environment_);
-        if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) {
+        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
             ShowRefusal(*refusal);
             return;
         }

@@ -25,7 +25,7 @@ constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was cha
 constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
 constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
-Message Question(const std::string& text) { return Question(MessageKind::ConfirmRepair, text, kRecoveryCaption); }
+Message RepairQuestion(const std::string& text) { return Question(text, kRecoveryCaption); }
 
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
 
@@ -102,7 +102,7 @@ bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
         known = flow.recoveryCheck(state_.DicedBase);
     }
     if (known == nullptr || !known->offersRebuild) return true;
-    if (Ui().showMessage(Question(DamageText(known->findings.check))) != MessageAnswer::Yes) return true;
+    if (!Ui().confirmRepair(RepairQuestion(DamageText(known->findings.check)))) return true;
 
     if (!planOnShow) ShowSetAtWork("Rebuilding...");
     const recovery::RecoveryFindings findings = known->findings;
@@ -158,11 +158,11 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
         kRebuildCancelledText);
     if (cancelled) return false;
     if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
-        Ui().showMessage(Failure("The set could not be rebuilt from its recovery data."));
+        Ui().showNote(Failure("The set could not be rebuilt from its recovery data."));
         return true;
     }
     if (outcome.end == recovery::RepairEnd::PutBack) {
-        Ui().showMessage(Failure(outcome.check == recovery::RebuiltSetCheck::Failed
+        Ui().showNote(Failure(outcome.check == recovery::RebuiltSetCheck::Failed
                                      ? "The rebuilt set does not pass its own check: every file was put back as it was."
                                      : "The rebuilt set was not checked: every file was put back as it was."));
         return true;

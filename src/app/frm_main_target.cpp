@@ -20,7 +20,7 @@ const QColor kRefusedFolder(176, 0, 0);
 }  // namespace
 
 bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
-    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(folder, environment_, caption);
+    const std::optional<Refusal> refusal = FolderWriteRefusal(folder, environment_, caption);
     if (refusal) ShowRefusal(*refusal);
     return !refusal;
 }
@@ -28,13 +28,13 @@ bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) 
 // The plan's own folder, checked again; a folder that takes no files is marked in the panel (red,
 // the reason in its tool tip) until one that does is chosen.
 bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
-    const std::optional<PlanRefusal> refusal = FolderWriteRefusal(state_.TargetFolder, environment_, caption);
+    const std::optional<Refusal> refusal = FolderWriteRefusal(state_.TargetFolder, environment_, caption);
     MarkTargetFolder(refusal);
     if (refusal) ShowRefusal(*refusal);
     return !refusal;
 }
 
-void TFrmMain::MarkTargetFolder(const std::optional<PlanRefusal>& refusal) {
+void TFrmMain::MarkTargetFolder(const std::optional<Refusal>& refusal) {
     QPalette palette;  // empty: the panel's own colours
     if (refusal) palette.setColor(QPalette::WindowText, kRefusedFolder);
     LblTargetFolder->setPalette(palette);
@@ -46,8 +46,8 @@ void TFrmMain::BtnChangeDirClick() {
         const std::string folder = Ui().chooseFolder("Select target folder:");
         if (folder.empty()) return;
         // The space needed is that of the last dice plan's source, in every state.
-        if (const char* refusal = TargetSpaceRefusal(environment_.freeSpace(folder), state_.SourceSize)) {
-            ShowRefusal(PlanRefusal{refusal, kDiceRefusalCaption});
+        if (const std::optional<Refusal> refusal = TargetSpaceRefusal(environment_.freeSpace(folder), state_.SourceSize)) {
+            ShowRefusal(*refusal);
             return;
         }
         if (!TargetTakesFiles(folder, kDiceRefusalCaption)) return;

@@ -73,29 +73,44 @@ auto JobDialogue::askOnUiThread(Exchange&& exchange) {
     }
 }
 
-MessageAnswer JobDialogue::showMessage(const Message& message) {
-    return askOnUiThread([&] { return window_.showMessage(message); });
+// A note is waited for like a question: the job goes on once it has been read.
+void JobDialogue::showNote(const Message& note) {
+    askOnUiThread([&] {
+        window_.showNote(note);
+        return true;
+    });
 }
 
-std::string JobDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
-                                 const std::string& defaultText, InputEcho echo) {
-    return askOnUiThread([&] { return window_.askText(kind, caption, prompt, defaultText, echo); });
-}
-
-std::string JobDialogue::chooseFile(const std::string& title, const std::string& filter) {
-    return askOnUiThread([&] { return window_.chooseFile(title, filter); });
-}
-
-std::string JobDialogue::chooseFolder(const std::string& title) {
-    return askOnUiThread([&] { return window_.chooseFolder(title); });
+bool JobDialogue::askOpenTargetFolder(const Message& question) {
+    return askOnUiThread([&] { return window_.askOpenTargetFolder(question); });
 }
 
 bool JobDialogue::openFolder(const std::string& folder) {
     return onUiThread([&] { return window_.openFolder(folder); });
 }
 
-void JobDialogue::showHelpContents() {
-    onUiThread([&] { window_.showHelpContents(); });
+bool JobDialogue::confirmOverwrite(const Message& question) {
+    return askOnUiThread([&] { return window_.confirmOverwrite(question); });
+}
+
+bool JobDialogue::confirmDice(const Message& question) {
+    return askOnUiThread([&] { return window_.confirmDice(question); });
+}
+
+bool JobDialogue::confirmQuit(const Message& question) {
+    return askOnUiThread([&] { return window_.confirmQuit(question); });
+}
+
+bool JobDialogue::confirmRepair(const Message& question) {
+    return askOnUiThread([&] { return window_.confirmRepair(question); });
+}
+
+std::string JobDialogue::askRestorePassword(const TextPrompt& prompt) {
+    return askOnUiThread([&] { return window_.askRestorePassword(prompt); });
+}
+
+std::string JobDialogue::askNewPassword(const TextPrompt& prompt) {
+    return askOnUiThread([&] { return window_.askNewPassword(prompt); });
 }
 
 void JobDialogue::setBusy(bool busy) {

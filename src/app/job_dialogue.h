@@ -18,13 +18,15 @@ class JobDialogue : public UserDialogue {
 public:
     JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks);
 
-    MessageAnswer showMessage(const Message& message) override;
-    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
-                        InputEcho echo) override;
-    std::string chooseFile(const std::string& title, const std::string& filter) override;
-    std::string chooseFolder(const std::string& title) override;
+    void showNote(const Message& note) override;
+    bool askOpenTargetFolder(const Message& question) override;
     bool openFolder(const std::string& folder) override;
-    void showHelpContents() override;
+    bool confirmOverwrite(const Message& question) override;
+    bool confirmDice(const Message& question) override;
+    bool confirmQuit(const Message& question) override;
+    bool confirmRepair(const Message& question) override;
+    std::string askRestorePassword(const TextPrompt& prompt) override;
+    std::string askNewPassword(const TextPrompt& prompt) override;
 
     void setBusy(bool busy) override;
     void showWaitText(const std::string& text) override;

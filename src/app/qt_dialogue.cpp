@@ -73,20 +73,21 @@ MessageAnswer QtDialogue::showMessage(const Message& message) {
     return AnswerOf(box.exec());
 }
 
-std::string QtDialogue::askText(TextKind, const std::string& caption, const std::string& prompt,
-                                const std::string& defaultText, InputEcho echo) {
+void QtDialogue::showNote(const Message& note) { showMessage(note); }
+
+std::string QtDialogue::askText(const TextPrompt& prompt) {
     QInputDialog box(owner());
     box.setObjectName("InputBox");
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(Text(caption));
-    box.setLabelText(Text(prompt));
-    box.setTextValue(Text(defaultText));
-    box.setTextEchoMode(echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setWindowTitle(Text(prompt.caption));
+    box.setLabelText(Text(prompt.prompt));
+    box.setTextValue(Text(prompt.defaultText));
+    box.setTextEchoMode(prompt.echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     FitCaption(box);  // also builds the box's buttons
     // Enter takes the text wherever the focus is; Cancel cancels only when pressed itself.
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->setAutoDefault(false);
-    if (box.exec() != QDialog::Accepted) return defaultText;
+    if (box.exec() != QDialog::Accepted) return prompt.defaultText;
     return box.textValue().toStdString();
 }
 

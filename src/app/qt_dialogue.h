@@ -2,22 +2,27 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "common/user_dialogue.h"
+#include "app/window_prompts.h"
 
 namespace quarvel {
 
 // The dialogue with the user through Qt's own dialogs. Message boxes and dialogs belong to the
 // modal dialog on top, if one is open, else to the owner (the main window). The wait text and
 // the progress bar are the window's business (WindowDialogue); here they do nothing.
-class QtDialogue : public UserDialogue {
+class QtDialogue : public WindowPrompts {
 public:
     explicit QtDialogue(QWidget* owner = nullptr) : owner_(owner) {}
     ~QtDialogue() override;
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-    MessageAnswer showMessage(const Message& message) override;
-    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
-                        InputEcho echo) override;
+    void showNote(const Message& note) override;
+    bool askOpenTargetFolder(const Message& question) override { return askYesNo(question); }
+    bool confirmOverwrite(const Message& question) override { return askYesNo(question); }
+    bool confirmDice(const Message& question) override { return askYesNo(question); }
+    bool confirmQuit(const Message& question) override { return askYesNo(question); }
+    bool confirmRepair(const Message& question) override { return askYesNo(question); }
+    std::string askRestorePassword(const TextPrompt& prompt) override { return askText(prompt); }
+    std::string askNewPassword(const TextPrompt& prompt) override { return askText(prompt); }
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;
     bool openFolder(const std::string& folder) override;
@@ -32,6 +37,9 @@ public:
 
 private:
     QWidget* owner() const;
+    MessageAnswer showMessage(const Message& message);
+    bool askYesNo(const Message& question) { return showMessage(question) == MessageAnswer::Yes; }
+    std::string askText(const TextPrompt& prompt);
 
     QPointer<QWidget> owner_;
     int busyDepth_ = 0;

@@ -9,17 +9,12 @@
 
 namespace quarvel {
 
-WindowDialogue::WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar)
+WindowDialogue::WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, QProgressBar* progressBar)
     : prompts_(prompts), waitLabel_(waitLabel), progressBar_(progressBar) {}
 
-MessageAnswer WindowDialogue::showMessage(const Message& message) {
-    if (quitting_ && message.kind == MessageKind::Done) return MessageAnswer::No;
-    return prompts_.showMessage(message);
-}
-
-std::string WindowDialogue::askText(TextKind kind, const std::string& caption, const std::string& prompt,
-                                    const std::string& defaultText, InputEcho echo) {
-    return prompts_.askText(kind, caption, prompt, defaultText, echo);
+bool WindowDialogue::askOpenTargetFolder(const Message& question) {
+    if (quitting_) return false;
+    return prompts_.askOpenTargetFolder(question);
 }
 
 // A short pause, so that the window beneath a closed input box is repainted before a long check.

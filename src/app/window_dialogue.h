@@ -1,5 +1,5 @@
 #pragma once
-#include "common/user_dialogue.h"
+#include "app/window_prompts.h"
 
 class QLabel;
 class QProgressBar;
@@ -11,13 +11,18 @@ namespace quarvel {
 // JobDialogue, app/job_dialogue.h, and are painted before the job goes on); the modal exchanges
 // and the busy cursor go to the prompts (the Qt dialogs, or a script in tests). The prompts hear
 // of the wait text and the progress too, so a script can record them.
-class WindowDialogue : public UserDialogue {
+class WindowDialogue : public WindowPrompts {
 public:
-    WindowDialogue(UserDialogue& prompts, QLabel* waitLabel, QProgressBar* progressBar);
+    WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, QProgressBar* progressBar);
 
-    MessageAnswer showMessage(const Message& message) override;
-    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
-                        InputEcho echo) override;
+    void showNote(const Message& note) override { prompts_.showNote(note); }
+    bool askOpenTargetFolder(const Message& question) override;
+    bool confirmOverwrite(const Message& question) override { return prompts_.confirmOverwrite(question); }
+    bool confirmDice(const Message& question) override { return prompts_.confirmDice(question); }
+    bool confirmQuit(const Message& question) override { return prompts_.confirmQuit(question); }
+    bool confirmRepair(const Message& question) override { return prompts_.confirmRepair(question); }
+    std::string askRestorePassword(const TextPrompt& prompt) override { return prompts_.askRestorePassword(prompt); }
+    std::string askNewPassword(const TextPrompt& prompt) override { return prompts_.askNewPassword(prompt); }
     std::string chooseFile(const std::string& title, const std::string& filter) override;
     std::string chooseFolder(const std::string& title) override;
     bool openFolder(const std::string& folder) override;
@@ -42,7 +47,7 @@ private:
     void setProgress(int value);
     void placeWaitText(const std::string& text);
 
-    UserDialogue& prompts_;
+    WindowPrompts& prompts_;
     QLabel* waitLabel_;
     QProgressBar* progressBar_;
     bool stopping_ = false;

@@ -29,45 +29,33 @@ void ConsoleDialogue::reportError(const std::string& text) {
     errors_ << kErrorPrefix << EscapeControls(MessageLine(text)) << '\n' << std::flush;
 }
 
-MessageAnswer ConsoleDialogue::showMessage(const Message& message) {
-    progress_.clear();
-    switch (message.kind) {
-        case MessageKind::Note:
-            reportError(message.text);
-            return MessageAnswer::Ok;
-        // After a good job the command prints the result instead of offering to open a folder.
-        case MessageKind::Done: return MessageAnswer::No;
-        default: return answerQuestion(message);
-    }
-}
+void ConsoleDialogue::showNote(const Message& note) { reportError(note.text); }
 
 // A job stops after a No without a word of its own; a script needs the reason the question carries.
-MessageAnswer ConsoleDialogue::answerQuestion(const Message& message) {
-    if (askYesNo(EscapeControls(MessageLine(message.text))) == MessageAnswer::Yes) return MessageAnswer::Yes;
-    if (!message.declined.empty()) reportError(message.declined);
-    return MessageAnswer::No;
+bool ConsoleDialogue::answerQuestion(const Message& question) {
+    progress_.clear();
+    if (askYesNo(EscapeControls(MessageLine(question.text)))) return true;
+    if (!question.declined.empty()) reportError(question.declined);
+    return false;
 }
 
 // A question needs an explicit yes; no terminal, the end of input or no clear answer mean No.
-MessageAnswer ConsoleDialogue::askYesNo(const std::string& question) {
-    if (!terminal_.interactive()) return MessageAnswer::No;
+bool ConsoleDialogue::askYesNo(const std::string& question) {
+    if (!terminal_.interactive()) return false;
     for (int attempt = 0; attempt < kQuestionAttempts; ++attempt) {
         const std::optional<std::string> line = terminal_.readLine(question + " [y/N] ", InputEcho::Normal);
-        if (!line) return MessageAnswer::No;
+        if (!line) return false;
         const std::string answer = LowerCase(*line);
-        if (answer == "y" || answer == "yes") return MessageAnswer::Yes;
-        if (answer.empty() || answer == "n" || answer == "no") return MessageAnswer::No;
+        if (answer == "y" || answer == "yes") return true;
+        if (answer.empty() || answer == "n" || answer == "no") return false;
     }
-    return MessageAnswer::No;
+    return false;
 }
 
-std::string ConsoleDialogue::askText(TextKind kind, const std::string&, const std::string& prompt,
-                                     const std::string& defaultText, InputEcho echo) {
+std::string ConsoleDialogue::askText(const TextPrompt& prompt, InputEcho echo) {
     progress_.clear();
-    if (!terminal_.interactive()) return defaultText;
-    // A password is never shown, whatever the caller asked for.
-    const InputEcho shown = kind == TextKind::RestorePassword ? InputEcho::Hidden : echo;
-    return terminal_.readLine(prompt + " ", shown).value_or(defaultText);
+    if (!terminal_.interactive()) return prompt.defaultText;
+    return terminal_.readLine(prompt.prompt + " ", echo).value_or(prompt.defaultText);
 }
 
 void ConsoleDialogue::reportBytes(uint64_t done, uint64_t total) {

@@ -14,7 +14,7 @@ struct ConsoleSettings {
     bool showProgress = false;  // draw the byte progress bar on the error stream
 };
 
-// The engines' messages and questions at the console, told apart by their kind. Every note is a
+// The engines' notes and questions at the console, each answered by what it asks. Every note is a
 // refusal or a failure of the job and goes to the error stream on one line with the tool's
 // prefix; the command prints its own results. Questions go to the terminal when there is one;
 // a No is reported in the words the question carries for it (a refused overwrite: the file is
@@ -26,13 +26,17 @@ public:
     // Writes one line about a failure of the command itself, with the tool's prefix.
     void reportError(const std::string& text);
 
-    MessageAnswer showMessage(const Message& message) override;
-    std::string askText(TextKind kind, const std::string& caption, const std::string& prompt, const std::string& defaultText,
-                        InputEcho echo) override;
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
-    std::string chooseFolder(const std::string&) override { return ""; }
+    void showNote(const Message& note) override;
+    // After a good job the command prints the result instead of offering to open a folder.
+    bool askOpenTargetFolder(const Message&) override { return false; }
     bool openFolder(const std::string&) override { return false; }
-    void showHelpContents() override {}
+    bool confirmOverwrite(const Message& question) override { return answerQuestion(question); }
+    bool confirmDice(const Message& question) override { return answerQuestion(question); }
+    bool confirmQuit(const Message& question) override { return answerQuestion(question); }
+    bool confirmRepair(const Message& question) override { return answerQuestion(question); }
+    // A password is never shown, whatever the caller asked for.
+    std::string askRestorePassword(const TextPrompt& prompt) override { return askText(prompt, InputEcho::Hidden); }
+    std::string askNewPassword(const TextPrompt& prompt) override { return askText(prompt, prompt.echo); }
 
     void setBusy(bool) override {}
     void showWaitText(const std::string&) override {}
@@ -43,8 +47,9 @@ public:
     void reportBytes(uint64_t done, uint64_t total) override;
 
 private:
-    MessageAnswer answerQuestion(const Message& message);
-    MessageAnswer askYesNo(const std::string& question);
+    bool answerQuestion(const Message& question);
+    bool askYesNo(const std::string& question);
+    std::string askText(const TextPrompt& prompt, InputEcho echo);
 
     Terminal& terminal_;
     std::ostream& errors_;

@@ -30,25 +30,25 @@ bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
     const std::string source = AbsolutePath(line.file);
     const Entry entry = LookAt(source);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showMessage(MissingFileMessage(source, kDiceRefusalCaption));
+        context.ui.showNote(MissingFileMessage(source, kDiceRefusalCaption));
         return false;
     }
     // A link, a FIFO or a device is never read as a source.
     if (const int refusal = entry.refusal(); refusal != 0) {
-        context.ui.showMessage(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
+        context.ui.showNote(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
         return false;
     }
-    const std::variant<DicePlan, PlanRefusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
-    if (const auto* refusal = std::get_if<PlanRefusal>(&planned)) {
-        context.ui.showMessage(Note(refusal->text, refusal->caption));
+    const std::variant<DicePlan, Refusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());
+    if (const auto* refusal = std::get_if<Refusal>(&planned)) {
+        context.ui.showNote(refusal->note());
         return false;
     }
     CommitDicePlan(std::get<DicePlan>(planned), state);
 
     // The plan's own folder is checked as a named one is: a job must be able to write there.
     const std::string folder = line.target ? AbsolutePath(*line.target) : state.TargetFolder;
-    if (const std::optional<Message> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
-        context.ui.showMessage(*refusal);
+    if (const std::optional<Refusal> refusal = TargetFolderRefusal(folder, state.SourceSize)) {
+        context.ui.showNote(refusal->note());
         return false;
     }
     state.TargetFolder = folder;
@@ -75,7 +75,7 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
     if (chosen.verdict != NewPasswordVerdict::Chosen) {
         // Asking for a seal and giving no password is a mistake at the console, not a way to clear it.
         const std::string refusal = chosen.verdict == NewPasswordVerdict::Empty ? "No Password." : chosen.refusal;
-        context.ui.showMessage(Note(refusal, kBadPasswordCaption, MessageIcon::Warning));
+        context.ui.showNote(Note(refusal, kBadPasswordCaption, MessageIcon::Warning));
         return false;
     }
     state.CurrentPassword = chosen.bytes;

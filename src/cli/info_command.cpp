@@ -51,25 +51,25 @@ void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out)
 int RunInfo(const CommandLine& line, CliContext& context) {
     const std::string named = AbsolutePath(line.file);
     if (LookAt(named).kind == EntryKind::Missing) {
-        context.ui.showMessage(MissingFileMessage(named, kRestoreRefusalCaption));
+        context.ui.showNote(MissingFileMessage(named, kRestoreRefusalCaption));
         return kExitFailed;
     }
     const std::string base = DicedBaseOf(named);
     const std::string first = FindDicedMember(base, 1);
     const Entry entry = LookAt(first);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showMessage(MissingFileMessage(first, kRestoreRefusalCaption));
+        context.ui.showNote(MissingFileMessage(first, kRestoreRefusalCaption));
         return kExitFailed;
     }
     DicedHeader header;
     int readError = entry.refusal();
     const bool ours = readError == 0 && ReadDicedHeader(first, header, &readError);
     if (readError != 0) {
-        context.ui.showMessage(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
+        context.ui.showNote(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
         return kExitFailed;
     }
     if (!ours) {
-        context.ui.showMessage(NotDicedFileMessage());
+        context.ui.showNote(NotDicedFileMessage());
         return kExitFailed;
     }
     if (line.json) {

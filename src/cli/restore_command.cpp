@@ -17,8 +17,8 @@ int RunRestore(const CommandLine& line, CliContext& context) {
     answers.overwriteConfirmed = line.force;
     if (!TakeDicedSet(line, context.ui, state, answers.password)) return kExitFailed;
     const std::string target = line.target ? AbsolutePath(*line.target) : FolderPart(state.DicedBase);
-    if (const std::optional<Message> refusal = TargetFolderRefusal(target, 0)) {
-        context.ui.showMessage(*refusal);
+    if (const std::optional<Refusal> refusal = TargetFolderRefusal(target, 0)) {
+        context.ui.showNote(refusal->note());
         return kExitFailed;
     }
 

@@ -12,25 +12,18 @@ namespace quarvel::cli {
 
 namespace {
 
-Message Refusal(const std::string& text) {
-    return Note(text, kDiceRefusalCaption);
-}
+Refusal DiceRefusal(const std::string& text) { return Refusal{text, kDiceRefusalCaption}; }
 
 }  // namespace
 
-std::optional<Message> SpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
-    if (const char* refusal = TargetSpaceRefusal(freeSpace, sourceSize)) return Refusal(refusal);
-    return std::nullopt;
-}
-
-std::optional<Message> TargetFolderRefusal(const std::string& folder, int32_t sourceSize) {
+std::optional<Refusal> TargetFolderRefusal(const std::string& folder, int32_t sourceSize) {
     std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) return Refusal("Can't find folder: \"" + folder + "\".");
+    if (!std::filesystem::is_directory(folder, ignored)) return DiceRefusal("Can't find folder: \"" + folder + "\".");
     if (sourceSize > 0) {
-        if (std::optional<Message> full = SpaceRefusal(FreeSpace(folder), sourceSize)) return full;
+        if (std::optional<Refusal> full = TargetSpaceRefusal(FreeSpace(folder), sourceSize)) return full;
     }
     if (const std::optional<std::string> reason = FolderCreateRefusal(folder))
-        return Refusal(FolderWriteText(folder, *reason));
+        return DiceRefusal(FolderWriteText(folder, *reason));
     return std::nullopt;
 }
 

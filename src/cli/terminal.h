@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "common/user_dialogue.h"
+#include "common/job_questions.h"
 
 namespace quarvel::cli {
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "common/user_dialogue.h"
+#include "common/job_questions.h"
 
 namespace quarvel {
 
@@ -19,14 +19,14 @@ inline Message StandardErrorMessage(const std::string& what) {
 // message. The command's own guards have put the cursor, wait text, progress and files right
 // by then. Returns whether the command ran to its end.
 template <typename Command>
-bool RunCommand(UserDialogue& ui, Command&& command) {
+bool RunCommand(JobQuestions& ui, Command&& command) {
     try {
         command();
         return true;
     } catch (const std::bad_alloc&) {
-        ui.showMessage(StandardErrorMessage("Out of memory."));
+        ui.showNote(StandardErrorMessage("Out of memory."));
     } catch (const std::exception& error) {
-        ui.showMessage(StandardErrorMessage(error.what()));
+        ui.showNote(StandardErrorMessage(error.what()));
     }
     return false;
 }

@@ -31,30 +31,30 @@ std::optional<Message> MemberRefusal(const std::string& name) {
 
 }  // namespace
 
-bool CheckDicedSet(JobState& state, UserDialogue& ui) {
+bool CheckDicedSet(JobState& state, JobQuestions& ui) {
     const std::string first = FindDicedMember(state.DicedBase, 1);
     if (const std::optional<Message> refusal = MemberRefusal(first)) {
-        ui.showMessage(*refusal);
+        ui.showNote(*refusal);
         return false;
     }
     int readError = 0;
     const bool ours = ReadDicedHeader(first, state.Header, &readError);
     if (readError != 0) {
-        ui.showMessage(Unreadable(first, readError));
+        ui.showNote(Unreadable(first, readError));
         return false;
     }
     if (!ours) {
-        ui.showMessage(NotDicedFileMessage());
+        ui.showNote(NotDicedFileMessage());
         return false;
     }
     // A set named "-01.qvl" would restore into a file without a name.
     if (FileNamePart(state.DicedBase).empty()) {
-        ui.showMessage(NoRestoredName(first));
+        ui.showNote(NoRestoredName(first));
         return false;
     }
     for (int64_t k = 2; k <= state.Header.FileCount; ++k) {
         if (const std::optional<Message> refusal = MemberRefusal(FindDicedMember(state.DicedBase, static_cast<int>(k)))) {
-            ui.showMessage(*refusal);
+            ui.showNote(*refusal);
             return false;
         }
     }
@@ -64,13 +64,13 @@ bool CheckDicedSet(JobState& state, UserDialogue& ui) {
 
 Message OverwriteQuestion(const std::string& path) {
     const std::string exists = "File: \r\n" + path + "\r\n" + "already exists.";
-    Message question = Question(MessageKind::ConfirmOverwrite, exists + "\r\n" + "Overwrite?", "File Exists");
+    Message question = Question(exists + "\r\n" + "Overwrite?", "File Exists");
     question.declined = exists;
     return question;
 }
 
-bool ConfirmOverwrite(UserDialogue& ui, const std::string& path) {
-    return ui.showMessage(OverwriteQuestion(path)) == MessageAnswer::Yes;
+bool ConfirmOverwrite(JobQuestions& ui, const std::string& path) {
+    return ui.confirmOverwrite(OverwriteQuestion(path));
 }
 
 }  // namespace quarvel

@@ -2,17 +2,17 @@
 #include <string>
 
 #include "format/job_state.h"
-#include "common/user_dialogue.h"
+#include "common/job_questions.h"
 
 namespace quarvel {
 
 // Vouches for the set named by state.DicedBase: reads the header of diced file 1 into
 // state.Header and, when every member exists, sets state.DicedCount. Says why when it fails.
-bool CheckDicedSet(JobState& state, UserDialogue& ui);
+bool CheckDicedSet(JobState& state, JobQuestions& ui);
 
 // The question before the existing file at path is replaced.
 Message OverwriteQuestion(const std::string& path);
 // Asks it; true exactly on Yes.
-bool ConfirmOverwrite(UserDialogue& ui, const std::string& path);
+bool ConfirmOverwrite(JobQuestions& ui, const std::string& path);
 
 }  // namespace quarvel

@@ -57,7 +57,7 @@ DiceEnd Refusal(const Message& message) { return DiceEnd{JobOutcome::Refused, me
 // of the source taken on the way, and the counts the final check compares with the plan.
 struct DiceJob {
     JobState& state;
-    UserDialogue& ui;
+    ProgressSink& ui;
     const std::string& sourceFile;
     const std::string& folder;
     const std::string& password;
@@ -264,7 +264,7 @@ DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
 }
 
 // The whole set, under the busy cursor and the wait text.
-DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sourceFile, const std::string& folder,
+DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sourceFile, const std::string& folder,
                       const std::string& password, WrittenSetObserver* observer) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Dicing file...please wait...");
@@ -292,14 +292,14 @@ DiceEnd WriteDicedSet(JobState& state, UserDialogue& ui, const std::string& sour
 JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
     const std::string& password = state.CurrentPassword;
     if (state.IncludePassword && password.empty()) {
-        ui.showMessage(kNoPasswordChosen);
+        ui.showNote(kNoPasswordChosen);
         return JobOutcome::Refused;
     }
     ProgressReset progressReset(ui);
     const std::string folder = WithTrailingSeparator(state.TargetFolder);
     const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password, observer);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
-    if (end.message) ui.showMessage(*end.message);
+    if (end.message) ui.showNote(*end.message);
     return end.outcome;
 }
 

@@ -26,21 +26,21 @@ Target ChooseTarget(const std::string& path, int64_t sourceFree, const JobState&
 
 }  // namespace
 
-std::variant<DicePlan, PlanRefusal> MakeDicePlan(const std::string& path, const JobState& state,
+std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobState& state,
                                                  const PlanEnvironment& env) {
     const int64_t sourceFree = env.freeSpace(path);
-    if (sourceFree < 0) return PlanRefusal{kDriveUnavailableText, kDiceRefusalCaption};
+    if (sourceFree < 0) return Refusal{kDriveUnavailableText, kDiceRefusalCaption};
     const Target target = ChooseTarget(path, sourceFree, state, env);
 
     const int64_t size = env.fileSize(path);
-    if (size <= state.DiceSize) return PlanRefusal{kTooSmallText, kNoDiceNeededCaption};
+    if (size <= state.DiceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};
     // The format records sizes in 32 bits; a larger source would wrap instead of dicing.
-    if (size > std::numeric_limits<int32_t>::max()) return PlanRefusal{kTooLargeText, kDiceRefusalCaption};
+    if (size > std::numeric_limits<int32_t>::max()) return Refusal{kTooLargeText, kDiceRefusalCaption};
     const auto sourceSize = static_cast<int32_t>(size);
-    if (RequiredSpace(sourceSize) > target.freeSpace) return PlanRefusal{kDriveTooFullText, kDiceRefusalCaption};
+    if (RequiredSpace(sourceSize) > target.freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
 
     const DiceCount dice = CountDicedFiles(sourceSize, state.DiceSize);
-    if (dice.count > kMaxDicedFiles) return PlanRefusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
+    if (dice.count > kMaxDicedFiles) return Refusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
     return DicePlan{path, sourceSize, target.folder, target.usesTempFolder, dice};
 }
 

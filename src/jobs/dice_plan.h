@@ -19,7 +19,7 @@ struct DicePlan {
 };
 
 // The tests of a dice plan for path, in order; the first that fails gives its refusal.
-std::variant<DicePlan, PlanRefusal> MakeDicePlan(const std::string& path, const JobState& state,
+std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobState& state,
                                                  const PlanEnvironment& env);
 // Puts an accepted plan into the job state.
 void CommitDicePlan(const DicePlan& plan, JobState& state);

@@ -4,12 +4,12 @@
 
 namespace quarvel {
 
-JobOutcome ReportDone(UserDialogue& ui, const std::string& folder) {
-    const Message done = Question(MessageKind::Done, "Done!\r\nOpen Target Folder?", kApplicationTitle,
+JobOutcome ReportDone(JobQuestions& ui, const std::string& folder) {
+    const Message done = Question("Done!\r\nOpen Target Folder?", kApplicationTitle,
                                   MessageIcon::Warning);
-    if (ui.showMessage(done) == MessageAnswer::Yes && !ui.openFolder(folder)) {
+    if (ui.askOpenTargetFolder(done) && !ui.openFolder(folder)) {
         // Where no file manager is set up the desktop does nothing; the user should hear so.
-        ui.showMessage(Note("Can't open folder: \"" + folder + "\".", kApplicationTitle));
+        ui.showNote(Note("Can't open folder: \"" + folder + "\".", kApplicationTitle));
     }
     return JobOutcome::Done;
 }

@@ -6,12 +6,12 @@ std::string FolderWriteText(const std::string& folder, const std::string& reason
     return "Can't write to folder: \"" + folder + "\"." + "\r\n" + reason + ".";
 }
 
-std::optional<PlanRefusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
+std::optional<Refusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
                                               const std::string& caption) {
     if (!env.createRefusal) return std::nullopt;
     const std::optional<std::string> reason = env.createRefusal(folder);
     if (!reason) return std::nullopt;
-    return PlanRefusal{FolderWriteText(folder, *reason), caption};
+    return Refusal{FolderWriteText(folder, *reason), caption};
 }
 
 }  // namespace quarvel

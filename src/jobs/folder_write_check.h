@@ -10,7 +10,7 @@ namespace quarvel {
 // A folder a job would write into where this user cannot create a file, worded for a message box
 // with the given caption; nothing when the folder takes files. The volume tests only look at the
 // drive, so a folder such as /usr/share would pass them and fail the job.
-std::optional<PlanRefusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
+std::optional<Refusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
                                               const std::string& caption);
 std::string FolderWriteText(const std::string& folder, const std::string& reason);
 

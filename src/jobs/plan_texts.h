@@ -2,15 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/refusal.h"
 #include "files/file_messages.h"
 
 namespace quarvel {
-
-// A refusal, worded for a message box with the information icon and OK.
-struct PlanRefusal {
-    std::string text;
-    std::string caption;
-};
 
 // Texts the plans share; their captions are the engines' refusal captions (files/file_messages.h).
 std::string LimitMessage(int32_t maxDicedFiles);

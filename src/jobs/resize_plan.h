@@ -8,6 +8,6 @@
 namespace quarvel {
 
 // A new dice size with a dice plan on show: the plan for it, or the refusal.
-std::variant<DiceCount, PlanRefusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize);
+std::variant<DiceCount, Refusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize);
 
 }  // namespace quarvel

@@ -33,7 +33,7 @@ struct JoinEnd {
 JoinEnd Failure(const Message& message) { return JoinEnd{JobOutcome::Failed, message}; }
 
 // Joins the set into restoredPath under the busy cursor and the wait text.
-JoinEnd JoinIntoFile(const JobState& state, UserDialogue& ui, const std::string& restoredPath, bool replacing,
+JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
                      const std::string& password) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Restoring files...please wait...");
@@ -77,7 +77,7 @@ JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const Settled
     ProgressReset progressReset(ui);
     const JoinEnd end = JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(settled.targetFolder));
-    if (end.message) ui.showMessage(*end.message);
+    if (end.message) ui.showNote(*end.message);
     return end.outcome;
 }
 

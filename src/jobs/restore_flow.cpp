@@ -88,7 +88,7 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
     settled.restoredPath = WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
     settled.password = given.password;
     if (const std::optional<Message> refusal = TargetRefusal(settled.restoredPath, settled.replacing)) {
-        ui.showMessage(*refusal);
+        ui.showNote(*refusal);
         return JobOutcome::Refused;
     }
     if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))

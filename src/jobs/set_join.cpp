@@ -34,7 +34,7 @@ void Open(OpenMember& member, const std::string& base, int64_t number) {
 
 class SetJoiner {
 public:
-    SetJoiner(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink)
+    SetJoiner(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink)
         : state_(state), ui_(ui), password_(password), sink_(sink) {}
 
     // Moves the payload of one member; false when it cannot be joined whole. When next is given
@@ -144,7 +144,7 @@ private:
     uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
 
     const JobState& state_;
-    UserDialogue& ui_;
+    ProgressSink& ui_;
     const std::string& password_;
     PayloadSink& sink_;
     TransferBlock block_;
@@ -160,7 +160,7 @@ private:
 
 }  // namespace
 
-JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink,
+JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink,
                    WaitText* wait) {
     JoinReport report;
     // Member k lives in members[k % 2]: the next one is opened while this one is joined, and

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "format/job_state.h"
-#include "common/user_dialogue.h"
+#include "common/progress_sink.h"
 #include "jobs/payload_stream.h"
 
 namespace quarvel {
@@ -25,7 +25,7 @@ struct JoinReport {
 // only read. Steps the progress once per member and hides the wait text after the first. Once a
 // fault shows, no more payload moves, but every member's length is still taken. Members are
 // opened as regular files only, never through a link.
-JoinReport JoinSet(const JobState& state, UserDialogue& ui, const std::string& password, PayloadSink& sink,
+JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink,
                    WaitText* wait);
 
 // The checks of the whole result: every member read, the size of the header's TotalSize, and

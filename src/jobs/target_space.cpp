@@ -9,11 +9,11 @@ namespace {
 constexpr const char* kReadOnlyText = "Destination drive is read-only.";
 }
 
-const char* TargetSpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
-    if (freeSpace < 0) return kDriveUnavailableText;
-    if (freeSpace == 0) return kReadOnlyText;
-    if (RequiredSpace(sourceSize) > freeSpace) return kDriveTooFullText;
-    return nullptr;
+std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
+    if (freeSpace < 0) return Refusal{kDriveUnavailableText, kDiceRefusalCaption};
+    if (freeSpace == 0) return Refusal{kReadOnlyText, kDiceRefusalCaption};
+    if (RequiredSpace(sourceSize) > freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
+    return std::nullopt;
 }
 
 }  // namespace quarvel

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kRefusalCaption = "Can't Restore File";
 
-RestorePassword Refuse(UserDialogue& ui, const std::string& text, std::string password) {
-    ui.showMessage(Note(text, kRefusalCaption));
+RestorePassword Refuse(JobQuestions& ui, const std::string& text, std::string password) {
+    ui.showNote(Note(text, kRefusalCaption));
     return RestorePassword{false, std::move(password)};
 }
 
@@ -29,7 +29,7 @@ RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFil
 }
 
 std::string AskRestorePasswordText(UserDialogue& ui) {
-    const std::string typed = ui.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden);
+    const std::string typed = ui.askRestorePassword(TextPrompt{"Enter Password", "Password:", "", InputEcho::Hidden});
     ui.settleAfterInput();
     return typed;
 }

@@ -11,11 +11,11 @@
 
 namespace quarvel {
 
-std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui) {
+std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& ui) {
     // Diced file 1 is there even when a hostile header counts no members at all.
     const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
     if (MemberDamagedByLength(lengths, state.Header.TotalSize) == 1) {
-        ui.showMessage(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
+        ui.showNote(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
         return std::nullopt;
     }
     return static_cast<uint64_t>(lengths.front() - kDicedHeaderSize);

@@ -17,7 +17,7 @@ std::optional<std::string> TakeSetPassword(const JobState& state, UserDialogue& 
 // Before the password of a sealed set is tried: the most payload bytes diced file 1 may hold,
 // from the lengths of the set's members; nothing, after saying so, when diced file 1's length
 // shows it is damaged (a wrong length is damage, not a wrong password).
-std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& ui);
+std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& ui);
 // "Damaged diced file: ..." for the member whose length does not fit its set.
 Message DamagedMemberMessage(const std::string& member);
 

@@ -53,7 +53,16 @@ void WhenShown(const QString& name, std::function<void(QWidget*)> action) {
 }
 
 const Message kTwoLines{"line one\r\nline two", "A caption", MessageIcon::Information, MessageButtons::Ok,
-                        MessageAnswer::Ok, MessageKind::Note, {}};
+                        MessageAnswer::Ok, {}};
+
+// Shows the message as a job would: a note when it has OK only, else a question.
+MessageAnswer Shown(QtDialogue& ui, const Message& message) {
+    if (message.buttons == MessageButtons::Ok) {
+        ui.showNote(message);
+        return MessageAnswer::Ok;
+    }
+    return ui.confirmOverwrite(message) ? MessageAnswer::Yes : MessageAnswer::No;
+}
 
 }  // namespace
 
@@ -109,7 +118,7 @@ private slots:
         message.icon = MessageIcon(icon);
         message.buttons = MessageButtons(buttons);
         message.defaultAnswer = MessageAnswer(defaultAnswer);
-        QCOMPARE(int(ui.showMessage(message)), answer);
+        QCOMPARE(int(Shown(ui, message)), answer);
         QVERIFY(seen);
         QCOMPARE(text, QString("line one\nline two"));
         QCOMPARE(title, QString("A caption"));
@@ -129,7 +138,7 @@ private slots:
                 parent = box->parentWidget();
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            ui.showMessage(kTwoLines);
+            ui.showNote(kTwoLines);
             dialog.accept();
         });
         dialog.exec();
@@ -165,7 +174,7 @@ private slots:
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Return);
         });
-        QCOMPARE(ui.askText(TextKind::NewPassword, "Change Password", "Enter a Password:", "default", InputEcho::Normal), std::string("typed"));
+        QCOMPARE(ui.askNewPassword(TextPrompt{"Change Password", "Enter a Password:", "default", InputEcho::Normal}), std::string("typed"));
     }
 
     // Message and input boxes are wide enough for the window manager to show their whole caption
@@ -191,9 +200,9 @@ private slots:
             qobject_cast<QDialog*>(box)->accept();
         });
         if (input)
-            ui.askText(TextKind::RestorePassword, caption.toStdString(), "Password:", "", InputEcho::Hidden);
+            ui.askRestorePassword(TextPrompt{caption.toStdString(), "Password:", "", InputEcho::Hidden});
         else
-            ui.showMessage(Note("Not a Quarvel File.", caption.toStdString()));
+            ui.showNote(Note("Not a Quarvel File.", caption.toStdString()));
         QFont bold = QApplication::font();
         bold.setBold(true);
         QVERIFY(CaptionWidth(caption) >= QFontMetrics(bold).horizontalAdvance(caption) + 100);
@@ -223,7 +232,7 @@ private slots:
                 box->reject();
         });
         const std::string typed =
-            ui.askText(TextKind::RestorePassword, "Enter Password", "Password:", "default", hidden ? InputEcho::Hidden : InputEcho::Normal);
+            ui.askRestorePassword(TextPrompt{"Enter Password", "Password:", "default", hidden ? InputEcho::Hidden : InputEcho::Normal});
         QCOMPARE(QString::fromStdString(typed), result);
     }
 

@@ -52,7 +52,7 @@ private slots:
     void theDicingPictureShowsTheJobState() {
         QTemporaryDir scratch;
         JobState state;
-        ScriptedDialogue user;
+        ScriptedWindow user;
         TFrmMain sceneWindow(state, user, screenshots::ShownEnvironment());
         sceneWindow.show();
         Flags scene;

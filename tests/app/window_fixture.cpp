@@ -18,10 +18,9 @@
 
 namespace quarvel::testing {
 
-MessageAnswer WindowScript::showMessage(const Message& message) {
+void WindowScript::messageComing() {
     barAtMessage.push_back(bar ? bar->value() : -1);
     waitAtMessage.push_back(waitLabel && waitLabel->isVisible());
-    return ScriptedDialogue::showMessage(message);
 }
 
 WindowFixture::WindowFixture(PathRules rules) {

@@ -11,7 +11,7 @@
 
 #include "app/frm_main.h"
 #include "format/job_state.h"
-#include "support/scripted_dialogue.h"
+#include "app/scripted_window.h"
 #include "support/test_files.h"
 
 class QProgressBar;
@@ -20,14 +20,15 @@ namespace quarvel::testing {
 
 // The scripted user, who also notes what the real progress bar and wait label showed each time
 // a message box came up.
-class WindowScript : public ScriptedDialogue {
+class WindowScript : public ScriptedWindow {
 public:
     QProgressBar* bar = nullptr;
     QLabel* waitLabel = nullptr;
     std::vector<int> barAtMessage;
     std::vector<bool> waitAtMessage;
 
-    MessageAnswer showMessage(const Message& message) override;
+protected:
+    void messageComing() override;
 };
 
 // The main window with a scripted user and volumes whose free space the test decides. File

@@ -36,19 +36,18 @@ struct ConsoleDialogueTest : ::testing::Test {
 };
 
 TEST_F(ConsoleDialogueTest, ShowsANoteAsOnePrefixedLineOnTheErrorStream) {
-    EXPECT_EQ(console.showMessage(Note("Can't find file: \"/d/x-02.qvl\".", "Can't restore file.")), MessageAnswer::Ok);
-    console.showMessage(Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", "Warning!"));
+    console.showNote(Note("Can't find file: \"/d/x-02.qvl\".", "Can't restore file."));
+    console.showNote(Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", "Warning!"));
     EXPECT_EQ(errors.str(),
               "quarvel-cli: Can't find file: \"/d/x-02.qvl\".\n"
               "quarvel-cli: Files diced incorrectly! You may wish to try dicing again.\n");
     EXPECT_TRUE(terminal.prompts.empty());
 }
 
-// The console goes by the kind of a question: its words may change without changing the answer.
+// The console goes by the question asked: its words may change without changing the answer.
 TEST_F(ConsoleDialogueTest, AnswersTheClosingQuestionNoWithoutAskingWhateverItsWords) {
     for (const std::string text : {"Done!\r\nOpen Target Folder?", "Finished.\r\nShow the folder?"}) {
-        EXPECT_EQ(console.showMessage(Question(MessageKind::Done, text, "Quarvel", MessageIcon::Warning)),
-                  MessageAnswer::No);
+        EXPECT_FALSE(console.askOpenTargetFolder(Question(text, "Quarvel", MessageIcon::Warning)));
     }
     EXPECT_TRUE(terminal.prompts.empty());
     EXPECT_EQ(errors.str(), "");
@@ -64,7 +63,7 @@ TEST_F(ConsoleDialogueTest, OverwritesOnlyAfterAnExplicitYesAtTheTerminalAndSays
         user.lines = typed;
         std::ostringstream said;
         ConsoleDialogue dialogue(user, said, ConsoleSettings{});
-        EXPECT_EQ(dialogue.showMessage(kOverwrite), expected) << (typed.empty() ? "<end of input>" : typed.front());
+        EXPECT_EQ(dialogue.confirmOverwrite(kOverwrite), expected == MessageAnswer::Yes) << (typed.empty() ? "<end of input>" : typed.front());
         ASSERT_FALSE(user.prompts.empty());
         EXPECT_EQ(user.prompts.front().first, "File: /data/report.doc already exists. Overwrite? [y/N] ");
         EXPECT_EQ(said.str(), expected == MessageAnswer::Yes ? ""
@@ -74,7 +73,7 @@ TEST_F(ConsoleDialogueTest, OverwritesOnlyAfterAnExplicitYesAtTheTerminalAndSays
 
 TEST_F(ConsoleDialogueTest, RefusesAnOverwriteWithoutATerminalAndSaysWhy) {
     terminal.isInteractive = false;
-    EXPECT_EQ(console.showMessage(kOverwrite), MessageAnswer::No);
+    EXPECT_FALSE(console.confirmOverwrite(kOverwrite));
     EXPECT_TRUE(terminal.prompts.empty());
     EXPECT_EQ(errors.str(), "quarvel-cli: File: /data/report.doc already exists.\n");
 }
@@ -83,27 +82,25 @@ TEST_F(ConsoleDialogueTest, RefusesAnOverwriteWithoutATerminalAndSaysWhy) {
 // carries none stops the job without a word.
 TEST_F(ConsoleDialogueTest, ANoSaysOnlyTheReasonTheQuestionCarries) {
     terminal.isInteractive = false;
-    Message reworded = Question(MessageKind::ConfirmOverwrite, "Replace /data/report.doc?\r\nIt is there.", "File Exists");
+    Message reworded = Question("Replace /data/report.doc?\r\nIt is there.", "File Exists");
     reworded.declined = "/data/report.doc is there.";
-    EXPECT_EQ(console.showMessage(reworded), MessageAnswer::No);
-    EXPECT_EQ(console.showMessage(Question(MessageKind::ConfirmRepair, "Damaged.\r\nRebuild?", "Recovery")),
-              MessageAnswer::No);
+    EXPECT_FALSE(console.confirmOverwrite(reworded));
+    EXPECT_FALSE(console.confirmRepair(Question("Damaged.\r\nRebuild?", "Recovery")));
     EXPECT_EQ(errors.str(), "quarvel-cli: /data/report.doc is there.\n");
 }
 
 // Any other question is asked as it is worded, and needs an explicit yes.
 TEST_F(ConsoleDialogueTest, AsksAnyOtherQuestionAtTheTerminal) {
     terminal.lines = {"yes"};
-    EXPECT_EQ(console.showMessage(Question(MessageKind::ConfirmRepair, "Rebuild the set?", "Recovery")),
-              MessageAnswer::Yes);
+    EXPECT_TRUE(console.confirmRepair(Question("Rebuild the set?", "Recovery")));
     ASSERT_EQ(terminal.prompts.size(), 1u);
     EXPECT_EQ(terminal.prompts[0].first, "Rebuild the set? [y/N] ");
 }
 
 TEST_F(ConsoleDialogueTest, AsksARestorePasswordWithoutEchoWhateverTheCaption) {
     terminal.lines = {"typed", "shown"};
-    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Any caption", "Password:", "", InputEcho::Normal), "typed");
-    EXPECT_EQ(console.askText(TextKind::NewPassword, "Enter Password", "Password:", "", InputEcho::Normal), "shown");
+    EXPECT_EQ(console.askRestorePassword(TextPrompt{"Any caption", "Password:", "", InputEcho::Normal}), "typed");
+    EXPECT_EQ(console.askNewPassword(TextPrompt{"Enter Password", "Password:", "", InputEcho::Normal}), "shown");
     ASSERT_EQ(terminal.prompts.size(), 2u);
     EXPECT_EQ(terminal.prompts[0].first, "Password: ");
     EXPECT_EQ(terminal.prompts[0].second, InputEcho::Hidden);
@@ -112,9 +109,10 @@ TEST_F(ConsoleDialogueTest, AsksARestorePasswordWithoutEchoWhateverTheCaption) {
 
 TEST_F(ConsoleDialogueTest, GivesTheCancelledAnswerWhenNoOneCanType) {
     terminal.isInteractive = false;
-    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden), "");
+    const TextPrompt prompt{"Enter Password", "Password:", "", InputEcho::Hidden};
+    EXPECT_EQ(console.askRestorePassword(prompt), "");
     terminal.isInteractive = true;  // and the end of input cancels as well
-    EXPECT_EQ(console.askText(TextKind::RestorePassword, "Enter Password", "Password:", "", InputEcho::Hidden), "");
+    EXPECT_EQ(console.askRestorePassword(prompt), "");
 }
 
 TEST_F(ConsoleDialogueTest, DrawsProgressOnlyWhenAskedToAndClearsItBeforeAMessage) {
@@ -125,7 +123,7 @@ TEST_F(ConsoleDialogueTest, DrawsProgressOnlyWhenAskedToAndClearsItBeforeAMessag
     ConsoleDialogue shown(terminal, screen, ConsoleSettings{true});
     shown.reportBytes(50, 100);
     EXPECT_NE(screen.str().find(" 50% ["), std::string::npos);
-    shown.showMessage(Note("Bad Password.", "Can't Restore File"));
+    shown.showNote(Note("Bad Password.", "Can't Restore File"));
     const std::string text = screen.str();
     const size_t message = text.find("quarvel-cli: Bad Password.\n");
     ASSERT_NE(message, std::string::npos);

@@ -1,4 +1,4 @@
-#include "cli/target_folder_check.h"
+#include "jobs/target_space.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(SpaceRefusalTest, TestsTheVolumeAsTheWindowDoesForANewTargetFolder) {
         {1681000, nullptr},
     };
     for (const auto& [free, text] : cases) {
-        const std::optional<Message> refusal = SpaceRefusal(free, 1400833);
+        const std::optional<Refusal> refusal = TargetSpaceRefusal(free, 1400833);
         if (text == nullptr) {
             EXPECT_FALSE(refusal) << free;
             continue;

@@ -79,9 +79,9 @@ TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
         JobState state;
         state.DiceSize = c.diceSize;
         auto outcome = MakeDicePlan(c.path, state, machine.environment());
-        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(outcome));
-        EXPECT_EQ(std::get<PlanRefusal>(outcome).text, c.text);
-        EXPECT_EQ(std::get<PlanRefusal>(outcome).caption, c.caption);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+        EXPECT_EQ(std::get<Refusal>(outcome).text, c.text);
+        EXPECT_EQ(std::get<Refusal>(outcome).caption, c.caption);
     }
 }
 
@@ -150,8 +150,8 @@ TEST(DicePlanTest, AFullSourceDriveSendsTheSetToTheTemporaryFolderAndItStaysTher
 
     machine.driveFree['D'] = 1'680'999;
     auto third = MakeDicePlan("D:\\b.bin", state, machine.environment());
-    ASSERT_TRUE(std::holds_alternative<PlanRefusal>(third));
-    EXPECT_EQ(std::get<PlanRefusal>(third).text, kTooFull);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(third));
+    EXPECT_EQ(std::get<Refusal>(third).text, kTooFull);
 }
 
 TEST(DicePlanTest, ATemporaryFolderWithoutRoomOrUnreadableFailsTheSpaceTest) {
@@ -162,8 +162,8 @@ TEST(DicePlanTest, ATemporaryFolderWithoutRoomOrUnreadableFailsTheSpaceTest) {
         machine.driveFree['T'] = tempFree;
         machine.fileSizes["C:\\a.bin"] = 1'400'833;
         auto outcome = MakeDicePlan("C:\\a.bin", JobState{}, machine.environment());
-        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(outcome));
-        EXPECT_EQ(std::get<PlanRefusal>(outcome).text, kTooFull);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+        EXPECT_EQ(std::get<Refusal>(outcome).text, kTooFull);
     }
 }
 

@@ -28,17 +28,17 @@ TEST(ResizeDicePlanTest, RecomputesTheCountAndTheLastSize) {
 
 TEST(ResizeDicePlanTest, RefusesTooManyFilesAndASizeNotBelowTheSource) {
     auto tooMany = ResizeDicePlan(10'000'000, 32'768);  // 306 diced files
-    ASSERT_TRUE(std::holds_alternative<PlanRefusal>(tooMany));
-    EXPECT_EQ(std::get<PlanRefusal>(tooMany).text,
+    ASSERT_TRUE(std::holds_alternative<Refusal>(tooMany));
+    EXPECT_EQ(std::get<Refusal>(tooMany).text,
               "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.");
-    EXPECT_EQ(std::get<PlanRefusal>(tooMany).caption, "Can't copy diced files.");
+    EXPECT_EQ(std::get<Refusal>(tooMany).caption, "Can't copy diced files.");
 
     for (int32_t size : {2'097'152, 2'000'000}) {
         SCOPED_TRACE(size);
         auto tooBig = ResizeDicePlan(2'000'000, size);
-        ASSERT_TRUE(std::holds_alternative<PlanRefusal>(tooBig));
-        EXPECT_EQ(std::get<PlanRefusal>(tooBig).text, "File is smaller than size of diced files.");
-        EXPECT_EQ(std::get<PlanRefusal>(tooBig).caption, "No dice files needed.");
+        ASSERT_TRUE(std::holds_alternative<Refusal>(tooBig));
+        EXPECT_EQ(std::get<Refusal>(tooBig).text, "File is smaller than size of diced files.");
+        EXPECT_EQ(std::get<Refusal>(tooBig).caption, "No dice files needed.");
     }
 }
 

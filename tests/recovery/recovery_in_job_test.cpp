@@ -26,10 +26,9 @@ class WatchingDialogue : public ScriptedDialogue {
 public:
     std::string index;
     std::vector<bool> indexThere;
-    MessageAnswer showMessage(const Message& message) override {
-        indexThere.push_back(std::filesystem::exists(index));
-        return ScriptedDialogue::showMessage(message);
-    }
+
+protected:
+    void messageComing() override { indexThere.push_back(std::filesystem::exists(index)); }
 };
 
 struct Case {

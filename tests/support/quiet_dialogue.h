@@ -7,7 +7,7 @@
 
 namespace quarvel::testing {
 
-// Shows nothing and answers every question alike: a message with `answer`, a text box with
+// Shows nothing and answers every question alike: a question with `answer`, an input box with
 // `text` (each, when not given, with the box's own default): for programs that run unattended,
 // the fuzz targets and the benchmarks.
 class QuietDialogue final : public UserDialogue {
@@ -15,14 +15,16 @@ public:
     QuietDialogue(std::optional<std::string> text, std::optional<MessageAnswer> answer)
         : text_(std::move(text)), answer_(answer) {}
 
-    MessageAnswer showMessage(const Message& m) override { return answer_.value_or(m.defaultAnswer); }
-    std::string askText(TextKind, const std::string&, const std::string&, const std::string& defaultText, InputEcho) override {
-        return text_.value_or(defaultText);
-    }
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
-    std::string chooseFolder(const std::string&) override { return ""; }
+    void showNote(const Message&) override {}
+    bool askOpenTargetFolder(const Message& q) override { return yes(q); }
     bool openFolder(const std::string&) override { return false; }
-    void showHelpContents() override {}
+    bool confirmOverwrite(const Message& q) override { return yes(q); }
+    bool confirmDice(const Message& q) override { return yes(q); }
+    bool confirmQuit(const Message& q) override { return yes(q); }
+    bool confirmRepair(const Message& q) override { return yes(q); }
+    std::string askRestorePassword(const TextPrompt& p) override { return text_.value_or(p.defaultText); }
+    std::string askNewPassword(const TextPrompt& p) override { return text_.value_or(p.defaultText); }
+
     void setBusy(bool) override {}
     void showWaitText(const std::string&) override {}
     void hideWaitText() override {}
@@ -32,6 +34,8 @@ public:
     void settleAfterInput() override {}
 
 private:
+    bool yes(const Message& q) const { return answer_.value_or(q.defaultAnswer) == MessageAnswer::Yes; }
+
     std::optional<std::string> text_;
     std::optional<MessageAnswer> answer_;
 };

@@ -2,43 +2,30 @@
 
 namespace quarvel::testing {
 
-MessageAnswer ScriptedDialogue::showMessage(const Message& message) {
+// A note has OK only; a question takes the next scripted answer, or its default button.
+bool ScriptedDialogue::answer(const Message& message, MessageKind kind) {
+    messageComing();
     if (onQuestion) onQuestion();
-    messages.push_back(message);
+    messages.emplace_back(message, kind);
     events.push_back("message:" + message.caption);
     progressAtMessage.push_back(progressPosition);
-    if (message.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    if (answers.empty()) return message.defaultAnswer;
-    MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    if (message.buttons == MessageButtons::Ok) return false;
+    MessageAnswer chosen = message.defaultAnswer;
+    if (!answers.empty()) {
+        chosen = answers.front();
+        answers.pop_front();
+    }
+    return chosen == MessageAnswer::Yes;
 }
 
-std::string ScriptedDialogue::askText(TextKind kind, const std::string& caption, const std::string&,
-                                      const std::string& defaultText, InputEcho) {
+std::string ScriptedDialogue::type(const TextPrompt& prompt, TextKind kind) {
     if (onQuestion) onQuestion();
     textKinds.push_back(kind);
-    events.push_back("input:" + caption);
-    if (texts.empty()) return defaultText;
+    events.push_back("input:" + prompt.caption);
+    if (texts.empty()) return prompt.defaultText;
     std::string text = texts.front();
     texts.pop_front();
     return text;
-}
-
-std::string ScriptedDialogue::chooseFile(const std::string& title, const std::string&) {
-    events.push_back("file:" + title);
-    if (files.empty()) return "";
-    std::string file = files.front();
-    files.pop_front();
-    return file;
-}
-
-std::string ScriptedDialogue::chooseFolder(const std::string& title) {
-    events.push_back("folder:" + title);
-    if (folders.empty()) return "";
-    std::string folder = folders.front();
-    folders.pop_front();
-    return folder;
 }
 
 bool ScriptedDialogue::openFolder(const std::string& folder) {

@@ -16,7 +16,7 @@
 #include "common/path_text.h"
 #include "files/disk_file.h"
 #include "jobs/native_plan_environment.h"
-#include "support/scripted_dialogue.h"
+#include "app/scripted_window.h"
 
 namespace quarvel::screenshots {
 
@@ -46,7 +46,7 @@ inline void ShowDicePlanScene(TFrmMain& window, JobState& state) {
 // The window part way through dicing, in the state a job puts it in: the plan above is diced for
 // real, from a file of the shown size made in scratchFolder (which also takes the diced files),
 // and held at a diced file while atShot runs on the UI thread.
-inline void RunDicingScene(TFrmMain& window, JobState& state, testing::ScriptedDialogue& user,
+inline void RunDicingScene(TFrmMain& window, JobState& state, testing::ScriptedWindow& user,
                            const std::string& scratchFolder, const std::function<void()>& atShot) {
     ShowDicePlanScene(window, state);
     const std::string source = WithTrailingSeparator(scratchFolder) + "holiday-2026.mp4";

@@ -74,7 +74,7 @@ std::string MakeDicedSet(const QString& folder) {
     return source;  // the set's base: the restored file's name
 }
 
-void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, testing::ScriptedDialogue& user,
+void TakeMainWindow(Shots& shots, TFrmMain& window, JobState& state, testing::ScriptedWindow& user,
                     const QString& scratch, const QString& setFolder) {
     shots.take(window, "main-idle");
 
@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
     const auto removeScratch = qScopeGuard([&scratch] { scratch.removeRecursively(); });
 
     JobState state;
-    testing::ScriptedDialogue user;
+    testing::ScriptedWindow user;
     TFrmMain window(state, user, ShownEnvironment());
     window.CreateDialogForms();
 
