@@ -15,8 +15,7 @@
 #include "common/command_boundary.h"
 #include "protect/new_password.h"
 #include "protect/password_text.h"
-#include "jobs/resize_plan.h"
-#include "jobs/dice_count.h"
+#include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
 
 namespace quarvel {

@@ -5,7 +5,7 @@
 
 #include "cli/size_text.h"
 #include "format/job_state.h"
-#include "jobs/dice_sizes.h"
+#include "jobs/dice_plan.h"
 
 namespace quarvel::cli {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -6,6 +7,11 @@
 #include "jobs/plan_texts.h"
 
 namespace quarvel {
+
+// Why a target folder's volume cannot take a dice job of sourceSize bytes, given the free space
+// reported for it (negative when it cannot be queried, 0 for a read-only volume); nullptr when it
+// can. The window's folder change and the command line's --target both ask this.
+const char* TargetSpaceRefusal(int64_t freeSpace, int32_t sourceSize);
 
 // A folder a job would write into where this user cannot create a file, worded for a message box
 // with the given caption; nothing when the folder takes files. The volume tests only look at the

@@ -1,6 +1,20 @@
-#include "jobs/folder_write_check.h"
+#include "jobs/target_folder_check.h"
+
+#include "jobs/dice_plan.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
+
+namespace {
+constexpr const char* kReadOnlyText = "Destination drive is read-only.";
+}
+
+const char* TargetSpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
+    if (freeSpace < 0) return kDriveUnavailableText;
+    if (freeSpace == 0) return kReadOnlyText;
+    if (RequiredSpace(sourceSize) > freeSpace) return kDriveTooFullText;
+    return nullptr;
+}
 
 std::string FolderWriteText(const std::string& folder, const std::string& reason) {
     return "Can't write to folder: \"" + folder + "\"." + "\r\n" + reason + ".";
