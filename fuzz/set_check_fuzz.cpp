@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "format/job_state.h"
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "jobs/verify_set.h"
 #include "format/set_lengths.h"
 #include "fuzz_input.h"

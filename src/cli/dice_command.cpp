@@ -11,7 +11,7 @@
 #include "cli/terminal_text.h"
 #include "common/path_text.h"
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 #include "jobs/dice_plan.h"

@@ -5,7 +5,7 @@
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/recovery_file_io.h"
 #include "jobs/repair_and_check.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/diced_set_path.h"
 #include "cli/password_source.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 

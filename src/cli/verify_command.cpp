@@ -7,8 +7,8 @@
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "files/file_messages.h"
 #include "jobs/verify_set.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 
 namespace quarvel {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/path_text.h"
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "format/member_lookup.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "files/file_messages.h"
 #include "format/member_lookup.h"
 #include "format/set_lengths.h"

@@ -26,7 +26,7 @@
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
 #include "app/qt_dialogue.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "protect/password_text.h"
 #include "window_fixture.h"
 

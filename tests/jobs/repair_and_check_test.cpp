@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"

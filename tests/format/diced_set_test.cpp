@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 
 namespace quarvel {
 namespace {

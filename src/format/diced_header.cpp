@@ -1,4 +1,4 @@
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 
 namespace quarvel {
 

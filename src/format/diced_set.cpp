@@ -1,4 +1,4 @@
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 
 #include "format/job_state.h"
 
