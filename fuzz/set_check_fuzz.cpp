@@ -14,7 +14,6 @@
 #include "format/diced_header.h"
 #include "format/diced_set.h"
 #include "jobs/verify_set.h"
-#include "format/set_lengths.h"
 #include "fuzz_input.h"
 #include "support/quiet_dialogue.h"
 

@@ -10,7 +10,6 @@
 #include "cli/terminal_text.h"
 #include "format/diced_set.h"
 #include "format/diced_header.h"
-#include "format/member_lookup.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 

@@ -4,10 +4,23 @@
 #include <cstdint>
 #include <string>
 
-#include "format/diced_header_record.h"
 #include "files/disk_file.h"
 
 namespace quarvel {
+
+// The record at the front of diced file 1, as the program holds it in memory.
+// Its 271-byte form on disk is written and read field by field (below).
+struct DicedHeader {
+    std::array<char, 3> Signature{};
+    int32_t FileCount = 0;
+    int32_t TotalSize = 0;
+    uint32_t TotalCrc = 0;
+    std::array<char, 2> FormatMark{};
+    uint8_t HasPassword = 0;
+    uint32_t PasswordCheck = 0;
+};
+
+constexpr int32_t kDicedHeaderSize = 271;
 
 using DicedHeaderBytes = std::array<uint8_t, kDicedHeaderSize>;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "format/diced_header_record.h"
+#include "format/diced_header.h"
 #include "format/job_state.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/path_text.h"
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/done_report.h"
 #include "files/file_messages.h"
@@ -12,7 +12,6 @@
 #include "jobs/restore_target.h"
 #include "jobs/set_join.h"
 #include "format/set_check.h"
-#include "format/set_lengths.h"
 #include "protect/set_password.h"
 #include "protect/restore_password.h"
 

@@ -5,8 +5,7 @@
 
 #include "format/diced_header.h"
 #include "files/file_messages.h"
-#include "format/member_lookup.h"
-#include "format/set_lengths.h"
+#include "format/diced_set.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {
