@@ -23,7 +23,7 @@
 #include "jobs/dice_engine.h"
 #include "format/diced_set.h"
 #include "jobs/restore_engine.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 namespace {
 

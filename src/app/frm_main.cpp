@@ -23,7 +23,7 @@
 #include "common/command_boundary.h"
 #include "jobs/dice_engine.h"
 #include "jobs/restore_engine.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "jobs/native_plan_environment.h"
 
 namespace quarvel {

@@ -14,7 +14,7 @@
 #include "protect/auto_password.h"
 #include "common/command_boundary.h"
 #include "protect/new_password.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/text_trim.h"
 #include "protect/password_length.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 namespace quarvel {
 

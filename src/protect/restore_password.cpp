@@ -5,7 +5,7 @@
 
 #include "common/text_trim.h"
 #include "protect/password_length.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "protect/password_fits.h"
 
 namespace quarvel {

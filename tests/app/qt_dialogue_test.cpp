@@ -27,7 +27,7 @@
 #include "app/last_folder.h"
 #include "app/qt_dialogue.h"
 #include "format/diced_set.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protect/new_password.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 namespace quarvel {
 namespace {

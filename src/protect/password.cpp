@@ -1,4 +1,4 @@
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 #include <array>
 #include <cstdint>
