@@ -5,6 +5,10 @@
 
 namespace quarvel {
 
+bool PasswordLengthFits(const std::string& password) {
+    return password.size() >= kShortestPassword && password.size() <= kLongestPassword;
+}
+
 const char* const kPasswordCharsetMessage =
     "The password may only hold characters of the Western European (Windows-1252) character set.";
 

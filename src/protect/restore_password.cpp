@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/text_trim.h"
-#include "protect/password_length.h"
 #include "protect/password.h"
 #include "protect/password_fits.h"
 
