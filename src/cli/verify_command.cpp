@@ -44,7 +44,7 @@ void ReportFailure(CliContext& context, const VerifyResult& result) {
         return;
     }
     context.ui.reportError(RestoredCorruptedMessage().text);
-    if (!result.damagedMember.empty()) context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");
+    if (!result.damagedMember.empty()) context.ui.reportError(DamagedMemberText(result.damagedMember) + ".");
 }
 
 }  // namespace

@@ -106,4 +106,6 @@ int32_t MemberDamagedByLength(const std::vector<int64_t>& lengths, int32_t total
     return last != rest ? count : 0;
 }
 
+std::string DamagedMemberText(const std::string& member) { return "Damaged diced file: \"" + member + "\""; }
+
 }  // namespace quarvel

@@ -37,4 +37,8 @@ std::vector<int64_t> MemberLengths(const std::string& base, int32_t count);
 // than the set's total size, and the last member the rest of it.
 int32_t MemberDamagedByLength(const std::vector<int64_t>& lengths, int32_t totalSize);
 
+// How every message names a member found damaged: Damaged diced file: "PATH". The caller ends the
+// sentence, with what shows the damage where it knows.
+std::string DamagedMemberText(const std::string& member);
+
 }  // namespace quarvel

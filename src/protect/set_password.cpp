@@ -21,7 +21,7 @@ std::optional<uint64_t> SealedPayloadBound(const JobState& state, UserDialogue& 
 }
 
 Message DamagedMemberMessage(const std::string& member) {
-    return Note("Damaged diced file: \"" + member + "\".\r\nIts length does not fit the set.", kRestoreFailureCaption,
+    return Note(DamagedMemberText(member) + ".\r\nIts length does not fit the set.", kRestoreFailureCaption,
                 MessageIcon::Warning);
 }
 
