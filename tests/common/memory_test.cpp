@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/transfer_memory.h"
+#include "common/memory.h"
 
 namespace quarvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/transfer_memory.h"
+#include "common/memory.h"
 
 #include <new>
 
