@@ -1,10 +1,15 @@
 #include "common/memory.h"
 
+#include <cstdint>
+#include <malloc.h>
 #include <new>
-
 #include <sys/mman.h>
+#include <unistd.h>
 
-#include "common/memory_prefault.h"
+// Linux 5.14 and later; older kernels refuse it, which costs one call.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 namespace quarvel {
 
@@ -40,5 +45,22 @@ void TransferMemory::release() {
     data_ = nullptr;
     size_ = 0;
 }
+
+void PrefaultForWriting(void* data, size_t length) {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    // Only the whole pages within the memory: the advice works on pages.
+    const uintptr_t first = (start + page - 1) / page * page;
+    const uintptr_t end = (start + length) / page * page;
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
+uint64_t PhysicalMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) : 0;
+}
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace quarvel

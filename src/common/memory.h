@@ -40,4 +40,16 @@ private:
     size_t size_ = 0;
 };
 
+// Asks the system to give the memory its pages now, in one call, instead of one page fault at a
+// time as it is first written: a job's transfer ring is written at once, and on a virtual machine
+// each fault costs far more than the page. A hint only; nothing is reported when it is not taken.
+void PrefaultForWriting(void* data, size_t length);
+
+// The machine's physical memory in bytes; 0 when the system does not say.
+uint64_t PhysicalMemory();
+
+// Gives the memory freed so far back to the system where the allocator kept it for later: a
+// job that lets many small buffers go before it takes large ones keeps its peak to the large.
+void ReturnFreedMemory();
+
 }  // namespace quarvel

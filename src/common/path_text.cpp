@@ -83,4 +83,13 @@ std::string ShortenPath(const std::string& path, int maxLength, PathRules rules)
     return path.substr(0, keep) + "..." + path.substr(lastSeparator);
 }
 
+std::string TrimControl(const std::string& text) {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
 }  // namespace quarvel

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/secure_random.h"
-#include "common/text_trim.h"
+#include "common/path_text.h"
 #include "protect/password.h"
 
 namespace quarvel {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "common/text_trim.h"
+#include "common/path_text.h"
 #include "protect/password.h"
 #include "protect/password_fits.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/free_memory.h"
+#include "common/memory.h"
 #include "common/job_cancel.h"
 #include "common/path_text.h"
 #include "format/diced_set.h"
