@@ -15,7 +15,7 @@
 #include "files/file_io.h"
 #include "common/memory.h"
 #include "common/read_ahead.h"
-#include "files/read_only_open.h"
+#include "files/disk_open.h"
 #include "protect/crc32.h"
 #include "protect/crc32_combine.h"
 

@@ -2,7 +2,7 @@
 
 #include "files/file_io.h"
 #include "protect/key_stream.h"
-#include "files/locked_file.h"
+#include "files/disk_open.h"
 #include "protect/scrambler.h"
 
 namespace quarvel {

@@ -7,7 +7,7 @@
 
 #include "files/file_descriptor.h"
 #include "files/file_io.h"
-#include "files/read_only_open.h"
+#include "files/disk_open.h"
 #include "protect/crc32.h"
 #include "protect/key_stream.h"
 #include "protect/payload_scrambler.h"
