@@ -17,7 +17,6 @@
 #include "common/read_ahead.h"
 #include "files/disk_open.h"
 #include "protect/crc32.h"
-#include "protect/crc32_combine.h"
 
 namespace quarvel {
 namespace {

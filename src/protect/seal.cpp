@@ -2,7 +2,7 @@
 
 #include "protect/crc32_file.h"
 #include "protect/file_passes.h"
-#include "protect/key_stream.h"
+#include "protect/scrambler.h"
 #include "files/disk_open.h"
 
 namespace quarvel {
