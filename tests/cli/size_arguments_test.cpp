@@ -1,4 +1,4 @@
-#include "cli/dice_size_arg.h"
+#include "cli/size_arguments.h"
 
 #include <gtest/gtest.h>
 
