@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/size_arguments.h"
-#include "cli/memory_size_arg.h"
 #include "cli/exit_status.h"
 
 namespace quarvel::cli {

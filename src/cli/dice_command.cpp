@@ -1,7 +1,7 @@
 #include <memory>
 #include <variant>
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/password_source.h"
@@ -9,7 +9,6 @@
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
 #include "cli/terminal_text.h"
-#include "common/path_text.h"
 #include "jobs/dice_engine.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "files/disk_file.h"
 #include "format/diced_set.h"
 

@@ -1,4 +1,4 @@
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/recovery_report.h"

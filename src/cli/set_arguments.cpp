@@ -1,6 +1,6 @@
 #include "cli/set_arguments.h"
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/password_source.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "cli/crc_text.h"
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/recovery_report.h"

@@ -1,6 +1,7 @@
 #include "common/path_text.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quarvel {
 
@@ -90,6 +91,10 @@ std::string TrimControl(const std::string& text) {
     while (first < last && isBlank(text[first])) ++first;
     while (last > first && isBlank(text[last - 1])) --last;
     return text.substr(first, last - first);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().string();
 }
 
 }  // namespace quarvel

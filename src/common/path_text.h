@@ -28,4 +28,7 @@ std::string ShortenPath(const std::string& path, int maxLength, PathRules rules 
 // Removes every leading and trailing character with a code from 0 to 32 (blanks and controls).
 std::string TrimControl(const std::string& text);
 
+// A path made absolute, so that the folder of a bare file name is the current folder.
+std::string AbsolutePath(const std::string& path);
+
 }  // namespace quarvel
