@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
