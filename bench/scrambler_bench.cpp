@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "protect/key_stream.h"
 #include "protect/scrambler.h"
 #include "protect/crc32.h"
 #include "protect/payload_scrambler.h"

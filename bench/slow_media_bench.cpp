@@ -22,7 +22,7 @@
 #include "format/job_state.h"
 #include "common/user_dialogue.h"
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/restore_engine.h"
 #include "jobs/dice_plan.h"

@@ -21,9 +21,9 @@
 #include "app/job_dialogue.h"
 #include "format/job_state.h"
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "jobs/restore_engine.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "support/set_fixture.h"
 #include "support/quiet_dialogue.h"
 

@@ -9,7 +9,7 @@
 
 #include <stdlib.h>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "fuzz_input.h"
 #include "recovery/recovery_creator.h"
 

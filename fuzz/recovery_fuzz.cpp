@@ -11,7 +11,7 @@
 
 #include <stdlib.h>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "fuzz_input.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_findings.h"

@@ -11,10 +11,9 @@
 #include <unistd.h>
 
 #include "format/job_state.h"
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "jobs/verify_set.h"
-#include "format/set_lengths.h"
 #include "fuzz_input.h"
 #include "support/quiet_dialogue.h"
 

@@ -15,7 +15,7 @@
 #include "app/form_font.h"
 #include "app/help_viewer.h"
 #include "format/job_state.h"
-#include "jobs/dice_sizes.h"
+#include "jobs/dice_plan.h"
 
 namespace quarvel {
 

@@ -16,14 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
 #include "jobs/dice_engine.h"
 #include "jobs/restore_engine.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "jobs/native_plan_environment.h"
 
 namespace quarvel {

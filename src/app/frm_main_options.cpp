@@ -11,12 +11,10 @@
 #include "app/frm_auto_pwrd.h"
 #include "app/frm_dice_size.h"
 #include "app/frm_main.h"
-#include "protect/auto_password.h"
-#include "common/command_boundary.h"
 #include "protect/new_password.h"
-#include "protect/password_text.h"
-#include "jobs/resize_plan.h"
-#include "jobs/dice_count.h"
+#include "common/command_boundary.h"
+#include "protect/password.h"
+#include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
 
 namespace quarvel {

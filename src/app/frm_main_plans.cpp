@@ -12,7 +12,7 @@
 #include "app/shown_plan.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
 

@@ -7,8 +7,7 @@
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
 #include "common/path_text.h"
-#include "jobs/folder_write_check.h"
-#include "jobs/target_space.h"
+#include "jobs/target_folder_check.h"
 #include "jobs/plan_texts.h"
 
 namespace quarvel {

@@ -1,14 +1,15 @@
 #include "app/help_viewer.h"
 
-#include "app/caption_width.h"
-
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "app/caption_width.h"
 
 namespace quarvel {
 
@@ -80,5 +81,17 @@ QString ApplicationHelpFile() { return HelpFile(); }
 void ShowHelpContents(QWidget* owner) { ShowHelp(owner, 0); }
 
 void ShowHelpTopic(QWidget* owner, int topic) { ShowHelp(owner, topic); }
+
+namespace {
+constexpr const char* kHelpFileName = "Quarvel.hlp";
+}
+
+QString HelpFileFor(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(kHelpFileName);
+    if (QFileInfo(beside).isFile()) return beside;
+    // The build passes the data folder as seen from the installed program's folder.
+    return QDir::cleanPath(folder.filePath(QStringLiteral(QUARVEL_DATA_FROM_BIN "/") + kHelpFileName));
+}
 
 }  // namespace quarvel

@@ -4,8 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/dice_size_arg.h"
-#include "cli/memory_size_arg.h"
+#include "cli/size_arguments.h"
 #include "cli/exit_status.h"
 
 namespace quarvel::cli {

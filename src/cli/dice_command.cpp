@@ -1,7 +1,7 @@
 #include <memory>
 #include <variant>
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/password_source.h"
@@ -9,9 +9,8 @@
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
 #include "cli/terminal_text.h"
-#include "common/path_text.h"
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 #include "jobs/dice_plan.h"

@@ -2,15 +2,14 @@
 #include <cstdint>
 
 #include "cli/crc_text.h"
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "format/diced_name.h"
-#include "format/diced_header_io.h"
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
+#include "format/diced_header.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 

@@ -8,7 +8,7 @@
 #include "cli/crc_text.h"
 #include "cli/recovery_report.h"
 #include "format/job_state.h"
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 
 namespace quarvel::cli {

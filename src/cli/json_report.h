@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "format/diced_header_record.h"
+#include "format/diced_header.h"
 #include "recovery/recovery_findings.h"
 
 namespace quarvel::cli {

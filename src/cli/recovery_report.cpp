@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "files/disk_file.h"
+#include "format/diced_set.h"
 
 namespace quarvel::cli {
 
@@ -29,7 +30,7 @@ std::string PieceLine(const recovery::PieceCheck& piece) {
             return "Missing diced file: " + quoted + ".";
         case PieceState::Damaged: {
             const auto good = std::count(piece.goodSlices.begin(), piece.goodSlices.end(), true);
-            return "Damaged diced file: " + quoted + " (" + std::to_string(good) + " of " + std::to_string(piece.slices) +
+            return DamagedMemberText(piece.path) + " (" + std::to_string(good) + " of " + std::to_string(piece.slices) +
                    " slices intact).";
         }
         case PieceState::Renamed: return "Diced file " + quoted + " found as \"" + piece.foundAt + "\".";

@@ -1,11 +1,11 @@
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
 #include "cli/terminal_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/recovery_file_io.h"
 #include "jobs/repair_and_check.h"
 

@@ -1,4 +1,4 @@
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/recovery_report.h"
@@ -6,7 +6,6 @@
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
 #include "cli/terminal_text.h"
-#include "common/path_text.h"
 #include "jobs/restore_engine.h"
 
 namespace quarvel::cli {

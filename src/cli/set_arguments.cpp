@@ -1,8 +1,8 @@
 #include "cli/set_arguments.h"
 
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/password_source.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 

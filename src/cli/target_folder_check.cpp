@@ -5,8 +5,7 @@
 
 #include "files/disk_space.h"
 #include "files/folder_access.h"
-#include "jobs/folder_write_check.h"
-#include "jobs/target_space.h"
+#include "jobs/target_folder_check.h"
 
 namespace quarvel::cli {
 

@@ -1,14 +1,14 @@
 #include <cstdint>
 
 #include "cli/crc_text.h"
-#include "cli/diced_set_path.h"
+#include "common/path_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/recovery_report.h"
 #include "cli/set_arguments.h"
 #include "cli/subcommands.h"
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "files/file_messages.h"
 #include "jobs/verify_set.h"
 
@@ -44,7 +44,7 @@ void ReportFailure(CliContext& context, const VerifyResult& result) {
         return;
     }
     context.ui.reportError(RestoredCorruptedMessage().text);
-    if (!result.damagedMember.empty()) context.ui.reportError("Damaged diced file: \"" + result.damagedMember + "\".");
+    if (!result.damagedMember.empty()) context.ui.reportError(DamagedMemberText(result.damagedMember) + ".");
 }
 
 }  // namespace

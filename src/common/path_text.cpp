@@ -1,6 +1,7 @@
 #include "common/path_text.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quarvel {
 
@@ -81,6 +82,19 @@ std::string ShortenPath(const std::string& path, int maxLength, PathRules rules)
     if (cut > separatorIndex) return "..." + name;  // a name this long leaves no room for any folder
     const size_t keep = OffsetOfCharacter(path, separatorIndex - cut);
     return path.substr(0, keep) + "..." + path.substr(lastSeparator);
+}
+
+std::string TrimControl(const std::string& text) {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().string();
 }
 
 }  // namespace quarvel

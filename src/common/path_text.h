@@ -25,4 +25,10 @@ std::string WithTrailingSeparator(const std::string& folder, PathRules rules = N
 // Fits a path into about maxLength characters for a label, keeping its beginning and file name.
 std::string ShortenPath(const std::string& path, int maxLength, PathRules rules = NativePaths());
 
+// Removes every leading and trailing character with a code from 0 to 32 (blanks and controls).
+std::string TrimControl(const std::string& text);
+
+// A path made absolute, so that the folder of a bare file name is the current folder.
+std::string AbsolutePath(const std::string& path);
+
 }  // namespace quarvel

@@ -6,7 +6,7 @@
 
 #include "files/file_descriptor.h"
 #include "files/file_io.h"
-#include "common/transfer_memory.h"
+#include "common/memory.h"
 
 namespace quarvel {
 

@@ -1,8 +1,8 @@
 #include "files/disk_open.h"
 
 #include <cerrno>
-
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,5 +70,22 @@ int OpenRegularFile(const std::string& name, OpenMode mode, int& error) {
 int SyncFileData(int descriptor) { return fdatasync(descriptor) == 0 ? 0 : errno; }
 
 void StartFileWriteback(int descriptor) { sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+int OpenForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+FileDescriptor OpenLockedFile(const std::string& name) {
+    FileDescriptor file(::open(name.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file.isOpen()) return file;
+
+    // The superuser may open a file without write permission; such a file stays untouched all the same.
+    struct stat status {};
+    constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (::fstat(file.get(), &status) != 0 || (status.st_mode & anyWrite) == 0) return FileDescriptor();
+
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return FileDescriptor();
+    return file;
+}
 
 }  // namespace quarvel

@@ -1,13 +1,12 @@
 #include "files/disk_open.h"
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <windows.h>
 
+#include "files/disk_file.h"
 #include "files/wide_path.h"
 #include "files/windows_file.h"
-#include "files/disk_file.h"
 
 namespace quarvel {
 
@@ -85,5 +84,17 @@ int SyncFileData(int descriptor) {
 
 // Windows has no call that starts the write-back without waiting for it.
 void StartFileWriteback(int) {}
+
+int OpenForReading(const std::string& path) {
+    return OpenWindowsFile(path, {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING}, _O_RDONLY);
+}
+
+// Share mode 0: while the file is open here, every other open of it fails, in this process and
+// in any other; one already open elsewhere makes this open fail.
+FileDescriptor OpenLockedFile(const std::string& name) {
+    const DWORD attributes = GetFileAttributesW(WidePath(name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) return FileDescriptor();
+    return FileDescriptor(OpenWindowsFile(name, {GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING}, _O_RDWR));
+}
 
 }  // namespace quarvel

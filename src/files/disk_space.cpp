@@ -6,7 +6,6 @@
 #include <sys/statvfs.h>
 
 #include "common/path_text.h"
-#include "common/text_trim.h"
 
 namespace quarvel {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "format/diced_header_record.h"
+#include "format/diced_header.h"
 
 namespace quarvel {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "common/path_text.h"
-#include "format/diced_header_io.h"
-#include "format/member_lookup.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 

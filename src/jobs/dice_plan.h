@@ -1,14 +1,34 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "format/job_state.h"
-#include "jobs/dice_count.h"
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
 
 namespace quarvel {
+
+// The free space a dice job needs: the whole number nearest to 1.2 x size.
+int64_t RequiredSpace(int32_t size);
+
+// How many diced files a source needs, and how many source bytes the last one carries
+// (0 standing for a full one).
+struct DiceCount {
+    int32_t count = 0;
+    int32_t lastSize = 0;
+};
+DiceCount CountDicedFiles(int32_t sourceSize, int32_t diceSize);
+
+constexpr int32_t kKilobyteStep = 32768;    // 32 KB
+constexpr int32_t kMegabyteStep = 1048576;  // 1 MB
+constexpr int32_t kLargestKilobyteSize = 31 * kKilobyteStep;
+
+// The 63 sizes a diced file may have: the default, 31 steps of 32 KB, 31 steps of 1 MB.
+std::array<int32_t, 63> AllDiceSizes();
+bool IsDiceSize(int64_t bytes);
 
 struct DicePlan {
     std::string sourceFile;
@@ -23,5 +43,8 @@ std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobS
                                                  const PlanEnvironment& env);
 // Puts an accepted plan into the job state.
 void CommitDicePlan(const DicePlan& plan, JobState& state);
+
+// A new dice size with a dice plan on show: the plan for it, or the refusal.
+std::variant<DiceCount, Refusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize);
 
 }  // namespace quarvel

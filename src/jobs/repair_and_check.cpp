@@ -1,7 +1,7 @@
 #include "jobs/repair_and_check.h"
 
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "files/partial_file.h"
 #include "jobs/verify_set.h"
 #include "recovery/recovery_file_io.h"

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "common/path_text.h"
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/done_report.h"
 #include "files/file_messages.h"
@@ -13,7 +13,6 @@
 #include "jobs/restore_flow.h"
 #include "jobs/restore_target.h"
 #include "jobs/set_join.h"
-#include "format/set_lengths.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {

@@ -3,7 +3,7 @@
 #include "common/path_text.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "format/set_check.h"
 #include "protect/restore_password.h"
 #include "protect/set_password.h"

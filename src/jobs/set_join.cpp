@@ -9,7 +9,7 @@
 #include "common/job_cancel.h"
 #include "common/read_ahead.h"
 
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/scrambler_slot.h"
 #include "protect/crc32.h"

@@ -1,9 +1,8 @@
 #include "jobs/verify_set.h"
 
-#include "format/member_lookup.h"
+#include "format/diced_set.h"
 #include "format/set_check.h"
 #include "jobs/set_join.h"
-#include "format/set_lengths.h"
 #include "protect/set_password.h"
 
 namespace quarvel {

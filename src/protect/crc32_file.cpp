@@ -13,11 +13,10 @@
 
 #include "files/file_descriptor.h"
 #include "files/file_io.h"
-#include "common/transfer_memory.h"
+#include "common/memory.h"
 #include "common/read_ahead.h"
-#include "files/read_only_open.h"
+#include "files/disk_open.h"
 #include "protect/crc32.h"
-#include "protect/crc32_combine.h"
 
 namespace quarvel {
 namespace {

@@ -1,9 +1,8 @@
 #include "protect/file_passes.h"
 
 #include "files/file_io.h"
-#include "protect/key_stream.h"
-#include "files/locked_file.h"
 #include "protect/scrambler.h"
+#include "files/disk_open.h"
 
 namespace quarvel {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "common/text_trim.h"
-#include "protect/password_length.h"
-#include "protect/password_text.h"
+#include "common/secure_random.h"
+#include "common/path_text.h"
+#include "protect/password.h"
 
 namespace quarvel {
 
@@ -26,6 +26,34 @@ NewPassword ChooseNewPassword(const std::string& typed) {
     if (bytes->size() > kLongestPassword)
         return Refused("Password must be less than " + std::to_string(kLongestPassword + 1) + " characters long.");
     return NewPassword{NewPasswordVerdict::Chosen, *bytes, ""};
+}
+
+namespace {
+
+constexpr int kLetters = 26;
+// The largest multiple of 26 a byte can hold; bytes from here up would make A to V more likely.
+constexpr int kFairBytes = 256 / kLetters * kLetters;  // 234
+
+char FairLetter(const RandomByteSource& nextByte) {
+    for (;;) {
+        const int byte = nextByte();
+        if (byte < kFairBytes) return static_cast<char>('A' + byte % kLetters);
+    }
+}
+
+}  // namespace
+
+std::string MakeAutoPassword(const RandomByteSource& nextByte) {
+    std::string password;
+    password.reserve(kAutoPasswordLength);
+    for (size_t position = 1; position <= kAutoPasswordLength; ++position)
+        password += position % 5 == 0 ? '-' : FairLetter(nextByte);
+    return password;
+}
+
+std::string MakeAutoPassword() {
+    SecureRandomBytes source;
+    return MakeAutoPassword([&source] { return source.next(); });
 }
 
 }  // namespace quarvel

@@ -7,9 +7,9 @@
 
 #include "files/file_descriptor.h"
 #include "files/file_io.h"
-#include "files/read_only_open.h"
+#include "files/disk_open.h"
 #include "protect/crc32.h"
-#include "protect/key_stream.h"
+#include "protect/scrambler.h"
 #include "protect/payload_scrambler.h"
 
 namespace quarvel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "protect/key_stream.h"
+#include "protect/scrambler.h"
 
 namespace quarvel {
 

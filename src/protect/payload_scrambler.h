@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "protect/crc32.h"
-#include "protect/crc32_combine.h"
 #include "protect/scramble_kernels.h"
 #include "protect/scrambler.h"
 

@@ -3,9 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/text_trim.h"
-#include "protect/password_length.h"
-#include "protect/password_text.h"
+#include "common/path_text.h"
+#include "protect/password.h"
 #include "protect/password_fits.h"
 
 namespace quarvel {

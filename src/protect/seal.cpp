@@ -2,8 +2,8 @@
 
 #include "protect/crc32_file.h"
 #include "protect/file_passes.h"
-#include "protect/key_stream.h"
-#include "files/locked_file.h"
+#include "protect/scrambler.h"
+#include "files/disk_open.h"
 
 namespace quarvel {
 

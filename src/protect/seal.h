@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "protect/key_stream.h"
+#include "protect/scrambler.h"
 
 namespace quarvel {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "files/file_messages.h"
-#include "format/member_lookup.h"
-#include "format/set_lengths.h"
+#include "format/diced_set.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {
@@ -22,7 +21,7 @@ std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& 
 }
 
 Message DamagedMemberMessage(const std::string& member) {
-    return Note("Damaged diced file: \"" + member + "\".\r\nIts length does not fit the set.", kRestoreFailureCaption,
+    return Note(DamagedMemberText(member) + ".\r\nIts length does not fit the set.", kRestoreFailureCaption,
                 MessageIcon::Warning);
 }
 

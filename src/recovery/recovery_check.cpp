@@ -9,7 +9,7 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/file_hashes.h"
 #include "recovery/md5_of_files.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "files/file_io.h"
-#include "files/read_only_open.h"
+#include "files/disk_open.h"
 #include "files/disk_file.h"
 
 namespace quarvel::recovery {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/free_memory.h"
+#include "common/memory.h"
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/partial_file.h"
 #include "recovery/par2_reader.h"
 #include "recovery/recovery_file_io.h"

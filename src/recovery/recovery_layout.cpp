@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/physical_memory.h"
+#include "common/memory.h"
 
 namespace quarvel::recovery {
 

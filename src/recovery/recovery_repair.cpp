@@ -7,7 +7,7 @@
 
 #include "common/job_cancel.h"
 #include "common/path_text.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/output_file.h"

@@ -4,8 +4,8 @@
 
 #include "format/job_state.h"
 #include "common/path_text.h"
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 
 namespace quarvel::recovery {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "format/diced_header_record.h"
+#include "format/diced_header.h"
 #include "recovery/par2_reader.h"
 #include "recovery/recovery_check.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/frm_auto_pwrd.h"
 #include "modal_answer.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

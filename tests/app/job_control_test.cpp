@@ -20,7 +20,7 @@
 
 #include "app/job_dialogue.h"
 #include "common/job_cancel.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
-#include "protect/password_text.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
+#include "protect/password.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/help_file_location.h"
 #include "app/help_viewer.h"
 #include "window_fixture.h"
 

@@ -26,8 +26,8 @@
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
 #include "app/qt_dialogue.h"
-#include "format/diced_name.h"
-#include "protect/password_text.h"
+#include "format/diced_set.h"
+#include "protect/password.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "app/job_dialogue.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/recovery_creator.h"
 #include "window_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "files/disk_file.h"
 #include "files/file_io.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "jobs/restore_engine.h"
 #include "recovery/recovery_creator.h"
 #include "support/seam_reset.h"

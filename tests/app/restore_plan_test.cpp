@@ -8,8 +8,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "format/diced_header_io.h"
-#include "format/diced_name.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
 #include "window_fixture.h"
 
 using namespace quarvel;

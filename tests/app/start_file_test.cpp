@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/help_file_location.h"
+#include "app/help_viewer.h"
 #include "app/start_command_line.h"
 #include "support/test_files.h"
 #include "window_fixture.h"

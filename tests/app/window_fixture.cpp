@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/dice_plan.h"
 #include "jobs/native_plan_environment.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "cli/cli_fixture.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 
 namespace quarvel::testing {
 namespace {

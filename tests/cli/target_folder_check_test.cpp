@@ -1,4 +1,4 @@
-#include "jobs/target_space.h"
+#include "jobs/target_folder_check.h"
 
 #include <gtest/gtest.h>
 

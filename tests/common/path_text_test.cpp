@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/path_text.h"
-#include "common/text_trim.h"
 
 namespace quarvel {
 namespace {

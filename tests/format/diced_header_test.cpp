@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "support/test_files.h"
 
 namespace quarvel {

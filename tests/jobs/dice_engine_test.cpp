@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/command_boundary.h"
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "support/set_fixture.h"
 #include "protect/crc32.h"
 #include "protect/crc32_file.h"

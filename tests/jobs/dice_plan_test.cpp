@@ -1,6 +1,5 @@
-#include "jobs/dice_count.h"
 #include "jobs/dice_plan.h"
-#include "jobs/folder_write_check.h"
+#include "jobs/target_folder_check.h"
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
 
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace quarvel {
 namespace {
@@ -218,6 +218,70 @@ TEST(FolderWriteRefusalTest, NamesTheFolderAndTheReason) {
     EXPECT_EQ(refused->text, "Can't write to folder: \"/usr/share\".\r\nPermission denied.");
     EXPECT_EQ(refused->caption, "Can't copy diced files.");
     EXPECT_EQ(FolderWriteRefusal("/home/user/Videos", env, kRestoreRefusalCaption), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quarvel
+
+namespace quarvel {
+namespace {
+
+TEST(ResizeDicePlanTest, RecomputesTheCountAndTheLastSize) {
+    struct Case {
+        int32_t source, size, count, last;
+    };
+    const Case cases[] = {
+        {10'000'000, 1'048'576, 10, 563'087},
+        {3 * 1'048'576 - 271, 1'048'576, 3, 0},        // a full last file
+        {99 * 32'768 - 271, 32'768, 99, 0},            // exactly at the limit
+        {2'147'483'647, 30 * 1'048'576, 69, 8'388'878},  // counted without wrapping
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        auto outcome = ResizeDicePlan(c.source, c.size);
+        ASSERT_TRUE(std::holds_alternative<DiceCount>(outcome));
+        EXPECT_EQ(std::get<DiceCount>(outcome).count, c.count);
+        EXPECT_EQ(std::get<DiceCount>(outcome).lastSize, c.last);
+    }
+}
+
+TEST(ResizeDicePlanTest, RefusesTooManyFilesAndASizeNotBelowTheSource) {
+    auto tooMany = ResizeDicePlan(10'000'000, 32'768);  // 306 diced files
+    ASSERT_TRUE(std::holds_alternative<Refusal>(tooMany));
+    EXPECT_EQ(std::get<Refusal>(tooMany).text,
+              "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.");
+    EXPECT_EQ(std::get<Refusal>(tooMany).caption, "Can't copy diced files.");
+
+    for (int32_t size : {2'097'152, 2'000'000}) {
+        SCOPED_TRACE(size);
+        auto tooBig = ResizeDicePlan(2'000'000, size);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(tooBig));
+        EXPECT_EQ(std::get<Refusal>(tooBig).text, "File is smaller than size of diced files.");
+        EXPECT_EQ(std::get<Refusal>(tooBig).caption, "No dice files needed.");
+    }
+}
+
+}  // namespace
+}  // namespace quarvel
+
+namespace quarvel {
+namespace {
+
+TEST(DiceSizesTest, SixtyThreeDistinctSizesInThreeRanges) {
+    const auto sizes = AllDiceSizes();
+    EXPECT_EQ(std::set<int32_t>(sizes.begin(), sizes.end()).size(), 63u);
+    EXPECT_EQ(sizes[0], 1'400'832);
+    EXPECT_EQ(sizes[1], 32'768);
+    EXPECT_EQ(sizes[31], 1'015'808);
+    EXPECT_EQ(sizes[32], 1'048'576);
+    EXPECT_EQ(sizes[62], 32'505'856);
+}
+
+TEST(DiceSizesTest, OnlyTheOfferedSizesCount) {
+    for (int64_t yes : {1'400'832LL, 32'768LL, 65'536LL, 1'015'808LL, 1'048'576LL, 5'242'880LL, 32'505'856LL})
+        EXPECT_TRUE(IsDiceSize(yes)) << yes;
+    for (int64_t no : {0LL, 271LL, 32'767LL, 32'769LL, 1'048'577LL, 1'400'000LL, 33'554'432LL, 4'294'967'296LL + 32'768})
+        EXPECT_FALSE(IsDiceSize(no)) << no;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "jobs/dice_engine.h"
-#include "format/diced_header_io.h"
+#include "format/diced_header.h"
 #include "files/partial_file.h"
 #include "format/written_set_observer.h"
 #include "support/file_safety_fixture.h"

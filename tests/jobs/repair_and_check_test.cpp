@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "common/command_boundary.h"
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "support/set_fixture.h"
 
 namespace quarvel {

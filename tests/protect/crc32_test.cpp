@@ -1,6 +1,5 @@
 #include "files/file_io.h"
 #include "protect/crc32.h"
-#include "protect/crc32_combine.h"
 #include "protect/crc32_file.h"
 #include "protect/crc32_paths.h"
 

@@ -6,9 +6,8 @@
 #include <random>
 
 #include "protect/crc32_paths.h"
-#include "protect/key_stream.h"
-#include "protect/scramble_kernels.h"
 #include "protect/scrambler.h"
+#include "protect/scramble_kernels.h"
 #include "support/test_files.h"
 
 namespace quarvel {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "protect/password_text.h"
+#include "protect/password.h"
 #include "protect/seal.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"

@@ -1,4 +1,4 @@
-#include "protect/key_stream.h"
+#include "protect/scrambler.h"
 #include "protect/password_fits.h"
 #include "protect/payload_scrambler.h"
 #include "protect/seal.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/par2_judge.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"

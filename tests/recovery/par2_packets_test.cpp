@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "recovery/par2_packets.h"
 #include "recovery/par2_reader.h"
 #include "recovery/recovery_creator.h"

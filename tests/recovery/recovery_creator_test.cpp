@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/output_file.h"
 #include "recovery/par2_reader.h"

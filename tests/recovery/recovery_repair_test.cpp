@@ -6,7 +6,7 @@
 #include <map>
 
 #include "common/job_cancel.h"
-#include "format/diced_name.h"
+#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"

@@ -6,8 +6,8 @@
 
 #include "format/job_state.h"
 #include "jobs/dice_engine.h"
-#include "format/diced_name.h"
-#include "jobs/dice_count.h"
+#include "format/diced_set.h"
+#include "jobs/dice_plan.h"
 #include "support/platform_files.h"
 #include "support/scripted_dialogue.h"
 #include "support/test_files.h"
