@@ -56,7 +56,7 @@ void TFrmMain::TakeFile(const QString& path) {
     const bool diced = IsDicedFileName(absolute);
     if (!file.isFile()) {
         RunCommand(Ui(), [this, &absolute, diced] {
-            Ui().showNote(MissingFileMessage(absolute.toStdString(), diced ? kRestoreRefusalCaption : kDiceRefusalCaption));
+            Ui().showRefusal(MissingFileMessage(absolute.toStdString(), diced ? kRestoreRefusalCaption : kDiceRefusalCaption));
         });
         return;
     }

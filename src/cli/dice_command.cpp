@@ -29,12 +29,12 @@ bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
     const std::string source = AbsolutePath(line.file);
     const Entry entry = LookAt(source);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showNote(MissingFileMessage(source, kDiceRefusalCaption));
+        context.ui.showRefusal(MissingFileMessage(source, kDiceRefusalCaption));
         return false;
     }
     // A link, a FIFO or a device is never read as a source.
     if (const int refusal = entry.refusal(); refusal != 0) {
-        context.ui.showNote(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
+        context.ui.showRefusal(CantReadMessage(source, refusal, kDiceRefusalCaption, MessageIcon::Information));
         return false;
     }
     const std::variant<DicePlan, Refusal> planned = MakeDicePlan(source, state, NativePlanEnvironment());

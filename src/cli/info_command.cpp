@@ -50,25 +50,25 @@ void PrintMembers(const std::string& base, int32_t fileCount, std::ostream& out)
 int RunInfo(const CommandLine& line, CliContext& context) {
     const std::string named = AbsolutePath(line.file);
     if (LookAt(named).kind == EntryKind::Missing) {
-        context.ui.showNote(MissingFileMessage(named, kRestoreRefusalCaption));
+        context.ui.showRefusal(MissingFileMessage(named, kRestoreRefusalCaption));
         return kExitFailed;
     }
     const std::string base = DicedBaseOf(named);
     const std::string first = FindDicedMember(base, 1);
     const Entry entry = LookAt(first);
     if (entry.kind == EntryKind::Missing) {
-        context.ui.showNote(MissingFileMessage(first, kRestoreRefusalCaption));
+        context.ui.showRefusal(MissingFileMessage(first, kRestoreRefusalCaption));
         return kExitFailed;
     }
     DicedHeader header;
     int readError = entry.refusal();
     const bool ours = readError == 0 && ReadDicedHeader(first, header, &readError);
     if (readError != 0) {
-        context.ui.showNote(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
+        context.ui.showRefusal(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
         return kExitFailed;
     }
     if (!ours) {
-        context.ui.showNote(NotDicedFileMessage());
+        context.ui.showRefusal(NotDicedFileMessage());
         return kExitFailed;
     }
     if (line.json) {

@@ -22,7 +22,7 @@ bool TakeDicedSet(const CommandLine& line, ConsoleDialogue& ui, JobState& state,
     const std::string named = AbsolutePath(line.file);
     // Only the name matters here; what the set's members are is the set check's business.
     if (LookAt(named).kind == EntryKind::Missing) {
-        ui.showNote(MissingFileMessage(named, kRestoreRefusalCaption));
+        ui.showRefusal(MissingFileMessage(named, kRestoreRefusalCaption));
         return false;
     }
     state.DicedBase = DicedBaseOf(named);

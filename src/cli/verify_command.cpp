@@ -39,7 +39,7 @@ int ReportDamage(const CommandLine& line, CliContext& context, const std::string
 
 void ReportFailure(CliContext& context, const VerifyResult& result) {
     if (result.readError != 0) {
-        context.ui.showNote(
+        context.ui.showRefusal(
             CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
         return;
     }

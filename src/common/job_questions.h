@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/message.h"
+#include "common/refusal.h"
 
 namespace quarvel {
 
@@ -25,6 +26,7 @@ public:
 
     // A result, refusal or failure: OK only.
     virtual void showNote(const Message& note) = 0;
+    void showRefusal(const Refusal& refusal) { showNote(refusal.note()); }
     // A job succeeded: open its target folder?
     virtual bool askOpenTargetFolder(const Message& question) = 0;
     // Shows the folder in the file manager; false when the desktop could not open it.

@@ -11,29 +11,29 @@ const char* const kRestoreFailureCaption = "Error";
 
 namespace {
 
-Message FileMessage(const std::string& verb, const std::string& path, int error, const std::string& caption,
+Refusal FileMessage(const std::string& verb, const std::string& path, int error, const std::string& caption,
                     MessageIcon icon) {
-    return Note(verb + " \"" + path + "\": " + FileErrorText(error) + ".", caption, icon);
+    return Refusal{verb + " \"" + path + "\": " + FileErrorText(error) + ".", caption, icon};
 }
 
 }  // namespace
 
-Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
+Refusal CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
     return FileMessage("Can't read", path, error, caption, icon);
 }
 
-Message MissingFileMessage(const std::string& path, const std::string& caption) {
-    return Note("Can't find file: \"" + path + "\".", caption);
+Refusal MissingFileMessage(const std::string& path, const std::string& caption) {
+    return Refusal{"Can't find file: \"" + path + "\".", caption};
 }
 
-Message NotDicedFileMessage() { return Note("Not a Quarvel File.", "Wrong File Format"); }
+Refusal NotDicedFileMessage() { return Refusal{"Not a Quarvel File.", "Wrong File Format"}; }
 
-Message RestoredCorruptedMessage() {
-    return Note("Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.",
-                kRestoreFailureCaption, MessageIcon::Warning);
+Refusal RestoredCorruptedMessage() {
+    return Refusal{"Warning!\r\nRestored file is corrupted.You may wish to try restoring file again.",
+                   kRestoreFailureCaption, MessageIcon::Warning};
 }
 
-Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
+Refusal CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
     return FileMessage("Can't write", path, error, caption, icon);
 }
 

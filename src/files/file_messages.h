@@ -1,22 +1,23 @@
 #pragma once
 #include <string>
 
-#include "common/user_dialogue.h"
+#include "common/refusal.h"
 
 namespace quarvel {
 
-// A file a job could not read or write, named with the reason (FileErrorText of the error):
+// What stops a job at a file, as the note it shows. A file a job could not read or write, named
+// with the reason (FileErrorText of the error):
 // Can't write "/media/usb/x.bin-03.qvl": No space left on device.
 // The caption and icon are those of the job's own failure messages.
-Message CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
-Message CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
+Refusal CantReadMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
+Refusal CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon);
 
 // Can't find file: "/d/x-02.qvl".
-Message MissingFileMessage(const std::string& path, const std::string& caption);
+Refusal MissingFileMessage(const std::string& path, const std::string& caption);
 // A file whose header is not that of a diced file 1.
-Message NotDicedFileMessage();
+Refusal NotDicedFileMessage();
 // A restore (or a check of one) whose result failed its size or CRC-32 check.
-Message RestoredCorruptedMessage();
+Refusal RestoredCorruptedMessage();
 
 // The captions and icons of the engines' messages: a refusal before anything is written, and a
 // job that failed on its way.

@@ -12,17 +12,17 @@ namespace quarvel {
 
 namespace {
 
-Message Unreadable(const std::string& name, int error) {
+Refusal Unreadable(const std::string& name, int error) {
     return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
 }
 
-Message NoRestoredName(const std::string& first) {
-    return Note("No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption);
+Refusal NoRestoredName(const std::string& first) {
+    return Refusal{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption};
 }
 
 // Why a member cannot take part: missing, or anything but a regular file (a link, a FIFO, a
 // folder), which is never opened. Nothing when it is a regular file.
-std::optional<Message> MemberRefusal(const std::string& name) {
+std::optional<Refusal> MemberRefusal(const std::string& name) {
     const Entry entry = LookAt(name);
     if (entry.kind == EntryKind::Missing) return MissingFileMessage(name, kRestoreRefusalCaption);
     if (const int refusal = entry.refusal(); refusal != 0) return Unreadable(name, refusal);
@@ -33,28 +33,28 @@ std::optional<Message> MemberRefusal(const std::string& name) {
 
 bool CheckDicedSet(JobState& state, JobQuestions& ui) {
     const std::string first = FindDicedMember(state.DicedBase, 1);
-    if (const std::optional<Message> refusal = MemberRefusal(first)) {
-        ui.showNote(*refusal);
+    if (const std::optional<Refusal> refusal = MemberRefusal(first)) {
+        ui.showRefusal(*refusal);
         return false;
     }
     int readError = 0;
     const bool ours = ReadDicedHeader(first, state.Header, &readError);
     if (readError != 0) {
-        ui.showNote(Unreadable(first, readError));
+        ui.showRefusal(Unreadable(first, readError));
         return false;
     }
     if (!ours) {
-        ui.showNote(NotDicedFileMessage());
+        ui.showRefusal(NotDicedFileMessage());
         return false;
     }
     // A set named "-01.qvl" would restore into a file without a name.
     if (FileNamePart(state.DicedBase).empty()) {
-        ui.showNote(NoRestoredName(first));
+        ui.showRefusal(NoRestoredName(first));
         return false;
     }
     for (int64_t k = 2; k <= state.Header.FileCount; ++k) {
-        if (const std::optional<Message> refusal = MemberRefusal(FindDicedMember(state.DicedBase, static_cast<int>(k)))) {
-            ui.showNote(*refusal);
+        if (const std::optional<Refusal> refusal = MemberRefusal(FindDicedMember(state.DicedBase, static_cast<int>(k)))) {
+            ui.showRefusal(*refusal);
             return false;
         }
     }

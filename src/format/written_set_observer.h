@@ -21,7 +21,7 @@ public:
     // The set is complete under its names. What to tell the user when the
     // observer's own work failed, having removed what it wrote; the job then
     // removes the set too, as a cancel would.
-    virtual std::optional<Message> setWritten() = 0;
+    virtual std::optional<Refusal> setWritten() = 0;
     // The wait text while setWritten works; empty: the job's own stays.
     virtual std::string waitText() const { return {}; }
     // The job was cancelled (or the observer failed) after the set was written, and the set is

@@ -26,31 +26,31 @@ namespace quarvel {
 
 namespace {
 
-const Message kNoPasswordChosen = Note("Choose a password before dicing with \"Include Password\" ticked.", "Password");
-const Message kDicedIncorrectly =
-    Note("Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption, MessageIcon::Error);
+const Refusal kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password"};
+const Refusal kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
+                                 MessageIcon::Error};
 
-Message SourceChanged(const std::string& source) {
-    return Note("File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
-                kDiceFailureCaption, MessageIcon::Error);
+Refusal SourceChanged(const std::string& source) {
+    return Refusal{"File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
+                   kDiceFailureCaption, MessageIcon::Error};
 }
 
-Message IsTheSource(const std::string& path) {
-    return Note("Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption);
+Refusal IsTheSource(const std::string& path) {
+    return Refusal{"Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption};
 }
 
-Message CantWriteDiced(const std::string& path, int error) {
+Refusal CantWriteDiced(const std::string& path, int error) {
     return CantWriteMessage(path, error, kDiceFailureCaption, MessageIcon::Error);
 }
 
 // How a dice ended, and what to tell the user when it did not succeed.
 struct DiceEnd {
     JobOutcome outcome = JobOutcome::Done;
-    std::optional<Message> message;
+    std::optional<Refusal> message;
 };
 
-DiceEnd Failure(const Message& message) { return DiceEnd{JobOutcome::Failed, message}; }
-DiceEnd Refusal(const Message& message) { return DiceEnd{JobOutcome::Refused, message}; }
+DiceEnd Failure(const Refusal& message) { return DiceEnd{JobOutcome::Failed, message}; }
+DiceEnd Refused(const Refusal& message) { return DiceEnd{JobOutcome::Refused, message}; }
 
 // One dicing job: the open source, the diced files being written (under temporary names until
 // the whole set is good), the source read ahead into the block on a thread of its own, the CRC-32
@@ -143,7 +143,7 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
 
 // Refuses, before anything is written, a diced name taken by anything but a regular file (a
 // link, a FIFO, a folder is never opened) or by the source itself (under another name).
-std::optional<Message> RefuseTakenNames(const DiceJob& job) {
+std::optional<Refusal> RefuseTakenNames(const DiceJob& job) {
     for (int k = 1; k <= job.state.DicedCount; ++k) {
         const std::string path = job.dicedPath(k);
         const Entry entry = LookAt(path);
@@ -249,7 +249,7 @@ DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
         // The observer's work failed, or a cancel came while it worked on the set: the set goes
         // as well, as it would have gone had the trouble come while it was written. A set
         // without the work asked for is not what the user asked for.
-        const std::optional<Message> trouble = observer->setWritten();
+        const std::optional<Refusal> trouble = observer->setWritten();
         if (trouble || JobCancelRequested()) {
             observer->setDropped();
             RemoveCommittedSet(job);
@@ -275,10 +275,10 @@ DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sour
     DiceJob job{state, ui, sourceFile, folder, password, observer, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {},
                 {}};
     if (!job.source.valid() && job.source.error() != ENOENT)
-        return Refusal(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
+        return Refused(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
     if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return Failure(kDicedIncorrectly);
     job.stamp = SourceStamp::Of(job.source);
-    if (std::optional<Message> refusal = RefuseTakenNames(job)) return Refusal(*refusal);
+    if (std::optional<Refusal> refusal = RefuseTakenNames(job)) return Refused(*refusal);
 
     const DiceEnd end = WriteAndCommit(job, wait);
     // A cancelled job drops its files without waiting for the device (files/partial_file.h).
@@ -292,14 +292,14 @@ DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sour
 JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
     const std::string& password = state.CurrentPassword;
     if (state.IncludePassword && password.empty()) {
-        ui.showNote(kNoPasswordChosen);
+        ui.showRefusal(kNoPasswordChosen);
         return JobOutcome::Refused;
     }
     ProgressReset progressReset(ui);
     const std::string folder = WithTrailingSeparator(state.TargetFolder);
     const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password, observer);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
-    if (end.message) ui.showNote(*end.message);
+    if (end.message) ui.showRefusal(*end.message);
     return end.outcome;
 }
 

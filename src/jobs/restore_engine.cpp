@@ -19,17 +19,17 @@ namespace quarvel {
 
 namespace {
 
-Message CantWriteRestored(const std::string& path, int error) {
+Refusal CantWriteRestored(const std::string& path, int error) {
     return CantWriteMessage(path, error, kRestoreFailureCaption, MessageIcon::Warning);
 }
 
 // How a restore's join ended, and what to tell the user when it did not succeed.
 struct JoinEnd {
     JobOutcome outcome = JobOutcome::Done;
-    std::optional<Message> message;
+    std::optional<Refusal> message;
 };
 
-JoinEnd Failure(const Message& message) { return JoinEnd{JobOutcome::Failed, message}; }
+JoinEnd Failure(const Refusal& message) { return JoinEnd{JobOutcome::Failed, message}; }
 
 // Joins the set into restoredPath under the busy cursor and the wait text.
 JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
@@ -76,7 +76,7 @@ JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const Settled
     ProgressReset progressReset(ui);
     const JoinEnd end = JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(settled.targetFolder));
-    if (end.message) ui.showNote(*end.message);
+    if (end.message) ui.showRefusal(*end.message);
     return end.outcome;
 }
 

@@ -41,7 +41,7 @@ std::vector<std::string> CheckedPieces(const recovery::SetCheck& check) {
 
 // Why the restored name cannot be written, when what stands there is not a regular file (a link,
 // a FIFO, a folder): such an entry is never opened, nor replaced.
-std::optional<Message> TargetRefusal(const std::string& restoredPath, bool& replacing) {
+std::optional<Refusal> TargetRefusal(const std::string& restoredPath, bool& replacing) {
     const Entry entry = LookAt(restoredPath);
     replacing = entry.kind == EntryKind::Regular;
     if (const int refusal = entry.refusal(); refusal != 0)
@@ -87,8 +87,8 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
     settled.targetFolder = targetFolder;
     settled.restoredPath = WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
     settled.password = given.password;
-    if (const std::optional<Message> refusal = TargetRefusal(settled.restoredPath, settled.replacing)) {
-        ui.showNote(*refusal);
+    if (const std::optional<Refusal> refusal = TargetRefusal(settled.restoredPath, settled.replacing)) {
+        ui.showRefusal(*refusal);
         return JobOutcome::Refused;
     }
     if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))

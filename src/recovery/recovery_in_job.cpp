@@ -43,7 +43,7 @@ void RecoveryInJob::payloadWritten(int32_t number, const uint8_t* data, size_t l
     hashes_->feed(static_cast<size_t>(number - 1), data, length);
 }
 
-std::optional<Message> RecoveryInJob::setWritten() {
+std::optional<Refusal> RecoveryInJob::setWritten() {
     try {
         if (hashes_) {
             const std::vector<std::optional<FileHashes>> known = hashes_->finish();
@@ -57,9 +57,9 @@ std::optional<Message> RecoveryInJob::setWritten() {
     } catch (const RecoveryCancelled&) {
         return std::nullopt;  // the dice job sees the cancel and removes the set
     } catch (const std::exception& error) {
-        return Note(std::string("The recovery data could not be written: ") + error.what() +
-                        "\r\nThe diced files were removed as well: nothing was kept.",
-                    "Recovery Data", MessageIcon::Warning);
+        return Refusal{std::string("The recovery data could not be written: ") + error.what() +
+                           "\r\nThe diced files were removed as well: nothing was kept.",
+                       "Recovery Data", MessageIcon::Warning};
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
     void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
     // Writes the recovery files; a message naming the trouble when it could not.
-    std::optional<Message> setWritten() override;
+    std::optional<Refusal> setWritten() override;
     std::string waitText() const override;
     // Removes the recovery files written.
     void setDropped() override;

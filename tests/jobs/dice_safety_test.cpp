@@ -221,7 +221,7 @@ TEST(DiceSafetyTest, ACancelBeforeTheFlushesFlushesNothingAndLeavesNothing) {
         void payloadWritten(int32_t number, const uint8_t*, size_t) override {
             if (number == 6) RequestJobCancel(SIGTERM);
         }
-        std::optional<Message> setWritten() override { return std::nullopt; }
+        std::optional<Refusal> setWritten() override { return std::nullopt; }
         void setDropped() override {}
     } observer;
     JobState state = testing::PlanFor(files.source, static_cast<int32_t>(files.data.size()), files.setFolder);

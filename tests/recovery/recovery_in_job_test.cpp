@@ -149,9 +149,9 @@ TEST(RecoveryInJob, RecoveryDataOfOtherFilesAtTheSetsNamesStays) {
 class CancellingRecovery : public RecoveryInJob {
 public:
     CancellingRecovery(RecoveryPlan plan, bool afterThePass) : RecoveryInJob(std::move(plan)), after_(afterThePass) {}
-    std::optional<Message> setWritten() override {
+    std::optional<Refusal> setWritten() override {
         if (!after_) RequestJobCancel(0);
-        std::optional<Message> trouble = RecoveryInJob::setWritten();
+        std::optional<Refusal> trouble = RecoveryInJob::setWritten();
         if (after_) RequestJobCancel(0);
         return trouble;
     }
