@@ -1,8 +1,8 @@
 #include "jobs/repair_and_check.h"
 
-#include "format/diced_header.h"
 #include "format/diced_set.h"
 #include "files/partial_file.h"
+#include "format/set_check.h"
 #include "jobs/verify_set.h"
 #include "recovery/recovery_file_io.h"
 
@@ -10,12 +10,11 @@ namespace quarvel::recovery {
 
 RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
                                 const std::optional<std::string>& password) {
-    DicedHeader header;
-    if (!password && ReadDicedHeader(MakeDicedName(dicedBase, 1), header) && header.HasPassword != 0)
-        return RebuiltSetCheck::LeftToRestore;
     JobState rebuiltSet;
     rebuiltSet.DicedBase = dicedBase;
-    switch (VerifySet(rebuiltSet, ui, password).outcome) {
+    if (!CheckDicedSet(rebuiltSet, ui)) return RebuiltSetCheck::NotMade;
+    if (!password && rebuiltSet.Header.HasPassword != 0) return RebuiltSetCheck::LeftToRestore;
+    switch (VerifyCheckedSet(rebuiltSet, ui, password).outcome) {
         case JobOutcome::Done: return RebuiltSetCheck::Passed;
         case JobOutcome::Failed: return RebuiltSetCheck::Failed;
         default: return RebuiltSetCheck::NotMade;

@@ -8,8 +8,12 @@
 namespace quarvel {
 
 VerifyResult VerifySet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword) {
+    if (!CheckDicedSet(state, ui)) return VerifyResult{};
+    return VerifyCheckedSet(state, ui, givenPassword);
+}
+
+VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword) {
     VerifyResult result;
-    if (!CheckDicedSet(state, ui)) return result;
     const std::optional<std::string> password = TakeSetPassword(state, ui, givenPassword);
     if (!password) return result;
 

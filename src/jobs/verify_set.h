@@ -18,5 +18,7 @@ struct VerifyResult {
     int readError = 0;
 };
 VerifyResult VerifySet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword = {});
+// The same for a set that has passed the set check (CheckDicedSet) already.
+VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword);
 
 }  // namespace quarvel

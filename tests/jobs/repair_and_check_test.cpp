@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 
+#include "files/disk_file.h"
+#include "files/file_io.h"
 #include "format/diced_set.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
@@ -128,6 +133,39 @@ TEST(CheckRebuiltSet, WhatCannotBeJudgedIsNotMade) {
         SCOPED_TRACE(k.name);
         testing::ScriptedDialogue ui;
         EXPECT_EQ(CheckRebuiltSet(k.base, ui, k.password), k.check);
+    }
+}
+
+// The bytes every read asked for, by the file read (its volume and number).
+std::mutex gReadsLock;
+std::map<std::pair<uint64_t, uint64_t>, uint64_t> gReads;
+
+void CountRead(int descriptor, size_t count) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return;
+    const std::lock_guard<std::mutex> lock(gReadsLock);
+    gReads[{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)}] += count;
+}
+
+// The check of a rebuilt set reads each diced file once, its header included: what the set check
+// read is not read again by the check that follows it.
+TEST(CheckRebuiltSet, ReadsEachDicedFileOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "files are told apart by their inode numbers";
+#endif
+    testing::SourceAndSet set(3 * testing::kSmallDice + 100);
+    set.dice();
+    testing::SeamReset reset;
+    gReads.clear();
+    WatchReadsForTesting(&CountRead);
+    testing::ScriptedDialogue ui;
+    EXPECT_EQ(CheckRebuiltSet(set.base(), ui, std::nullopt), RebuiltSetCheck::Passed);
+    WatchReadsForTesting(nullptr);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const Entry member = LookAt(set.member(k));
+        const uint64_t read = gReads[{member.device, member.inode}];
+        EXPECT_EQ(read, static_cast<uint64_t>(member.size));
     }
 }
 
