@@ -11,15 +11,57 @@ constexpr size_t kTotalCrcAt = 12;
 constexpr size_t kFormatMarkAt = 16;
 constexpr size_t kHasPasswordAt = 27;
 constexpr size_t kPasswordCheckAt = 28;
+// A large set's extension, in bytes every small set leaves zero.
+constexpr size_t kLargeSizeAt = 32;
+constexpr size_t kLargeDiceSizeAt = 40;
+constexpr size_t kLargeCheckAt = 48;
 
-void PutUint32(DicedHeaderBytes& bytes, size_t at, uint32_t value) {
-    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+constexpr char kSmallMark = '1';
+constexpr char kLargeMark = '2';
+constexpr int64_t kSmallestDiceSize = 32768;
+
+void PutUint(DicedHeaderBytes& bytes, size_t at, uint64_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-uint32_t GetUint32(const DicedHeaderBytes& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+uint64_t GetUint(const DicedHeaderBytes& bytes, size_t at, size_t width) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i) value |= static_cast<uint64_t>(bytes[at + i]) << (8 * i);
     return value;
+}
+
+uint32_t GetUint32(const DicedHeaderBytes& bytes, size_t at) { return static_cast<uint32_t>(GetUint(bytes, at, 4)); }
+
+// The standard CRC-32 of the extension's 16 bytes. The format room sits below the checksums'
+// own (protect/crc32.h, tested against this); for 16 bytes the bitwise form is enough.
+uint32_t ExtensionCrc(const DicedHeaderBytes& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t at = kLargeSizeAt; at < kLargeCheckAt; ++at) {
+        crc ^= bytes[at];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+DicedHeaderBytes Padded(const uint8_t* data, size_t count) {
+    DicedHeaderBytes bytes{};
+    for (size_t i = 0; i < count && i < bytes.size(); ++i) bytes[i] = data[i];
+    return bytes;
+}
+
+bool HasSignature(const DicedHeader& header) {
+    return header.Signature[0] == 'Q' && header.Signature[1] == 'V' && header.Signature[2] == 'L' &&
+           static_cast<uint8_t>(header.FormatMark[0]) == 0x66;
+}
+
+// What a large set's extension must hold to be believed: a size no small set could have, and a
+// dice size that cuts it into more than one diced file.
+bool ExtensionHolds(const DicedHeaderBytes& bytes) {
+    const uint64_t size = GetUint(bytes, kLargeSizeAt, 8);
+    const uint64_t diceSize = GetUint(bytes, kLargeDiceSizeAt, 8);
+    return GetUint32(bytes, kLargeCheckAt) == ExtensionCrc(bytes) && size >= static_cast<uint64_t>(kLargeSetSize) &&
+           size <= static_cast<uint64_t>(INT64_MAX) && diceSize >= static_cast<uint64_t>(kSmallestDiceSize) &&
+           diceSize < size;
 }
 
 }  // namespace
@@ -27,40 +69,60 @@ uint32_t GetUint32(const DicedHeaderBytes& bytes, size_t at) {
 DicedHeaderBytes EncodeDicedHeader(const DicedHeader& header) {
     DicedHeaderBytes bytes{};  // bytes the format leaves unassigned are written as zero
     for (size_t i = 0; i < header.Signature.size(); ++i) bytes[kSignatureAt + i] = static_cast<uint8_t>(header.Signature[i]);
-    PutUint32(bytes, kFileCountAt, static_cast<uint32_t>(header.FileCount));
-    PutUint32(bytes, kTotalSizeAt, static_cast<uint32_t>(header.TotalSize));
-    PutUint32(bytes, kTotalCrcAt, header.TotalCrc);
+    PutUint(bytes, kFileCountAt, static_cast<uint32_t>(header.FileCount), 4);
+    PutUint(bytes, kTotalCrcAt, header.TotalCrc, 4);
     for (size_t i = 0; i < header.FormatMark.size(); ++i) bytes[kFormatMarkAt + i] = static_cast<uint8_t>(header.FormatMark[i]);
     bytes[kHasPasswordAt] = header.HasPassword;
-    PutUint32(bytes, kPasswordCheckAt, header.PasswordCheck);
+    PutUint(bytes, kPasswordCheckAt, header.PasswordCheck, 4);
+    if (IsLargeSet(header)) {
+        PutUint(bytes, kTotalSizeAt, 0xFFFFFFFFu, 4);  // no reader can take -1 for a size
+        PutUint(bytes, kLargeSizeAt, static_cast<uint64_t>(header.TotalSize), 8);
+        PutUint(bytes, kLargeDiceSizeAt, static_cast<uint64_t>(header.DiceSize), 8);
+        PutUint(bytes, kLargeCheckAt, ExtensionCrc(bytes), 4);
+    } else {
+        PutUint(bytes, kTotalSizeAt, static_cast<uint32_t>(header.TotalSize), 4);
+    }
     return bytes;
 }
 
 DicedHeader DecodeDicedHeader(const uint8_t* data, size_t count) {
-    DicedHeaderBytes bytes{};
-    for (size_t i = 0; i < count && i < bytes.size(); ++i) bytes[i] = data[i];
+    const DicedHeaderBytes bytes = Padded(data, count);
     DicedHeader header;
     for (size_t i = 0; i < header.Signature.size(); ++i) header.Signature[i] = static_cast<char>(bytes[kSignatureAt + i]);
     header.FileCount = static_cast<int32_t>(GetUint32(bytes, kFileCountAt));
-    header.TotalSize = static_cast<int32_t>(GetUint32(bytes, kTotalSizeAt));
     header.TotalCrc = GetUint32(bytes, kTotalCrcAt);
     for (size_t i = 0; i < header.FormatMark.size(); ++i) header.FormatMark[i] = static_cast<char>(bytes[kFormatMarkAt + i]);
     header.HasPassword = bytes[kHasPasswordAt];
     header.PasswordCheck = GetUint32(bytes, kPasswordCheckAt);
+    if (IsLargeSet(header)) {
+        header.TotalSize = static_cast<int64_t>(GetUint(bytes, kLargeSizeAt, 8));
+        header.DiceSize = static_cast<int64_t>(GetUint(bytes, kLargeDiceSizeAt, 8));
+    } else {
+        header.TotalSize = static_cast<int32_t>(GetUint32(bytes, kTotalSizeAt));
+    }
     return header;
 }
 
-bool IsDicedFileOne(const DicedHeader& header) {
-    return header.Signature[0] == 'Q' && header.Signature[1] == 'V' && header.Signature[2] == 'L' &&
-           static_cast<uint8_t>(header.FormatMark[0]) == 0x66 && static_cast<uint8_t>(header.FormatMark[1]) == 0x31;
+bool HasSmallSetMark(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kSmallMark; }
+
+bool IsLargeSet(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kLargeMark; }
+
+HeaderVerdict JudgeDicedHeader(const uint8_t* data, size_t count) {
+    const DicedHeaderBytes bytes = Padded(data, count);
+    const DicedHeader header = DecodeDicedHeader(bytes.data(), bytes.size());
+    if (HasSmallSetMark(header)) return HeaderVerdict::DicedFileOne;
+    if (!IsLargeSet(header)) return HeaderVerdict::NotDicedFileOne;
+    return ExtensionHolds(bytes) ? HeaderVerdict::DicedFileOne : HeaderVerdict::Damaged;
 }
 
 bool WriteDicedHeader(DiskFile& file, DicedHeader& header, const HeaderPlan& plan) {
+    const bool large = plan.TotalSize >= kLargeSetSize;
     header.Signature = {'Q', 'V', 'L'};
     header.FileCount = plan.FileCount;
     header.TotalSize = plan.TotalSize;
+    header.DiceSize = large ? plan.DiceSize : 0;
     header.HasPassword = plan.HasPassword ? 1 : 0;
-    header.FormatMark = {'f', '1'};
+    header.FormatMark = {'f', large ? kLargeMark : kSmallMark};
     const DicedHeaderBytes bytes = EncodeDicedHeader(header);
     return file.seek(0) && file.write(bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
 }
@@ -70,13 +132,18 @@ bool WriteDicedHeader(const std::string& path, OpenMode mode, DicedHeader& heade
     return WriteDicedHeader(file, header, plan);
 }
 
-bool ReadDicedHeader(const std::string& path, DicedHeader& header, int* readError) {
+HeaderVerdict ExamineDicedHeader(const std::string& path, DicedHeader& header, int* readError) {
     DicedHeaderBytes bytes{};
     DiskFile file = OpenDiskFile(path, OpenMode::OpenRead);
-    int64_t got = file.read(bytes.data(), bytes.size());
-    header = DecodeDicedHeader(bytes.data(), got > 0 ? static_cast<size_t>(got) : 0);
+    const int64_t got = file.read(bytes.data(), bytes.size());
+    const size_t count = got > 0 ? static_cast<size_t>(got) : 0;
+    header = DecodeDicedHeader(bytes.data(), count);
     if (readError != nullptr) *readError = file.error();
-    return IsDicedFileOne(header);
+    return JudgeDicedHeader(bytes.data(), count);
+}
+
+bool ReadDicedHeader(const std::string& path, DicedHeader& header, int* readError) {
+    return ExamineDicedHeader(path, header, readError) == HeaderVerdict::DicedFileOne;
 }
 
 }  // namespace quarvel

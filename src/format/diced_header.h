@@ -9,32 +9,50 @@
 namespace quarvel {
 
 // The record at the front of diced file 1, as the program holds it in memory.
-// Its 271-byte form on disk is written and read field by field (below).
+// Its 271-byte form on disk is written and read field by field (below), in one of two kinds:
+// a small set ("f1") keeps the size in 32 bits at offset 8; a large set ("f2"), for a source of
+// 2 GiB or more, keeps it and the dice size in 64 bits, with a CRC-32 of its own, at 32..51.
 struct DicedHeader {
     std::array<char, 3> Signature{};
     int32_t FileCount = 0;
-    int32_t TotalSize = 0;
+    int64_t TotalSize = 0;  // the source's size, whichever kind of set records it
     uint32_t TotalCrc = 0;
     std::array<char, 2> FormatMark{};
     uint8_t HasPassword = 0;
     uint32_t PasswordCheck = 0;
+    int64_t DiceSize = 0;  // recorded by large sets only; 0 when the header does not say it
 };
 
 constexpr int32_t kDicedHeaderSize = 271;
+// The first source size that makes a large set: a small set's size field is signed 32-bit.
+constexpr int64_t kLargeSetSize = int64_t{1} << 31;
+// A sealed large set's PasswordCheck covers at most this much of diced file 1's payload.
+constexpr int64_t kLargeSetCheckedPayload = 1048576;
 
 using DicedHeaderBytes = std::array<uint8_t, kDicedHeaderSize>;
 
+// Writes a large set's layout when FormatMark says "f2", else a small set's, as the record holds it.
 DicedHeaderBytes EncodeDicedHeader(const DicedHeader& header);
 // Bytes beyond count read as zero.
 DicedHeader DecodeDicedHeader(const uint8_t* bytes, size_t count);
-// The five-byte test: "QVL" at 0 and "f1" at 16.
-bool IsDicedFileOne(const DicedHeader& header);
+// The five-byte test of a small set: "QVL" at 0 and "f1" at 16. A reader that knows only small
+// sets uses it alone, and so refuses a large set rather than misreading its size.
+bool HasSmallSetMark(const DicedHeader& header);
+bool IsLargeSet(const DicedHeader& header);
+
+enum class HeaderVerdict {
+    NotDicedFileOne,  // no mark of either kind
+    DicedFileOne,     // a small set, or a large set whose extension checks out
+    Damaged,          // a large set's mark with an extension that does not: its sizes mean nothing
+};
+HeaderVerdict JudgeDicedHeader(const uint8_t* bytes, size_t count);
 
 // The values of the plan on show that the header records.
 struct HeaderPlan {
     int32_t FileCount = 0;
-    int32_t TotalSize = 0;
+    int64_t TotalSize = 0;  // from kLargeSetSize on, the header is a large set's
     bool HasPassword = false;
+    int64_t DiceSize = 0;  // recorded in a large set's header only
 };
 
 // Fills the header's own fields from the plan (TotalCrc and PasswordCheck are the caller's)
@@ -42,9 +60,11 @@ struct HeaderPlan {
 bool WriteDicedHeader(const std::string& path, OpenMode mode, DicedHeader& header, const HeaderPlan& plan);
 // The same into an open file, at its offset 0.
 bool WriteDicedHeader(DiskFile& file, DicedHeader& header, const HeaderPlan& plan);
-// Reads the header of path into a fresh header and says whether it is a diced file 1.
+// Reads the header of path into a fresh header and judges it.
 // A file that cannot be read, or holds fewer than 271 bytes, is read as zeros past its end;
 // readError, when given, receives why the file could not be opened or read (0 when it could).
+HeaderVerdict ExamineDicedHeader(const std::string& path, DicedHeader& header, int* readError = nullptr);
+// Whether path is a sound diced file 1 (ExamineDicedHeader's DicedFileOne).
 bool ReadDicedHeader(const std::string& path, DicedHeader& header, int* readError = nullptr);
 
 }  // namespace quarvel

@@ -16,6 +16,11 @@ Refusal Unreadable(const std::string& name, int error) {
     return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
 }
 
+// A large set's header whose sizes cannot be trusted: a damaged file, never a size to act on.
+Refusal DamagedHeader(const std::string& first) {
+    return Refusal{DamagedMemberText(first) + ".\r\nIts header is damaged.", kRestoreRefusalCaption};
+}
+
 Refusal NoRestoredName(const std::string& first) {
     return Refusal{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption};
 }
@@ -38,12 +43,16 @@ bool CheckDicedSet(JobState& state, JobQuestions& ui) {
         return false;
     }
     int readError = 0;
-    const bool ours = ReadDicedHeader(first, state.Header, &readError);
+    const HeaderVerdict verdict = ExamineDicedHeader(first, state.Header, &readError);
     if (readError != 0) {
         ui.showRefusal(Unreadable(first, readError));
         return false;
     }
-    if (!ours) {
+    if (verdict == HeaderVerdict::Damaged) {
+        ui.showRefusal(DamagedHeader(first));
+        return false;
+    }
+    if (verdict != HeaderVerdict::DicedFileOne) {
         ui.showRefusal(NotDicedFileMessage());
         return false;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "format/diced_header.h"
+#include "protect/crc32.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -113,6 +114,118 @@ TEST(DicedHeaderTest, NegativeCountsSurviveTheRoundTrip) {
     EXPECT_EQ(back.FileCount, -5);
     EXPECT_EQ(back.TotalSize, -1);
     EXPECT_EQ(bytes[8], 0xFF);
+}
+
+
+// Every small set's header as it always was, whatever the sizes around the 2 GiB edge.
+TEST(DicedHeaderTest, SmallSetHeadersKeepTheirBytes) {
+    struct Case {
+        int64_t size;
+        int64_t diceSize;
+        Bytes sizeBytes;
+    };
+    const Case cases[] = {
+        {32769, 32768, {0x01, 0x80, 0x00, 0x00}},
+        {2147483647, 31 * 1048576, {0xFF, 0xFF, 0xFF, 0x7F}},
+        {2147483647, 4294967295, {0xFF, 0xFF, 0xFF, 0x7F}},  // a dice size past 31 MB does not change the kind
+        {1073741824, 104857600, {0x00, 0x00, 0x00, 0x40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        DicedHeader header = SampleHeader();
+        const HeaderPlan plan{7, c.size, false, c.diceSize};
+        testing::TempFolder folder;
+        ASSERT_TRUE(WriteDicedHeader(folder.file("a-01.qvl"), OpenMode::OpenCreate, header, plan));
+        Bytes expected(271, 0);
+        const Bytes fields = {'Q', 'V', 'L', 0, 7, 0, 0, 0};
+        std::copy(fields.begin(), fields.end(), expected.begin());
+        std::copy(c.sizeBytes.begin(), c.sizeBytes.end(), expected.begin() + 8);
+        expected[12] = 0x26, expected[13] = 0x39, expected[14] = 0xF4, expected[15] = 0xCB;
+        expected[16] = 'f', expected[17] = '1';
+        expected[28] = 0x04, expected[29] = 0x03, expected[30] = 0x02, expected[31] = 0x01;
+        EXPECT_EQ(testing::ReadFileBytes(folder.file("a-01.qvl")), expected);
+        EXPECT_EQ(header.DiceSize, 0);  // a small set does not record it
+    }
+}
+
+DicedHeaderBytes LargeHeaderBytes(int64_t size, int64_t diceSize) {
+    DicedHeader header = SampleHeader();
+    header.Signature = {'Q', 'V', 'L'};
+    header.FormatMark = {'f', '2'};
+    header.FileCount = 2;
+    header.TotalSize = size;
+    header.DiceSize = diceSize;
+    header.HasPassword = 1;
+    return EncodeDicedHeader(header);
+}
+
+TEST(DicedHeaderTest, LargeSetWritesItsExtensionAndReadsItBack) {
+    testing::TempFolder folder;
+    const std::string path = folder.file("a-01.qvl");
+    DicedHeader written = SampleHeader();
+    const int64_t size = 6442450944;  // 6 GiB
+    ASSERT_TRUE(WriteDicedHeader(path, OpenMode::OpenCreate, written, HeaderPlan{2, size, true, 4294967295}));
+
+    const Bytes bytes = testing::ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 271u);
+    EXPECT_EQ(bytes[17], 0x32);
+    EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 12), Bytes(4, 0xFF));
+    EXPECT_EQ(Bytes(bytes.begin() + 32, bytes.begin() + 40), (Bytes{0, 0, 0, 0x80, 1, 0, 0, 0}));
+    EXPECT_EQ(Bytes(bytes.begin() + 40, bytes.begin() + 48), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+    Crc32 crc;
+    crc.update(bytes.data() + 32, 16);
+    uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(bytes[48 + i]) << (8 * i);
+    EXPECT_EQ(stored, crc.value());
+    EXPECT_EQ(Bytes(bytes.begin() + 52, bytes.end()), Bytes(219, 0));
+
+    DicedHeader read;
+    ASSERT_EQ(ExamineDicedHeader(path, read), HeaderVerdict::DicedFileOne);
+    EXPECT_TRUE(IsLargeSet(read));
+    EXPECT_EQ(read.TotalSize, size);
+    EXPECT_EQ(read.DiceSize, 4294967295);
+    EXPECT_EQ(read.FileCount, 2);
+    EXPECT_EQ(read.TotalCrc, 0xCBF43926u);
+    EXPECT_EQ(read.PasswordCheck, 0x01020304u);
+}
+
+TEST(DicedHeaderTest, LargeSetIsRefusedByTheSmallSetRule) {
+    const DicedHeaderBytes bytes = LargeHeaderBytes(int64_t{1} << 31, 1048576);
+    const DicedHeader header = DecodeDicedHeader(bytes.data(), bytes.size());
+    EXPECT_FALSE(HasSmallSetMark(header));
+    EXPECT_EQ(JudgeDicedHeader(bytes.data(), bytes.size()), HeaderVerdict::DicedFileOne);
+}
+
+TEST(DicedHeaderTest, DamagedExtensionIsDamageNotASize) {
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case cases[] = {
+        {"a size byte", 33, 0x01},  {"the top size byte", 39, 0x80}, {"a dice size byte", 41, 0x10},
+        {"the check", 50, 0x00},    {"the check's top", 51, 0xEE},
+    };
+    for (const auto& c : cases) {
+        DicedHeaderBytes bytes = LargeHeaderBytes(5000000000, 4294967295);
+        bytes[c.at] ^= c.value == 0 ? 0xFF : c.value;
+        EXPECT_EQ(JudgeDicedHeader(bytes.data(), bytes.size()), HeaderVerdict::Damaged) << c.what;
+    }
+
+    // Sizes no large set can hold, under a check that matches them.
+    const std::pair<int64_t, int64_t> impossible[] = {{2147483647, 1048576}, {5000000000, 32767}, {5000000000, 5000000000}};
+    for (const auto& [size, diceSize] : impossible) {
+        const DicedHeaderBytes bytes = LargeHeaderBytes(size, diceSize);
+        EXPECT_EQ(JudgeDicedHeader(bytes.data(), bytes.size()), HeaderVerdict::Damaged) << size << " " << diceSize;
+    }
+
+    // A large set's header cut short loses its extension.
+    const DicedHeaderBytes whole = LargeHeaderBytes(5000000000, 4294967295);
+    EXPECT_EQ(JudgeDicedHeader(whole.data(), 40), HeaderVerdict::Damaged);
+    testing::TempFolder folder;
+    testing::WriteFileBytes(folder.file("a-01.qvl"), Bytes(whole.begin(), whole.begin() + 40));
+    DicedHeader header;
+    EXPECT_FALSE(ReadDicedHeader(folder.file("a-01.qvl"), header));
 }
 
 }  // namespace

@@ -424,5 +424,17 @@ TEST(CheckDicedSetTest, SetsTheCountOnlyWhenEveryMemberIsThere) {
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Can't find file: \"" + c.member(3) + "\"."});
 }
 
+
+TEST(CheckDicedSetTest, ALargeSetsDamagedHeaderIsDamageNotASize) {
+    RestoreCase c(4 * D);
+    c.patch(1, 17, Bytes{0x32});  // a large set's mark over an extension of zeros
+    JobState state = testing::RestorePlanFor(c.member(1));
+    ScriptedDialogue ui;
+    EXPECT_FALSE(CheckDicedSet(state, ui));
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"Damaged diced file: \"" + c.member(1) + "\".\r\nIts header is damaged."});
+    EXPECT_EQ(state.DicedCount, 0);
+}
+
 }  // namespace
 }  // namespace quarvel
