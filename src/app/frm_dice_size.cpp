@@ -37,8 +37,8 @@ QString SizeText(const QString& amount, int64_t bytes) {
 
 }  // namespace
 
-int DiceSizePosition(int32_t diceSize) {
-    return diceSize > kLargestKilobyteSize ? diceSize / kMegabyteStep : diceSize / kKilobyteStep;
+int DiceSizePosition(int64_t diceSize) {
+    return static_cast<int>(diceSize > kLargestKilobyteSize ? diceSize / kMegabyteStep : diceSize / kKilobyteStep);
 }
 
 TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -145,7 +145,7 @@ void TFrmDiceSize::changeEvent(QEvent* event) {
 }
 
 void TFrmDiceSize::FormActivate() {
-    const int32_t size = state_.DiceSize;
+    const int64_t size = state_.DiceSize;
     if (size <= kLargestKilobyteSize)
         SetItemIndex(kKilobyteItem);
     else if (size == kDefaultDiceSize)

@@ -18,7 +18,7 @@ constexpr int kDiceSizeCancelled = 2;
 
 // The track bar position that stands for a dice size: MB steps above the largest KB size,
 // else 32 KB steps (the default size thus gives 1).
-int DiceSizePosition(int32_t diceSize);
+int DiceSizePosition(int64_t diceSize);
 
 // FrmDiceSize: one of the 63 diced file sizes, handed back as the modal result (or 2 for
 // Cancel, Esc and the close box). It opens showing the job state's DiceSize.

@@ -15,7 +15,7 @@ enum class Subcommand { Dice, Restore, Verify, Repair, Info, Crc };
 struct CommandLine {
     Subcommand subcommand = Subcommand::Info;
     std::string file;
-    int32_t diceSize = kDefaultDiceSize;
+    int64_t diceSize = kDefaultDiceSize;
     std::optional<std::string> target;
     bool askPassword = false;                 // dice --password: typed at the terminal
     std::optional<std::string> passwordFile;  // its first line is the password

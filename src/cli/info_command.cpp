@@ -30,7 +30,7 @@ void PrintHeader(const DicedHeader& header, std::ostream& out) {
     // A stored 0 means the set has no CRC-32: a restore cannot check its content.
     const std::string crc = header.TotalCrc == 0 ? "none stored (content not checked)" : CrcHex(header.TotalCrc);
     out << "File count: " << header.FileCount << '\n'
-        << "Total size: " << static_cast<uint32_t>(header.TotalSize) << " bytes\n"
+        << "Total size: " << RecordedSourceSize(header) << " bytes\n"
         << "CRC-32: " << crc << '\n'
         << "Password: " << (header.HasPassword != 0 ? "yes" : "no") << '\n';
 }

@@ -42,7 +42,7 @@ json SetReport(const DicedHeader* header, int32_t count, const std::string& base
         return json{{"file_count", count > 0 ? json(count) : json(nullptr)}, {"total_size", nullptr}, {"crc32", nullptr},
                     {"password", nullptr}, {"diced_files", std::move(members)}};
     return json{{"file_count", header->FileCount},
-                {"total_size", static_cast<uint32_t>(header->TotalSize)},
+                {"total_size", RecordedSourceSize(*header)},
                 {"crc32", CrcHex(header->TotalCrc)},
                 {"password", header->HasPassword != 0},
                 {"diced_files", std::move(members)}};

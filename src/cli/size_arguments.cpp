@@ -26,7 +26,7 @@ std::optional<SizeText> ReadSizeText(const std::string& text) {
 const char* const kDiceSizeRule =
     "SIZE must be default, 32k to 992k in steps of 32k, 1m to 31m, or one of those sizes in bytes";
 
-std::optional<int32_t> ParseDiceSize(const std::string& text) {
+std::optional<int64_t> ParseDiceSize(const std::string& text) {
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "default") return kDefaultDiceSize;
@@ -44,7 +44,7 @@ std::optional<int32_t> ParseDiceSize(const std::string& text) {
         return std::nullopt;
     }
     if (!IsDiceSize(bytes)) return std::nullopt;
-    return static_cast<int32_t>(bytes);
+    return bytes;
 }
 
 const char* const kMemorySizeRule = "SIZE must be a number of bytes, or of KiB, MiB or GiB with k, m or g after it";

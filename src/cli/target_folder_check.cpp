@@ -15,7 +15,7 @@ Refusal DiceRefusal(const std::string& text) { return Refusal{text, kDiceRefusal
 
 }  // namespace
 
-std::optional<Refusal> TargetFolderRefusal(const std::string& folder, int32_t sourceSize) {
+std::optional<Refusal> TargetFolderRefusal(const std::string& folder, int64_t sourceSize) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) return DiceRefusal("Can't find folder: \"" + folder + "\".");
     if (sourceSize > 0) {

@@ -70,7 +70,7 @@ int RunVerify(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     }
     if (line.json) return kExitDone;
-    context.out << "OK: " << state.DicedCount << " diced files, " << static_cast<uint32_t>(state.Header.TotalSize)
+    context.out << "OK: " << state.DicedCount << " diced files, " << RecordedSourceSize(state.Header)
                 << " bytes, " << CrcSummary(state.Header.TotalCrc) << '\n';
     if (findings.usable()) context.out << "Recovery data: intact, " << WorthText(findings, findings.check.recoverySlices) << '\n';
     return kExitDone;

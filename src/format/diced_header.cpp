@@ -1,5 +1,9 @@
 #include "format/diced_header.h"
 
+#include <algorithm>
+
+#include "format/job_state.h"
+
 namespace quarvel {
 
 namespace {
@@ -18,7 +22,6 @@ constexpr size_t kLargeCheckAt = 48;
 
 constexpr char kSmallMark = '1';
 constexpr char kLargeMark = '2';
-constexpr int64_t kSmallestDiceSize = 32768;
 
 void PutUint(DicedHeaderBytes& bytes, size_t at, uint64_t value, size_t width) {
     for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -106,6 +109,16 @@ DicedHeader DecodeDicedHeader(const uint8_t* data, size_t count) {
 bool HasSmallSetMark(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kSmallMark; }
 
 bool IsLargeSet(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kLargeMark; }
+
+uint64_t RecordedSourceSize(const DicedHeader& header) {
+    if (IsLargeSet(header)) return static_cast<uint64_t>(header.TotalSize);
+    return static_cast<uint32_t>(header.TotalSize);
+}
+
+uint64_t CheckedPayloadLength(bool largeSet, uint64_t payloadLength) {
+    if (!largeSet) return payloadLength;
+    return std::min(payloadLength, static_cast<uint64_t>(kLargeSetCheckedPayload));
+}
 
 HeaderVerdict JudgeDicedHeader(const uint8_t* data, size_t count) {
     const DicedHeaderBytes bytes = Padded(data, count);

@@ -39,6 +39,13 @@ DicedHeader DecodeDicedHeader(const uint8_t* bytes, size_t count);
 // sets uses it alone, and so refuses a large set rather than misreading its size.
 bool HasSmallSetMark(const DicedHeader& header);
 bool IsLargeSet(const DicedHeader& header);
+// The source's size as the header records it, for showing and checking: a small set's 32 bits
+// read unsigned, as every reader has shown them, a large set's 64.
+uint64_t RecordedSourceSize(const DicedHeader& header);
+// How many bytes of diced file 1's payload (payloadLength of them) PasswordCheck covers: all of
+// them in a small set, at most kLargeSetCheckedPayload in a large one, so that trying a password
+// reads little however large the diced files are.
+uint64_t CheckedPayloadLength(bool largeSet, uint64_t payloadLength);
 
 enum class HeaderVerdict {
     NotDicedFileOne,  // no mark of either kind

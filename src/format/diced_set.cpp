@@ -88,9 +88,9 @@ std::vector<int64_t> MemberLengths(const std::string& base, int32_t count) {
     return lengths;
 }
 
-int32_t MemberDamagedByLength(const std::vector<int64_t>& lengths, int32_t totalSize) {
+int32_t MemberDamagedByLength(const std::vector<int64_t>& lengths, uint64_t totalSize) {
     if (lengths.empty()) return 0;
-    const int64_t total = static_cast<uint32_t>(totalSize);
+    const auto total = static_cast<int64_t>(std::min<uint64_t>(totalSize, INT64_MAX));
     const int64_t first = lengths.front();
     const auto count = static_cast<int32_t>(lengths.size());
     const int64_t room = count >= 2 ? total - 1 : total;  // later members hold a byte at least

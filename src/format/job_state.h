@@ -8,21 +8,24 @@ namespace quarvel {
 
 constexpr int32_t kDefaultDiceSize = 1400832;
 constexpr int32_t kMaxDicedFiles = 99;
-constexpr int32_t kLargestDiceSize = 31 * 1048576;  // 31 MB, the largest of the sizes a set may have
+constexpr int32_t kLargestListedDiceSize = 31 * 1048576;  // 31 MB, the largest of the 63 sizes the window lists
+// The sizes a diced file may have: any whole number of bytes from 32 KB up to 64 GiB - 1.
+constexpr int64_t kSmallestDiceSize = 32768;
+constexpr int64_t kLargestDiceSize = (int64_t{1} << 36) - 1;
 
 // Everything the plans hand to the engines, owned by the application and passed by reference.
 // Paths are UTF-8 text in the platform's own form; CurrentPassword holds single-byte
 // (Windows-1252) characters, the form the diced-file format uses.
 struct JobState {
-    int32_t DiceSize = kDefaultDiceSize;
+    int64_t DiceSize = kDefaultDiceSize;
     std::string CurrentPassword;
 
     std::string SourceFile;
-    int32_t SourceSize = 0;  // also what the window shows as the plan's file size
+    int64_t SourceSize = 0;  // also what the window shows as the plan's file size
     std::string TargetFolder;
     bool TempTarget = false;
     int32_t DicedCount = 0;
-    int32_t LastDicedSize = 0;  // 0 stands for DiceSize
+    int64_t LastDicedSize = 0;  // 0 stands for DiceSize
     std::string DicedBase;
     DicedHeader Header;
 

@@ -69,7 +69,8 @@ struct DiceJob {
     ScramblerSlot scrambler{password};
     // Taken by the reading thread, and looked at once it has ended.
     Crc32 sourceCrc{};                 // CRC-32 of every source byte read
-    uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear
+    uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear: the password check
+    Crc32 firstCheckCrc{};             // a large set's check, of that payload's first MiB
     int32_t number = 0;    // the diced file being written
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
@@ -81,7 +82,9 @@ struct DiceJob {
     std::optional<ReadAhead> ahead{};
 
     bool sealing() const { return state.IncludePassword; }
-    HeaderPlan headerPlan() const { return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword}; }
+    HeaderPlan headerPlan() const {
+        return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword, state.DiceSize};
+    }
     std::string dicedPath(int number) const { return folder + FileNamePart(MakeDicedName(sourceFile, number)); }
 
     // The payload of diced file k: diced file 1 leaves room for the header.
@@ -103,12 +106,19 @@ struct DiceJob {
         std::shared_ptr<const PayloadScrambler> sealer;
         if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
         const bool first = k == 1;
-        return [this, sealer, first, length](uint8_t* data, size_t count, uint64_t offset) {
+        const bool large = state.SourceSize >= kLargeSetSize;
+        const uint64_t checked = CheckedPayloadLength(large, static_cast<uint64_t>(length));
+        return [this, sealer, first, large, checked](uint8_t* data, size_t count, uint64_t offset) {
+            // A large set's check covers the payload's start only: taken apart, in clear.
+            if (first && large && offset < checked) {
+                firstCheckCrc.update(data, static_cast<size_t>(std::min<uint64_t>(count, checked - offset)));
+                if (offset + count >= checked) firstCrc = firstCheckCrc.value();
+            }
             if (sealer)
                 sealer->seal(data, count, offset, &sourceCrc);
             else
                 sourceCrc.update(data, count);
-            if (first && offset + count == static_cast<uint64_t>(length)) firstCrc = sourceCrc.value();
+            if (first && !large && offset + count == checked) firstCrc = sourceCrc.value();
         };
     }
     // Starts reading the source ahead: every payload in turn, each in its own chunks.

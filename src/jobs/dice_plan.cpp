@@ -8,19 +8,21 @@
 
 namespace quarvel {
 
-int64_t RequiredSpace(int32_t size) { return (6 * int64_t{size} + 2) / 5; }
+// (6 x size + 2) div 5, taken apart so that 6 x size cannot pass the 64-bit range.
+int64_t RequiredSpace(int64_t size) { return 6 * (size / 5) + (6 * (size % 5) + 2) / 5; }
 
-// Counted in 64 bits: a source near 2 GB plus the header would pass the 32-bit range.
-DiceCount CountDicedFiles(int32_t sourceSize, int32_t diceSize) {
-    const int64_t carried = int64_t{sourceSize} + kDicedHeaderSize;
+DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize) {
+    const int64_t carried = sourceSize + kDicedHeaderSize;
+    const int64_t files = carried / diceSize + 1;
     DiceCount result;
-    result.count = static_cast<int32_t>(carried / diceSize + 1);
-    result.lastSize = static_cast<int32_t>(carried % diceSize);
+    // A count past the limit is only ever compared with it: anything above 99 says the same.
+    result.count = static_cast<int32_t>(std::min<int64_t>(files, std::numeric_limits<int32_t>::max()));
+    result.lastSize = carried % diceSize;
     if (result.lastSize == 0) --result.count;  // the last diced file is a full one
     return result;
 }
 
-static_assert(31 * kMegabyteStep == kLargestDiceSize, "the last size is the largest a set may have");
+static_assert(31 * kMegabyteStep == kLargestListedDiceSize, "the last size is the largest the list holds");
 
 std::array<int32_t, 63> AllDiceSizes() {
     std::array<int32_t, 63> sizes{};
@@ -36,6 +38,8 @@ bool IsDiceSize(int64_t bytes) {
     const auto sizes = AllDiceSizes();
     return std::find(sizes.begin(), sizes.end(), bytes) != sizes.end();
 }
+
+bool IsDiceSizeInRange(int64_t bytes) { return bytes >= kSmallestDiceSize && bytes <= kLargestDiceSize; }
 
 namespace {
 
@@ -67,14 +71,11 @@ std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobS
 
     const int64_t size = env.fileSize(path);
     if (size <= state.DiceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};
-    // The format records sizes in 32 bits; a larger source would wrap instead of dicing.
-    if (size > std::numeric_limits<int32_t>::max()) return Refusal{kTooLargeText, kDiceRefusalCaption};
-    const auto sourceSize = static_cast<int32_t>(size);
-    if (RequiredSpace(sourceSize) > target.freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
+    if (RequiredSpace(size) > target.freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
 
-    const DiceCount dice = CountDicedFiles(sourceSize, state.DiceSize);
+    const DiceCount dice = CountDicedFiles(size, state.DiceSize);
     if (dice.count > kMaxDicedFiles) return Refusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
-    return DicePlan{path, sourceSize, target.folder, target.usesTempFolder, dice};
+    return DicePlan{path, size, target.folder, target.usesTempFolder, dice};
 }
 
 void CommitDicePlan(const DicePlan& plan, JobState& state) {
@@ -88,7 +89,7 @@ void CommitDicePlan(const DicePlan& plan, JobState& state) {
 
 // The limit is tested first here; a size of at least the source gives at most 2 diced files,
 // so the two refusals never meet.
-std::variant<DiceCount, Refusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize) {
+std::variant<DiceCount, Refusal> ResizeDicePlan(int64_t sourceSize, int64_t newDiceSize) {
     const DiceCount dice = CountDicedFiles(sourceSize, newDiceSize);
     if (dice.count > kMaxDicedFiles) return Refusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
     if (newDiceSize >= sourceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};

@@ -12,15 +12,15 @@
 namespace quarvel {
 
 // The free space a dice job needs: the whole number nearest to 1.2 x size.
-int64_t RequiredSpace(int32_t size);
+int64_t RequiredSpace(int64_t size);
 
 // How many diced files a source needs, and how many source bytes the last one carries
 // (0 standing for a full one).
 struct DiceCount {
     int32_t count = 0;
-    int32_t lastSize = 0;
+    int64_t lastSize = 0;
 };
-DiceCount CountDicedFiles(int32_t sourceSize, int32_t diceSize);
+DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize);
 
 constexpr int32_t kKilobyteStep = 32768;    // 32 KB
 constexpr int32_t kMegabyteStep = 1048576;  // 1 MB
@@ -29,10 +29,12 @@ constexpr int32_t kLargestKilobyteSize = 31 * kKilobyteStep;
 // The 63 sizes a diced file may have: the default, 31 steps of 32 KB, 31 steps of 1 MB.
 std::array<int32_t, 63> AllDiceSizes();
 bool IsDiceSize(int64_t bytes);
+// Whether bytes is a size a diced file may have: kSmallestDiceSize to kLargestDiceSize.
+bool IsDiceSizeInRange(int64_t bytes);
 
 struct DicePlan {
     std::string sourceFile;
-    int32_t sourceSize = 0;
+    int64_t sourceSize = 0;
     std::string targetFolder;
     bool usesTempFolder = false;
     DiceCount dice;
@@ -45,6 +47,6 @@ std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobS
 void CommitDicePlan(const DicePlan& plan, JobState& state);
 
 // A new dice size with a dice plan on show: the plan for it, or the refusal.
-std::variant<DiceCount, Refusal> ResizeDicePlan(int32_t sourceSize, int32_t newDiceSize);
+std::variant<DiceCount, Refusal> ResizeDicePlan(int64_t sourceSize, int64_t newDiceSize);
 
 }  // namespace quarvel

@@ -6,7 +6,6 @@ const char* const kTooSmallText = "File is smaller than size of diced files.";
 const char* const kNoDiceNeededCaption = "No dice files needed.";
 const char* const kDriveUnavailableText = "Destination drive is unavailable.";
 const char* const kDriveTooFullText = "Destination drive is too full or too small to copy diced files to.";
-const char* const kTooLargeText = "File is too large to dice. Quarvel can dice files of up to 2 GB - 1 byte.";
 
 std::string LimitMessage(int32_t maxDicedFiles) {
     return "Number of diced files is greater than " + std::to_string(maxDicedFiles) + "." + "\r\n" +

@@ -13,6 +13,5 @@ extern const char* const kTooSmallText;          // "File is smaller than size o
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."
 extern const char* const kDriveTooFullText;      // "Destination drive is too full or too small ..."
-extern const char* const kTooLargeText;          // a source beyond the format's 32-bit sizes
 
 }  // namespace quarvel

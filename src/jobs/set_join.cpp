@@ -141,7 +141,7 @@ private:
                        FileReader(member.file));
     }
 
-    uint64_t expected() const { return static_cast<uint32_t>(state_.Header.TotalSize); }
+    uint64_t expected() const { return RecordedSourceSize(state_.Header); }
 
     const JobState& state_;
     ProgressSink& ui_;

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kReadOnlyText = "Destination drive is read-only.";
 }
 
-std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int32_t sourceSize) {
+std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int64_t sourceSize) {
     if (freeSpace < 0) return Refusal{kDriveUnavailableText, kDiceRefusalCaption};
     if (freeSpace == 0) return Refusal{kReadOnlyText, kDiceRefusalCaption};
     if (RequiredSpace(sourceSize) > freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};

@@ -32,7 +32,7 @@ VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::opti
     result.outcome = JobOutcome::Failed;
     result.unreadMember = report.unreadMember;
     result.readError = report.readError;
-    if (const int32_t damaged = MemberDamagedByLength(report.lengths, state.Header.TotalSize); damaged > 0)
+    if (const int32_t damaged = MemberDamagedByLength(report.lengths, RecordedSourceSize(state.Header)); damaged > 0)
         result.damagedMember = FindDicedMember(state.DicedBase, damaged);
     return result;
 }

@@ -8,6 +8,7 @@
 #include "files/file_descriptor.h"
 #include "files/file_io.h"
 #include "files/disk_open.h"
+#include "format/diced_header.h"
 #include "protect/crc32.h"
 #include "protect/scrambler.h"
 #include "protect/payload_scrambler.h"
@@ -17,7 +18,19 @@ namespace quarvel {
 namespace {
 // Stays in the second-level cache between the read, the unseal and the CRC-32.
 constexpr size_t kReadBlock = size_t{512} << 10;
+
+// How much of the payload the stored check covers, by the kind of set diced file 1's own header
+// tells.
+uint64_t CheckedLength(int descriptor, const std::string& dicedFileOne, uint64_t regionLength) {
+    DicedHeaderBytes bytes{};
+    const int64_t got = ReadAt(descriptor, bytes.data(), bytes.size(), 0);
+    if (got < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "cannot read " + dicedFileOne);
+    }
+    return CheckedPayloadLength(IsLargeSet(DecodeDicedHeader(bytes.data(), static_cast<size_t>(got))), regionLength);
 }
+}  // namespace
 
 // Unseals a copy of the payload as it is read, so that a sealed set is never written by a check
 // (it may lie on read-only media, and a crash must not leave it half unsealed).
@@ -30,12 +43,13 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
 
     const uint64_t regionLength = size > kFirstFileStart ? static_cast<uint64_t>(size - kFirstFileStart) : 0;
     if (regionLength > payloadBound) return false;
+    const uint64_t checked = CheckedLength(file.get(), dicedFileOne, regionLength);
     const PayloadScrambler scrambler(password, regionLength);
     const size_t chunkLength = std::max(scrambler.alignment(), kReadBlock / scrambler.alignment() * scrambler.alignment());
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(chunkLength, regionLength)));
 
     Crc32 crc;
-    for (uint64_t offset = 0; offset < regionLength;) {
+    for (uint64_t offset = 0; offset < checked;) {
         const size_t wanted = static_cast<size_t>(std::min<uint64_t>(chunk.size(), regionLength - offset));
         const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kFirstFileStart + static_cast<int64_t>(offset));
         if (got < 0) {
@@ -43,7 +57,12 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
             throw std::system_error(error, std::generic_category(), "cannot read " + dicedFileOne);
         }
         if (static_cast<size_t>(got) != wanted) return false;  // the file shrank while being read
-        scrambler.unseal(chunk.data(), wanted, offset, &crc);
+        if (offset + wanted <= checked) {
+            scrambler.unseal(chunk.data(), wanted, offset, &crc);
+        } else {  // the last chunk a large set's check needs: whole, since a swapped pair is never cut
+            scrambler.unseal(chunk.data(), wanted, offset);
+            crc.update(chunk.data(), static_cast<size_t>(checked - offset));
+        }
         offset += wanted;
     }
     return crc.value() == storedCheck;

@@ -13,7 +13,7 @@ namespace quarvel {
 std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& ui) {
     // Diced file 1 is there even when a hostile header counts no members at all.
     const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
-    if (MemberDamagedByLength(lengths, state.Header.TotalSize) == 1) {
+    if (MemberDamagedByLength(lengths, RecordedSourceSize(state.Header)) == 1) {
         ui.showNote(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
         return std::nullopt;
     }

@@ -84,7 +84,7 @@ std::vector<Input> DescribeAll(const RecoveryPlan& plan, const std::vector<std::
 std::optional<DicedSetFields> DicedSetOf(const std::vector<std::string>& files) {
     DicedHeader header;
     if (files.empty() || !ReadDicedHeader(files.front(), header)) return std::nullopt;
-    return DicedSetFields{static_cast<uint32_t>(header.FileCount), static_cast<uint32_t>(header.TotalSize),
+    return DicedSetFields{static_cast<uint32_t>(header.FileCount), RecordedSourceSize(header),
                           header.TotalCrc, header.HasPassword != 0};
 }
 

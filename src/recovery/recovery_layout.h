@@ -32,9 +32,9 @@ constexpr uint64_t SliceSizeFor(int64_t diceSize) {
     return (static_cast<uint64_t>(diceSize) + 4 * kSlicesPerDicedFile - 1) / (4 * kSlicesPerDicedFile) * 4;
 }
 
-// The largest slice recovery data for a diced set can use: the largest diced file (a multiple of
-// 4), since a larger slice would only hold zeros. Recovery data asking for more is not read.
-constexpr uint64_t kLargestSliceSize = static_cast<uint64_t>(kLargestDiceSize);
+// The largest slice recovery data for a diced set can use: the largest diced file of the listed
+// sizes (a multiple of 4). Recovery data asking for more is not read.
+constexpr uint64_t kLargestSliceSize = static_cast<uint64_t>(kLargestListedDiceSize);
 static_assert(kLargestSliceSize % 4 == 0);
 
 }  // namespace quarvel::recovery

@@ -64,7 +64,7 @@ std::optional<std::vector<uint64_t>> ListedLengths(const RecoverySet& set, const
 
 // The set as diced file 1's header gives it, in the fields our own packet holds.
 DicedSetFields FieldsOf(const DicedHeader& header) {
-    return DicedSetFields{static_cast<uint32_t>(header.FileCount), static_cast<uint32_t>(header.TotalSize),
+    return DicedSetFields{static_cast<uint32_t>(header.FileCount), RecordedSourceSize(header),
                           header.TotalCrc, header.HasPassword != 0};
 }
 
@@ -105,7 +105,7 @@ std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const Listi
     if (FieldsOf(*header) == *set.dicedSet) return header;
     const std::optional<std::vector<uint64_t>> lengths = ListedLengths(set, listing.byNumber, header->FileCount);
     anotherSet = listing.listed == header->FileCount && lengths &&
-                 LengthsFitSet(*lengths, static_cast<uint32_t>(header->TotalSize));
+                 LengthsFitSet(*lengths, RecordedSourceSize(*header));
     return std::nullopt;
 }
 
@@ -117,7 +117,7 @@ struct Shape {
 };
 
 Shape ShapeOf(const RecoverySet& set, const Listing& listing, const std::optional<DicedHeader>& header) {
-    if (header) return Shape{header->FileCount, static_cast<uint32_t>(header->TotalSize)};
+    if (header) return Shape{header->FileCount, RecordedSourceSize(*header)};
     if (set.dicedSet && set.dicedSet->fileCount <= static_cast<uint32_t>(kMaxDicedFiles))
         return Shape{static_cast<int32_t>(set.dicedSet->fileCount), set.dicedSet->totalSize};
     return Shape{listing.listed, std::nullopt};

@@ -80,7 +80,9 @@ public:
 
 // The parts of the plan that a refused size must leave alone.
 struct PlanShown {
-    int32_t diceSize, dicedCount, lastDicedSize;
+    int64_t diceSize;
+    int32_t dicedCount;
+    int64_t lastDicedSize;
     QString sizeLabel, countLabel;
     int progressMaximum;
     bool operator==(const PlanShown&) const = default;

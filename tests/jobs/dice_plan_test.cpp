@@ -40,7 +40,6 @@ const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry
 const std::string kTooFull = "Destination drive is too full or too small to copy diced files to.";
 const std::string kTooSmall = "File is smaller than size of diced files.";
 const std::string kUnavailable = "Destination drive is unavailable.";
-const std::string kTooLarge = "File is too large to dice. Quarvel can dice files of up to 2 GB - 1 byte.";
 const std::string kCantCopy = "Can't copy diced files.";
 const std::string kNoDice = "No dice files needed.";
 
@@ -49,7 +48,7 @@ struct RefusalCase {
     std::string path;
     int64_t size;
     int64_t free;  // of drive C
-    int32_t diceSize;
+    int64_t diceSize;
     std::string text;
     std::string caption;
 };
@@ -67,9 +66,12 @@ TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
         {"too small, before the space", "C:\\a.bin", 1'000, 10, kDefaultDiceSize, kTooSmall, kNoDice},
         {"100 diced files", "C:\\a.bin", 138'682'098, 1'000'000'000, kDefaultDiceSize, kLimitText, kCantCopy},
         {"space before the limit", "C:\\a.bin", 138'682'098, 1'000, kDefaultDiceSize, kTooFull, kCantCopy},
-        {"2 GB", "C:\\a.bin", 2'147'483'648, 1'000'000'000'000, 32'505'856, kTooLarge, kCantCopy},
-        {"far beyond 2 GB", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856, kTooLarge, kCantCopy},
-        {"too large, before the space", "C:\\a.bin", 4'294'967'296, 10, 32'505'856, kTooLarge, kCantCopy},
+        {"6 GB in 31 MB diced files", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856, kLimitText,
+         kCantCopy},
+        {"4 GiB, one byte short of the space", "C:\\a.bin", 4'294'967'296, 5'153'960'754, 4'294'967'295, kTooFull,
+         kCantCopy},
+        {"100 diced files of 64 GiB - 1", "C:\\a.bin", 99 * 68'719'476'735LL - 270, 1'000'000'000'000'000, 68'719'476'735,
+         kLimitText, kCantCopy},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,9 +92,9 @@ struct AcceptCase {
     std::string path;
     int64_t size;
     int64_t free;
-    int32_t diceSize;
+    int64_t diceSize;
     int32_t count;
-    int32_t lastSize;
+    int64_t lastSize;
     std::string folder;
 };
 
@@ -104,6 +106,10 @@ TEST(DicePlanTest, CountsTheDicedFilesAndTargetsTheSourcesFolder) {
         {"lower-case drive", "c:\\x\\y\\a.bin", 3'000'000, 1'000'000'000, kDefaultDiceSize, 3, 198'607, "c:\\x\\y"},
         {"the largest size the format holds", "C:\\big", 2'147'483'647, 1'000'000'000'000, 32'505'856, 67,
          2'097'422, "C:\\"},
+        {"the smallest large set", "C:\\big", 2'147'483'648, 1'000'000'000'000, 32'505'856, 67, 2'097'423, "C:\\"},
+        {"4 GiB on FAT32", "C:\\big", 4'294'967'296, 5'153'960'755, 4'294'967'295, 2, 272, "C:\\"},
+        {"99 diced files of 64 GiB - 1", "C:\\big", 99 * 68'719'476'735LL - 271, 1'000'000'000'000'000,
+         68'719'476'735, 99, 0, "C:\\"},
     };
     for (const AcceptCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,6 +195,11 @@ TEST(RequiredSpaceTest, IsTheNearestWholeNumberToOnePointTwoTimesTheSize) {
     EXPECT_EQ(RequiredSpace(0), 0);
     EXPECT_EQ(RequiredSpace(2'147'483'647), 2'576'980'376);
     for (int32_t size : {1, 2, 3, 4, 7, 1'400'832, 999'999'999, 2'147'483'646}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(RequiredSpace(size), std::llround(1.2L * size));
+    }
+    // Sizes no 32-bit count holds, up to where 6 x size would pass the 64-bit range.
+    for (int64_t size : {int64_t{2'147'483'648}, int64_t{6'442'450'943}, int64_t{1} << 62, INT64_MAX / 5 * 4}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(RequiredSpace(size), std::llround(1.2L * size));
     }
