@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "format/diced_header.h"
 #include "protect/crc32.h"
 #include "support/platform_files.h"
 #include "support/test_files.h"
@@ -180,6 +181,41 @@ TEST_F(PasswordFitsFixture, RefusesWhatIsNotARegularFileOfItsOwn) {
 TEST_F(PasswordFitsFixture, APayloadBeyondTheBoundDoesNotFit) {
     EXPECT_TRUE(PasswordFits(kPassword, file, check, 1400561));
     EXPECT_FALSE(PasswordFits(kPassword, file, check, 1400560));
+}
+
+
+// A large set's check covers the first MiB of the payload in clear, and only that: the same
+// bytes under a small set's mark are checked whole.
+TEST(PasswordFitsTest, ALargeSetsCheckCoversTheFirstMiBOfThePayload) {
+    TempFolder folder;
+    const std::string file = folder.file("big-01.qvl");
+    DicedHeader header;
+    header.Signature = {'Q', 'V', 'L'};
+    header.FormatMark = {'f', '2'};
+    header.FileCount = 2;
+    header.TotalSize = int64_t{5} << 30;
+    header.DiceSize = 3 * 1048576 + 12345 + 271;
+    header.HasPassword = 1;
+    const DicedHeaderBytes headerBytes = EncodeDicedHeader(header);
+    const Bytes payload = RandomBytes(3 * 1048576 + 12345);
+    Bytes bytes(headerBytes.begin(), headerBytes.end());
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    WriteFileBytes(file, bytes);
+    const uint32_t whole = SealFile(file, kPassword, true);
+    Crc32 firstMiB;
+    firstMiB.update(payload.data(), 1048576);
+
+    EXPECT_TRUE(PasswordFits(kPassword, file, firstMiB.value()));
+    EXPECT_FALSE(PasswordFits(kPassword, file, whole));
+    EXPECT_FALSE(PasswordFits("Open sesamE", file, firstMiB.value()));
+
+    WriteFileBytes(folder.file("small-01.qvl"), [&] {
+        Bytes small = ReadFileBytes(file);
+        small[17] = '1';
+        return small;
+    }());
+    EXPECT_TRUE(PasswordFits(kPassword, folder.file("small-01.qvl"), whole));
+    EXPECT_FALSE(PasswordFits(kPassword, folder.file("small-01.qvl"), firstMiB.value()));
 }
 
 }  // namespace
