@@ -12,6 +12,8 @@ using Bytes = std::vector<uint8_t>;
 class TempFolder {
 public:
     TempFolder();
+    // In parent rather than the system's temporary folder (a RAM-backed one, for large files).
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
