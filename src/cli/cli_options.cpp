@@ -68,8 +68,9 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
     });
     dice->add_option("FILE", line.file, "The file to dice")->required();
     dice->add_option("--size", sizeText,
-                     "Size of each diced file: default (1,400,832 bytes), 32k to 992k in steps of 32k, "
-                     "1m to 31m, or one of those sizes in bytes")
+                     "Size of each diced file: default (1,400,832 bytes); fat32 (4 GiB - 1), cd (700m), "
+                     "dvd (4480m), dvd-dl (8128m); or bytes from 32k to 64 GiB - 1, with k, m, g or t for "
+                     "KiB, MiB, GiB or TiB")
         ->type_name("SIZE")
         ->check(kDiceSizeCheck);
     AddTarget(*dice, line, "Folder for the diced files (default: the file's folder)");

@@ -24,26 +24,30 @@ std::optional<SizeText> ReadSizeText(const std::string& text) {
 }
 
 const char* const kDiceSizeRule =
-    "SIZE must be default, 32k to 992k in steps of 32k, 1m to 31m, or one of those sizes in bytes";
+    "SIZE must be default, fat32, cd, dvd, dvd-dl, or 32768 bytes to 64 GiB - 1 as bytes or with k, m, g or t";
 
 std::optional<int64_t> ParseDiceSize(const std::string& text) {
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "default") return kDefaultDiceSize;
+    for (const DiceSizePreset& preset : kDiceSizePresets)
+        if (lower == preset.name) return preset.bytes;
     const std::optional<SizeText> size = ReadSizeText(text);
     if (!size) return std::nullopt;
 
-    int64_t bytes = size->number;
-    if (size->unit == 'k') {
-        if (size->number % 32 != 0) return std::nullopt;
-        bytes = size->number / 32 * kKilobyteStep;
-        if (bytes > kLargestKilobyteSize) return std::nullopt;  // 1024k is written 1m
-    } else if (size->unit == 'm') {
-        bytes = size->number * kMegabyteStep;
-    } else if (size->unit != '\0') {
-        return std::nullopt;
+    int shift = 0;  // binary multiples, as split -b takes them
+    switch (size->unit) {
+        case '\0': break;
+        case 'k': shift = 10; break;
+        case 'm': shift = 20; break;
+        case 'g': shift = 30; break;
+        case 't': shift = 40; break;
+        default: return std::nullopt;
     }
-    if (!IsDiceSize(bytes)) return std::nullopt;
+    // A number of at most 12 digits: above the largest size long before a shift could overflow.
+    if (size->number > (kLargestDiceSize >> shift)) return std::nullopt;
+    const int64_t bytes = size->number << shift;
+    if (!IsDiceSizeInRange(bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -14,9 +14,9 @@ struct SizeText {
 // Nothing for other text, or a number of more than 12 digits.
 std::optional<SizeText> ReadSizeText(const std::string& text);
 
-// The diced file size named by a --size argument: "default", "<n>k" (n a multiple of 32 from 32
-// to 992), "<n>m" (n from 1 to 31) or the byte count of one of those sizes. Nothing for any
-// other text, so that only the 63 sizes the window offers can be asked for.
+// The diced file size named by a --size argument: "default", a preset's name (fat32, cd, dvd,
+// dvd-dl), or a number of bytes, or of KiB, MiB, GiB or TiB with k, m, g or t after it, from
+// kSmallestDiceSize to kLargestDiceSize. Nothing for any other text.
 std::optional<int64_t> ParseDiceSize(const std::string& text);
 
 // Why a --size argument was refused.

@@ -32,6 +32,19 @@ bool IsDiceSize(int64_t bytes);
 // Whether bytes is a size a diced file may have: kSmallestDiceSize to kLargestDiceSize.
 bool IsDiceSizeInRange(int64_t bytes);
 
+// Diced file sizes named for what they fill: FAT32's largest file, a CD, a single- and a
+// double-layer DVD (the figures archivers offer, which leave room for the disc's file system).
+struct DiceSizePreset {
+    const char* name;
+    int64_t bytes;
+};
+constexpr DiceSizePreset kDiceSizePresets[] = {
+    {"fat32", 4'294'967'295},
+    {"cd", 700 * int64_t{1048576}},
+    {"dvd", 4'480 * int64_t{1048576}},
+    {"dvd-dl", 8'128 * int64_t{1048576}},
+};
+
 struct DicePlan {
     std::string sourceFile;
     int64_t sourceSize = 0;

@@ -65,7 +65,7 @@ TEST(CliOptionsTest, EndsWithStatus2AndAPrefixedReasonOnAUsageError) {
         {},
         {"shred", "x"},
         {"dice"},
-        {"dice", "x", "--size", "33k"},
+        {"dice", "x", "--size", "31k"},
         {"dice", "x", "--password", "--password-file", "pw"},
         {"dice", "x", "--password=secret"},  // a password never comes from the command line
         {"dice", "x", "secret"},

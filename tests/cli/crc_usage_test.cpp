@@ -32,7 +32,7 @@ TEST_F(CrcUsageTest, EndsAUsageErrorWithStatus2AndDoesNothing) {
     const std::vector<std::vector<std::string>> wrong = {
         {},
         {"dice"},
-        {"dice", source, "--size", "33k"},
+        {"dice", source, "--size", "31k"},
         {"dice", source, "--password", "--password-file", source},
         {"restore", source, "--bogus"},
     };

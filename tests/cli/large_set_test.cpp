@@ -41,7 +41,7 @@ TEST(LargeSetTest, DicesVerifiesAndRestoresASealedSourceOverTwoGiB) {
     TempFolder folder(LargeFilesFolder());
     const std::string source = folder.file("big.img");
     const int64_t size = kTwoGiB + 300'000;
-    const int64_t diceSize = 31 * 1048576;
+    const int64_t diceSize = 100 * 1048576;  // past the 63 sizes as well
     const Island islands[] = {{0, 70'000}, {diceSize - 271 - 5'000, 10'000}, {kTwoGiB - 4'000, 8'000}, {size - 1, 1}};
     {
         std::ofstream out(source, std::ios::binary);
@@ -65,13 +65,14 @@ TEST(LargeSetTest, DicesVerifiesAndRestoresASealedSourceOverTwoGiB) {
     const std::string diced = folder.file("diced");
     const std::string restored = folder.file("restored");
 
-    const CliRun dice = RunCli({"dice", source, "--size", "31m", "--target", diced, "--password-file", password});
+    const CliRun dice = RunCli({"dice", source, "--size", "100m", "--target", diced, "--password-file", password});
     ASSERT_EQ(dice.status, 0) << dice.err;
     const std::string first = diced + "/big.img-01.qvl";
     const Bytes header = ReadRange(first, 0, 271);
     ASSERT_EQ(header.size(), 271u);
     EXPECT_EQ(header[17], 0x32);  // the large set's mark
-    EXPECT_EQ(std::filesystem::file_size(diced + "/big.img-67.qvl"), 2'097'423u + 300'000u);
+    EXPECT_EQ(std::filesystem::file_size(diced + "/big.img-21.qvl"), 50'631'919u);
+    EXPECT_FALSE(std::filesystem::exists(diced + "/big.img-22.qvl"));
 
     const CliRun verify = RunCli({"verify", first, "--password-file", password});
     EXPECT_EQ(verify.status, 0) << verify.err;
