@@ -38,16 +38,16 @@ check "--help --json" quarvel-cli info --
 check "--help --offset" quarvel-cli crc --
 check "31m" quarvel-cli dice a.mp4 --size 31
 check "928k 960k 96k 992k 9m" quarvel-cli dice a.mp4 --size 9
-check "default" quarvel-cli dice --size d
+check "default dvd dvd-dl" quarvel-cli dice --size d
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli restore ""
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli info --json ""
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli repair ""
 check "a.mp4 a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli dice ""
 check "sub" quarvel-cli dice a.mp4 --target ""
 
-# Every size the tool takes is offered, and the tool takes every size offered.
+# The 63 sizes the window lists and the presets are offered, and the tool takes every size offered.
 sizes=$(complete_words quarvel-cli dice --size "")
-[ "$(echo "$sizes" | wc -w)" -eq 63 ] || fail "expected 63 sizes, got: $sizes"
+[ "$(echo "$sizes" | wc -w)" -eq 67 ] || fail "expected 63 sizes and 4 presets, got: $sizes"
 head -c 40000 /dev/urandom >"$folder/small.bin"
 for size in $sizes; do
     out=$("$QUARVEL_CLI" dice "$folder/small.bin" --size "$size" --target "$folder/none" 2>&1)
