@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "common/memory.h"
 
 namespace quarvel::recovery {
@@ -24,6 +26,12 @@ std::string Mebibytes(uint64_t bytes, bool up) {
 std::string MemoryCapTooSmall(uint64_t cap, uint64_t least) {
     return "A memory cap of " + Mebibytes(cap, false) + " is too small for this recovery data: it takes at least " +
            Mebibytes(least, true) + ".";
+}
+
+static_assert(kLargestRecoveredDiceSize == 248 * 1048576, "the message names it in MiB as well");
+std::string DiceSizeTooLargeForRecovery() {
+    return "Recovery data can be made for diced files of up to " + std::to_string(kLargestRecoveredDiceSize) +
+           " bytes (248m).";
 }
 
 }  // namespace quarvel::recovery

@@ -36,5 +36,10 @@ constexpr uint64_t SliceSizeFor(int64_t diceSize) {
 // sizes (a multiple of 4). Recovery data asking for more is not read.
 constexpr uint64_t kLargestSliceSize = static_cast<uint64_t>(kLargestListedDiceSize);
 static_assert(kLargestSliceSize % 4 == 0);
+// So the largest diced file recovery data is made for: one whose slices that limit still takes.
+constexpr int64_t kLargestRecoveredDiceSize = static_cast<int64_t>(kSlicesPerDicedFile * kLargestSliceSize);
+static_assert(SliceSizeFor(kLargestRecoveredDiceSize) == kLargestSliceSize);
+// Why recovery data is not made for larger diced files.
+std::string DiceSizeTooLargeForRecovery();
 
 }  // namespace quarvel::recovery
