@@ -76,13 +76,14 @@ int OpenForReading(const std::string& path) {
 }
 
 FileDescriptor OpenLockedFile(const std::string& name) {
-    FileDescriptor file(::open(name.c_str(), O_RDWR | O_CLOEXEC));
+    FileDescriptor file(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (!file.isOpen()) return file;
 
     // The superuser may open a file without write permission; such a file stays untouched all the same.
     struct stat status {};
     constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-    if (::fstat(file.get(), &status) != 0 || (status.st_mode & anyWrite) == 0) return FileDescriptor();
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & anyWrite) == 0)
+        return FileDescriptor();
 
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return FileDescriptor();
     return file;

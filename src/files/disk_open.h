@@ -27,8 +27,8 @@ int OpenForReading(const std::string& path);
 
 // Opens an existing file for reading and writing under an exclusive lock, so that no other
 // cooperating opener reads or writes it meanwhile. The result is closed when the file is
-// missing, cannot be opened for writing, carries no write permission at all (read-only, even
-// for the superuser) or is locked by someone else.
+// missing, a link or anything but a regular file, cannot be opened for writing, carries no write
+// permission at all (read-only, even for the superuser) or is locked by someone else.
 FileDescriptor OpenLockedFile(const std::string& name);
 
 }  // namespace quarvel

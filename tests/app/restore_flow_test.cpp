@@ -4,16 +4,14 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "files/disk_file.h"
 #include "files/file_io.h"
 #include "format/diced_set.h"
 #include "jobs/restore_engine.h"
 #include "recovery/recovery_creator.h"
+#include "support/read_count.h"
 #include "support/seam_reset.h"
 #include "window_fixture.h"
 
@@ -27,32 +25,12 @@ const std::string kPassword = "open sesame";
 constexpr int kMembers = 4;
 constexpr int32_t kDiceSize = 32768;
 
-// The bytes every read asked for, by the file read (its volume and number).
-using FileId = std::pair<uint64_t, uint64_t>;
-std::mutex gReadsLock;
-std::map<FileId, uint64_t> gReads;
-
-void CountRead(int descriptor, size_t count) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) return;
-    const std::lock_guard<std::mutex> lock(gReadsLock);
-    gReads[{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)}] += count;
-}
-
 // The bytes read from each diced file of set while run runs.
 template <typename Run>
 std::vector<uint64_t> ReadsOfMembers(const DicedSetOnDisk& set, Run run) {
-    SeamReset reset;
-    gReads.clear();
-    WatchReadsForTesting(&CountRead);
-    run();
-    WatchReadsForTesting(nullptr);
-    std::vector<uint64_t> reads;
-    for (int k = 1; k <= kMembers; ++k) {
-        const Entry member = LookAt(set.member(k));
-        reads.push_back(gReads[{member.device, member.inode}]);
-    }
-    return reads;
+    std::vector<std::string> members;
+    for (int k = 1; k <= kMembers; ++k) members.push_back(set.member(k));
+    return BytesReadFrom(members, run);
 }
 
 // One diced file's worth of recovery data beside the set of source.

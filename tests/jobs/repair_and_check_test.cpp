@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 
 #include "files/disk_file.h"
-#include "files/file_io.h"
 #include "format/diced_set.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
+#include "support/read_count.h"
 #include "support/seam_reset.h"
 #include "support/set_fixture.h"
 #include "support/test_files.h"
@@ -136,17 +133,6 @@ TEST(CheckRebuiltSet, WhatCannotBeJudgedIsNotMade) {
     }
 }
 
-// The bytes every read asked for, by the file read (its volume and number).
-std::mutex gReadsLock;
-std::map<std::pair<uint64_t, uint64_t>, uint64_t> gReads;
-
-void CountRead(int descriptor, size_t count) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) return;
-    const std::lock_guard<std::mutex> lock(gReadsLock);
-    gReads[{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)}] += count;
-}
-
 // The check of a rebuilt set reads each diced file once, its header included: what the set check
 // read is not read again by the check that follows it.
 TEST(CheckRebuiltSet, ReadsEachDicedFileOnce) {
@@ -155,17 +141,14 @@ TEST(CheckRebuiltSet, ReadsEachDicedFileOnce) {
 #endif
     testing::SourceAndSet set(3 * testing::kSmallDice + 100);
     set.dice();
-    testing::SeamReset reset;
-    gReads.clear();
-    WatchReadsForTesting(&CountRead);
+    std::vector<std::string> members;
+    for (int k = 1; k <= 4; ++k) members.push_back(set.member(k));
     testing::ScriptedDialogue ui;
-    EXPECT_EQ(CheckRebuiltSet(set.base(), ui, std::nullopt), RebuiltSetCheck::Passed);
-    WatchReadsForTesting(nullptr);
+    const std::vector<uint64_t> reads = testing::BytesReadFrom(
+        members, [&] { EXPECT_EQ(CheckRebuiltSet(set.base(), ui, std::nullopt), RebuiltSetCheck::Passed); });
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
-        const Entry member = LookAt(set.member(k));
-        const uint64_t read = gReads[{member.device, member.inode}];
-        EXPECT_EQ(read, static_cast<uint64_t>(member.size));
+        EXPECT_EQ(reads[k - 1], static_cast<uint64_t>(LookAt(members[k - 1]).size));
     }
 }
 

@@ -153,6 +153,19 @@ TEST_F(FilePasses, FileLockedByAnotherOpenerIsLeftAlone) {
     EXPECT_EQ(ReadFileBytes(file), original);
 }
 
+#ifndef _WIN32
+// A link is never opened: the file it points to keeps its bytes.
+TEST_F(FilePasses, LinkIsLeftAlone) {
+    const Bytes original = RandomBytes(5000);
+    WriteFileBytes(file, original);
+    const std::string link = folder.file("link.bin");
+    std::filesystem::create_symlink(file, link);
+    XorPass(kPassword, link, 0);
+    SwapPass(link, 0);
+    EXPECT_EQ(ReadFileBytes(file), original);
+}
+#endif
+
 TEST_F(FilePasses, MissingFileIsNotCreated) {
     XorPass(kPassword, file, 0);
     SwapPass(file, 0);
