@@ -10,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "format/diced_set.h"
 #include "format/diced_header.h"
+#include "format/set_check.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 
@@ -62,12 +63,17 @@ int RunInfo(const CommandLine& line, CliContext& context) {
     }
     DicedHeader header;
     int readError = entry.refusal();
-    const bool ours = readError == 0 && ReadDicedHeader(first, header, &readError);
+    HeaderVerdict verdict = HeaderVerdict::NotDicedFileOne;
+    if (readError == 0) verdict = ExamineDicedHeader(first, header, &readError);
     if (readError != 0) {
         context.ui.showRefusal(CantReadMessage(first, readError, kRestoreRefusalCaption, MessageIcon::Information));
         return kExitFailed;
     }
-    if (!ours) {
+    if (verdict == HeaderVerdict::Damaged) {
+        context.ui.showRefusal(DamagedHeader(first));
+        return kExitFailed;
+    }
+    if (verdict != HeaderVerdict::DicedFileOne) {
         context.ui.showRefusal(NotDicedFileMessage());
         return kExitFailed;
     }

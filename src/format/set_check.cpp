@@ -16,11 +16,6 @@ Refusal Unreadable(const std::string& name, int error) {
     return CantReadMessage(name, error, kRestoreRefusalCaption, MessageIcon::Information);
 }
 
-// A large set's header whose sizes cannot be trusted: a damaged file, never a size to act on.
-Refusal DamagedHeader(const std::string& first) {
-    return Refusal{DamagedMemberText(first) + ".\r\nIts header is damaged.", kRestoreRefusalCaption};
-}
-
 Refusal NoRestoredName(const std::string& first) {
     return Refusal{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption};
 }
@@ -35,6 +30,10 @@ std::optional<Refusal> MemberRefusal(const std::string& name) {
 }
 
 }  // namespace
+
+Refusal DamagedHeader(const std::string& first) {
+    return Refusal{DamagedMemberText(first) + ".\r\nIts header is damaged.", kRestoreRefusalCaption};
+}
 
 bool CheckDicedSet(JobState& state, JobQuestions& ui) {
     const std::string first = FindDicedMember(state.DicedBase, 1);

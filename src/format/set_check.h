@@ -10,6 +10,9 @@ namespace quarvel {
 // state.Header and, when every member exists, sets state.DicedCount. Says why when it fails.
 bool CheckDicedSet(JobState& state, JobQuestions& ui);
 
+// A large set's header whose sizes cannot be trusted: a damaged file, never a size to act on.
+Refusal DamagedHeader(const std::string& first);
+
 // The question before the existing file at path is replaced.
 Message OverwriteQuestion(const std::string& path);
 // Asks it; true exactly on Yes.

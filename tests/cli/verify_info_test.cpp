@@ -105,6 +105,27 @@ TEST_F(VerifyInfoTest, RefusesAFileThatIsNotADicedFileOne) {
     EXPECT_FALSE(Exists(folder.file("notes.txt")));
 }
 
+// Diced file 1 with a large set's mark whose size fields do not check out: every command calls
+// it damage (never "not ours", never a size to act on), and nothing is restored.
+TEST_F(VerifyInfoTest, CallsALargeSetHeaderWithDamagedSizesDamage) {
+    diceSource();
+    {
+        std::fstream file(member(1), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(17);
+        file.put('2');  // the large set's mark over the zeros of a small set's reserved bytes
+    }
+    std::filesystem::remove(source);
+    const std::string damaged =
+        "quarvel-cli: Damaged diced file: \"" + member(1) + "\". Its header is damaged.\n";
+    for (const char* command : {"info", "verify", "restore"}) {
+        const CliRun run = RunCli({command, member(1)});
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_EQ(run.err, damaged) << command;
+    }
+    EXPECT_FALSE(Exists(source));
+}
+
 // A set renamed to upper case, as FAT media and other systems show it: each command finds its
 // members by the same name with the suffix in any letter case.
 TEST_F(VerifyInfoTest, FindsTheMembersOfAnUpperCaseSet) {
