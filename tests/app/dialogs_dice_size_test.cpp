@@ -24,7 +24,8 @@ using namespace quarvel::testing;
 namespace {
 
 const QString kDefaultLabel = " Diced file size: 1.4 MB ( 1400832 bytes )";
-const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
+const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.\r\n"
+                               "The smallest diced file size that fits is 128 KB.";
 constexpr int kDefaultItem = 0;
 constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
