@@ -42,10 +42,13 @@ std::vector<int64_t> ListedSizes() {
 // a size that would take it.
 Refusal LimitRefusal(int64_t sourceSize) {
     const std::optional<int64_t> fitting = SmallestFittingDiceSize(sourceSize);
-    std::string text = LimitMessage(kMaxDicedFiles) + "\r\n";
-    if (!fitting) return Refusal{text + NoDiceSizeFitsText(DiceSizeName(kLargestDiceSize), kMaxDicedFiles), kDiceRefusalCaption};
+    const std::string limit = LimitMessage(kMaxDicedFiles) + "\r\n";
+    if (!fitting) {
+        return Refusal{limit + NoDiceSizeFitsText(DiceSizeName(kLargestDiceSize), kMaxDicedFiles),
+                       kDiceRefusalCaption};
+    }
     const std::optional<DiceSizePreset> preset = PresetOfSize(*fitting);
-    return Refusal{text + SmallestDiceSizeText(preset ? PresetCaption(*preset) : DiceSizeName(*fitting)),
+    return Refusal{limit + SmallestDiceSizeText(preset ? PresetCaption(*preset) : DiceSizeName(*fitting)),
                    kDiceRefusalCaption};
 }
 
