@@ -1,7 +1,9 @@
 #include "app/frm_dice_size.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,7 +27,18 @@ namespace {
 constexpr int kDefaultItem = 0;
 constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
+constexpr int kLargerItem = 3;
 const char* const kItemCaptions[] = {"Default (1.4 MB)", "Kilobytes", "Megabytes"};
+const char* const kLargerCaption = "Larger";
+const char* const kOtherSizeCaption = "Other size";
+
+// The other size's field, in MB or GB: from just above the 63 sizes up to the largest size.
+constexpr int kMegabyteUnit = 0;
+constexpr int kGigabyteUnit = 1;
+constexpr int kFieldMinimum[] = {32, 1};
+constexpr int kFieldMaximum[] = {static_cast<int>(kLargestDiceSize / kMegabyteStep),
+                                 static_cast<int>(kLargestDiceSize / kGigabyte)};
+constexpr int64_t kUnitBytes[] = {kMegabyteStep, kGigabyte};
 
 // The designed client area and the offset of the two buttons from its middle.
 constexpr int kClientWidth = 267;
@@ -62,6 +76,7 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
         GrpBytesItems->addButton(radio, item);
         rows->addWidget(radio);
     }
+    BuildLargerItem(rows);
     SetItemIndex(kDefaultItem);
 
     LblDiceSize = new QLabel(this);
@@ -89,7 +104,26 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     ArrangeControls();
 
     connect(GrpBytesItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) GrpBytesClick();
+        if (!checked) return;
+        GrpBytesLarger->setChecked(false);
+        GrpBytesClick();
+    });
+    connect(GrpBytesLarger, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked) return;
+        if (QAbstractButton* item = GrpBytesItems->checkedButton()) {
+            GrpBytesItems->setExclusive(false);  // an exclusive group keeps its one checked item
+            item->setChecked(false);
+            GrpBytesItems->setExclusive(true);
+        }
+        GrpBytesClick();
+    });
+    // A click on the chosen item keeps it chosen, as a click on the group's items does.
+    connect(GrpBytesLarger, &QRadioButton::clicked, this, [this] { GrpBytesLarger->setChecked(true); });
+    connect(CmbLargerSize, &QComboBox::currentIndexChanged, this, &TFrmDiceSize::LargerSizeChange);
+    connect(TxtLargerSize, &QSpinBox::valueChanged, this, &TFrmDiceSize::UpdateDiceSizeLabel);
+    connect(CmbLargerUnit, &QComboBox::currentIndexChanged, this, [this](int unit) {
+        TxtLargerSize->setRange(kFieldMinimum[unit], kFieldMaximum[unit]);
+        UpdateDiceSizeLabel();
     });
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmDiceSize::TrackBar1Change);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmDiceSize::BtnOkClick);
@@ -98,18 +132,54 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpDiceSize); });
 }
 
+// "Larger" joins the three items in their box; the radio group holds only the three, so the
+// four exclude each other by hand.
+void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
+    GrpBytesLarger = new QRadioButton(kLargerCaption, GrpBytes);
+    GrpBytesLarger->setObjectName("GrpBytesItem3");
+    GrpBytesLarger->setAutoExclusive(false);
+    rows->addWidget(GrpBytesLarger);
+
+    PnlLarger = new QWidget(this);
+    PnlLarger->setObjectName("PnlLarger");
+    auto* row = new QHBoxLayout(PnlLarger);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    CmbLargerSize = new QComboBox(PnlLarger);
+    CmbLargerSize->setObjectName("CmbLargerSize");
+    for (const DiceSizePreset& preset : kDiceSizePresets)
+        CmbLargerSize->addItem(QString::fromStdString(PresetCaption(preset)), QVariant::fromValue<qint64>(preset.bytes));
+    CmbLargerSize->addItem(kOtherSizeCaption, QVariant::fromValue<qint64>(0));
+    TxtLargerSize = new QSpinBox(PnlLarger);
+    TxtLargerSize->setObjectName("TxtLargerSize");
+    TxtLargerSize->setRange(kFieldMinimum[kMegabyteUnit], kFieldMaximum[kMegabyteUnit]);
+    TxtLargerSize->setAlignment(Qt::AlignRight);
+    CmbLargerUnit = new QComboBox(PnlLarger);
+    CmbLargerUnit->setObjectName("CmbLargerUnit");
+    CmbLargerUnit->addItems({"MB", "GB"});
+    row->addWidget(CmbLargerSize, 1);
+    row->addWidget(TxtLargerSize);
+    row->addWidget(CmbLargerUnit);
+    EnableOtherSize();
+    PnlLarger->hide();
+}
+
 // The designed places, widened where this font needs more room than the designed one did; the
 // widest label text decides the width, and everything stays centred.
 void TFrmDiceSize::ArrangeControls() {
     const QFontMetrics metrics = fontMetrics();
     int textWidth = 0;
+    const int64_t widestField = int64_t{kFieldMaximum[kMegabyteUnit]} * kMegabyteStep;
     for (const QString& text : {SizeText("1.4 MB", kDefaultDiceSize), SizeText("992 KB", kLargestKilobyteSize),
-                                SizeText("31 MB", 31 * kMegabyteStep)})
+                                SizeText("31 MB", 31 * kMegabyteStep),
+                                SizeText(QString::fromStdString(DiceSizeName(4'294'967'295)), 4'294'967'295),
+                                SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField)})
         textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
     const int labelWidth = std::max(229, textWidth + 8);
     const int labelHeight = std::max(17, metrics.height() + 4);
     const QSize group = GrpBytes->sizeHint().expandedTo(QSize(111, 69));
-    const int width = std::max({kClientWidth, labelWidth + 38, group.width() + 16});
+    const QSize larger = PnlLarger->sizeHint();
+    const int width = std::max({kClientWidth, labelWidth + 38, group.width() + 16, larger.width() + 14});
     const int middle = width / 2;
 
     const int groupGrowth = group.height() - 69;
@@ -117,16 +187,22 @@ void TFrmDiceSize::ArrangeControls() {
     GrpBytes->setGeometry(middle - group.width() / 2, 8, group.width(), group.height());
     LblDiceSize->setGeometry(middle - labelWidth / 2, 92 + groupGrowth, labelWidth, labelHeight);
     TrackBar1->setGeometry(7, 115 + labelGrowth, width - 14, 32);
-    PlaceButton(BtnOk, QRect(middle - kButtonOffset - 30, 161 + labelGrowth, 61, 21));
-    PlaceButton(BtnCancel, QRect(middle + kButtonOffset - 30, 161 + labelGrowth, 61, 21));
+    // The fourth item's row takes the track bar's place, centred on it where it fits.
+    const int rowGrowth = std::max(0, larger.height() - 32);
+    PnlLarger->setGeometry(7, 115 + labelGrowth + std::max(0, 32 - larger.height()) / 2, width - 14, larger.height());
+    PlaceButton(BtnOk, QRect(middle - kButtonOffset - 30, 161 + labelGrowth + rowGrowth, 61, 21));
+    PlaceButton(BtnCancel, QRect(middle + kButtonOffset - 30, 161 + labelGrowth + rowGrowth, 61, 21));
     const int buttonGrowth = BtnOk->height() - 21;
-    setFixedSize(width, kClientHeight + labelGrowth + buttonGrowth);
+    setFixedSize(width, kClientHeight + labelGrowth + rowGrowth + buttonGrowth);
 }
 
-int TFrmDiceSize::ItemIndex() const { return GrpBytesItems->checkedId(); }
+int TFrmDiceSize::ItemIndex() const { return GrpBytesLarger->isChecked() ? kLargerItem : GrpBytesItems->checkedId(); }
 
 void TFrmDiceSize::SetItemIndex(int index) {
-    if (QAbstractButton* item = GrpBytesItems->button(index)) item->setChecked(true);
+    if (index == kLargerItem)
+        GrpBytesLarger->setChecked(true);
+    else if (QAbstractButton* item = GrpBytesItems->button(index))
+        item->setChecked(true);
 }
 
 // Centred on the screen, and opened at the current size every time (also where the desktop
@@ -146,7 +222,10 @@ void TFrmDiceSize::changeEvent(QEvent* event) {
 
 void TFrmDiceSize::FormActivate() {
     const int64_t size = state_.DiceSize;
-    if (size <= kLargestKilobyteSize)
+    ShowLargerSize(size);
+    if (size > kLargestListedDiceSize)
+        SetItemIndex(kLargerItem);
+    else if (size <= kLargestKilobyteSize)
         SetItemIndex(kKilobyteItem);
     else if (size == kDefaultDiceSize)
         SetItemIndex(kDefaultItem);
@@ -155,7 +234,43 @@ void TFrmDiceSize::FormActivate() {
     UpdateDiceSizeLabel();
 }
 
+// The fourth item's controls at a size: its preset, else the other size in whole GB or MB; a
+// size of the 63 leaves them at the first preset.
+void TFrmDiceSize::ShowLargerSize(int64_t size) {
+    if (size <= kLargestListedDiceSize) {
+        CmbLargerSize->setCurrentIndex(0);
+        return;
+    }
+    const int preset = CmbLargerSize->findData(QVariant::fromValue<qint64>(size));
+    if (preset >= 0) {
+        CmbLargerSize->setCurrentIndex(preset);
+        return;
+    }
+    CmbLargerSize->setCurrentIndex(CmbLargerSize->count() - 1);
+    const int unit = size % kGigabyte == 0 ? kGigabyteUnit : kMegabyteUnit;
+    CmbLargerUnit->setCurrentIndex(unit);
+    TxtLargerSize->setValue(static_cast<int>(size / kUnitBytes[unit]));
+}
+
+int64_t TFrmDiceSize::LargerSize() const {
+    const qint64 preset = CmbLargerSize->currentData().toLongLong();
+    if (preset != 0) return preset;
+    return TxtLargerSize->value() * kUnitBytes[CmbLargerUnit->currentIndex()];
+}
+
 void TFrmDiceSize::GrpBytesClick() { UpdateDiceSizeLabel(); }
+
+void TFrmDiceSize::LargerSizeChange() {
+    EnableOtherSize();
+    UpdateDiceSizeLabel();
+}
+
+// The field and its unit count only for "Other size".
+void TFrmDiceSize::EnableOtherSize() {
+    const bool other = CmbLargerSize->currentData().toLongLong() == 0;
+    TxtLargerSize->setEnabled(other);
+    CmbLargerUnit->setEnabled(other);
+}
 
 void TFrmDiceSize::TrackBar1Change() { UpdateDiceSizeLabel(); }
 
@@ -164,16 +279,26 @@ void TFrmDiceSize::UpdateDiceSizeLabel() {
     switch (ItemIndex()) {
         case kDefaultItem:
             TrackBar1->hide();
+            PnlLarger->hide();
             LblDiceSize->setText(SizeText("1.4 MB", kDefaultDiceSize));
             break;
         case kKilobyteItem:
             TrackBar1->show();
+            PnlLarger->hide();
             LblDiceSize->setText(SizeText(QString::number(position * 32) + " KB", int64_t{position} * kKilobyteStep));
             break;
         case kMegabyteItem:
             TrackBar1->show();
+            PnlLarger->hide();
             LblDiceSize->setText(SizeText(QString::number(position) + " MB", int64_t{position} * kMegabyteStep));
             break;
+        case kLargerItem: {
+            TrackBar1->hide();
+            PnlLarger->show();
+            const int64_t size = LargerSize();
+            LblDiceSize->setText(SizeText(QString::fromStdString(DiceSizeName(size)), size));
+            break;
+        }
         default:
             break;  // no item chosen: the label keeps its text
     }
@@ -182,11 +307,17 @@ void TFrmDiceSize::UpdateDiceSizeLabel() {
 void TFrmDiceSize::BtnOkClick() {
     const int position = TrackBar1->value();
     switch (ItemIndex()) {
-        case kDefaultItem: done(kDefaultDiceSize); break;
-        case kKilobyteItem: done(position * kKilobyteStep); break;
-        case kMegabyteItem: done(position * kMegabyteStep); break;
-        default: break;  // no item chosen: the dialog stays open
+        case kDefaultItem: chosen_ = kDefaultDiceSize; break;
+        case kKilobyteItem: chosen_ = int64_t{position} * kKilobyteStep; break;
+        case kMegabyteItem: chosen_ = int64_t{position} * kMegabyteStep; break;
+        case kLargerItem:
+            TxtLargerSize->interpretText();  // a number typed and not yet taken counts
+            chosen_ = LargerSize();
+            break;
+        default: return;  // no item chosen: the dialog stays open
     }
+    // Each of the 63 sizes is its own modal result; a larger one may not fit an int.
+    done(chosen_ > kLargestListedDiceSize ? kDiceSizeLarger : static_cast<int>(chosen_));
 }
 
 // Cancel, Esc and the close box all give the one cancel result.

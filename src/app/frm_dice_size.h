@@ -2,12 +2,16 @@
 #include <QDialog>
 #include <cstdint>
 
+class QBoxLayout;
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QShowEvent;
 class QSlider;
+class QSpinBox;
 
 namespace quarvel {
 
@@ -15,27 +19,40 @@ struct JobState;
 
 // The modal result of a cancelled dice size dialog; every size it offers is far above it.
 constexpr int kDiceSizeCancelled = 2;
+// The modal result of OK on a size of the fourth item, which an int cannot always carry: the
+// size is ChosenSize().
+constexpr int kDiceSizeLarger = 1;
 
 // The track bar position that stands for a dice size: MB steps above the largest KB size,
 // else 32 KB steps (the default size thus gives 1).
 int DiceSizePosition(int64_t diceSize);
 
 // FrmDiceSize: one of the 63 diced file sizes, handed back as the modal result (or 2 for
-// Cancel, Esc and the close box). It opens showing the job state's DiceSize.
+// Cancel, Esc and the close box), or, with the fourth item "Larger", a preset or a size in MB or
+// GB from 32 MB up, handed back by ChosenSize(). It opens showing the job state's DiceSize.
 class TFrmDiceSize : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFrmDiceSize(const JobState& state, QWidget* parent = nullptr);
 
-    // The radio group's chosen item: 0 default, 1 kilobytes, 2 megabytes; -1 for none.
+    // The chosen item: 0 default, 1 kilobytes, 2 megabytes, 3 larger; -1 for none.
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // The size OK took last, of any item.
+    int64_t ChosenSize() const { return chosen_; }
 
     QGroupBox* GrpBytes = nullptr;
     QButtonGroup* GrpBytesItems = nullptr;
     QLabel* LblDiceSize = nullptr;
     QSlider* TrackBar1 = nullptr;
+    // The fourth item, beside the radio group's three in the same box, and what it offers in the
+    // track bar's place: the presets or "Other size", and the other size's field and unit.
+    QRadioButton* GrpBytesLarger = nullptr;
+    QWidget* PnlLarger = nullptr;
+    QComboBox* CmbLargerSize = nullptr;
+    QSpinBox* TxtLargerSize = nullptr;
+    QComboBox* CmbLargerUnit = nullptr;
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnCancel = nullptr;
 
@@ -43,6 +60,7 @@ public slots:
     void FormActivate();
     void GrpBytesClick();
     void TrackBar1Change();
+    void LargerSizeChange();
     void UpdateDiceSizeLabel();
     void BtnOkClick();
     void reject() override;
@@ -52,9 +70,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void BuildLargerItem(QBoxLayout* rows);
     void ArrangeControls();
+    void ShowLargerSize(int64_t size);
+    void EnableOtherSize();
+    int64_t LargerSize() const;
 
     const JobState& state_;
+    int64_t chosen_ = 0;
 };
 
 }  // namespace quarvel

@@ -21,6 +21,7 @@
 #include "app/window_dialogue.h"
 #include "common/command_boundary.h"
 #include "jobs/dice_engine.h"
+#include "jobs/dice_plan.h"
 #include "jobs/restore_engine.h"
 #include "protect/password.h"
 #include "jobs/native_plan_environment.h"
@@ -103,6 +104,7 @@ void TFrmMain::ShowDiceRows(bool shown) {
                          static_cast<QWidget*>(BtnChangeDiceSize), static_cast<QWidget*>(Bevel3),
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
+    LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
     ShowRecoveryPlan(shown);
 }
 

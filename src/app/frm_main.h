@@ -133,6 +133,7 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LblWait = nullptr;
     QLabel* LblRecovery = nullptr;  // the dice plan's recovery data
+    QLabel* LblLargeSet = nullptr;  // the dice plan's word that older readers cannot restore its set
 
     // The dialog forms (frm_main_options.cpp creates them).
     TFrmAbout* FrmAbout = nullptr;

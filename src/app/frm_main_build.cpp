@@ -17,6 +17,7 @@
 #include "app/help_viewer.h"
 #include "app/toolbar_button.h"
 #include "app/toolbar_icons.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 
@@ -176,6 +177,9 @@ void TFrmMain::BuildPanel(QWidget* client) {
     Bevel2 = new Bevel("Bevel2", 10, 47, panel);
     Label5 = MakeLabel("Label5", "File size:", 12, 52, panel);
     LblFileSize = MakeLabel("LblFileSize", "aFileSize", 11, 67, panel);
+    // On the row of the size that makes the set a large one, in line with the recovery data's line.
+    LblLargeSet = MakeLabel("LblLargeSet", kLargeSetText, 100, 67, panel);
+    LblLargeSet->hide();
     Bevel5 = new Bevel("Bevel5", 10, 83, panel);
     Label2 = MakeLabel("Label2", "Target folder:", 12, 89, panel);
     LblTargetFolder = MakeLabel("LblTargetFolder", "aFolder", 12, 103, panel);

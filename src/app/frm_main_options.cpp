@@ -49,8 +49,8 @@ void TFrmMain::MnuAboutClick() {
 void TFrmMain::BtnChangeDiceSizeClick() {
     RunCommand(Ui(), [this] {
         FrmDiceSize->TrackBar1->setValue(DiceSizePosition(state_.DiceSize));
-        const int chosen = FrmDiceSize->exec();
-        if (chosen == kDiceSizeCancelled) return;
+        if (FrmDiceSize->exec() == kDiceSizeCancelled) return;
+        const int64_t chosen = FrmDiceSize->ChosenSize();
 
         const bool dicePlanShown = PnlFileInfo->isVisibleTo(this) && !MnuRestore->isEnabled();
         if (!dicePlanShown) {

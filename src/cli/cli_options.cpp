@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/size_arguments.h"
+#include "jobs/plan_texts.h"
 #include "cli/exit_status.h"
 
 namespace quarvel::cli {
@@ -91,6 +92,9 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
         ->check(CLI::Range(0, kMaxDicedFiles));
     AddMemory(*dice, line);
     AddQuiet(*dice, line);
+    dice->footer(std::string("A FILE of 2 GiB or more makes a large set: the command prints \"") + kLargeSetText +
+                 "\" before it starts. A SIZE that needs more than 99 diced files is refused with the smallest "
+                 "size that fits.");
 }
 
 void AddRestore(CLI::App& app, CommandLine& line) {

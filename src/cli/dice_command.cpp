@@ -127,6 +127,8 @@ int RunDice(const CommandLine& line, CliContext& context) {
     if (!PlanDice(line, context, state) || !RecoveryFits(line, context, state) || !ChoosePassword(line, context, state))
         return kExitFailed;
     state.FlushToDevice = !line.noSync;
+    // Said before the job, as the window's plan says it: whoever restores the set needs to know.
+    if (!line.quiet && MakesLargeSet(state.SourceSize)) context.out << kLargeSetText << '\n' << std::flush;
     JobOutcome outcome = JobOutcome::Failed;
     const std::unique_ptr<recovery::RecoveryInJob> recovery = RecoveryFor(line, state);
     {

@@ -31,7 +31,7 @@ std::optional<int64_t> ParseDiceSize(const std::string& text) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "default") return kDefaultDiceSize;
     for (const DiceSizePreset& preset : kDiceSizePresets)
-        if (lower == preset.name) return preset.bytes;
+        if (preset.name != nullptr && lower == preset.name) return preset.bytes;
     const std::optional<SizeText> size = ReadSizeText(text);
     if (!size) return std::nullopt;
 

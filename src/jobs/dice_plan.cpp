@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "format/diced_header.h"
 #include "format/job_state.h"
@@ -22,24 +23,47 @@ DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize) {
     return result;
 }
 
-static_assert(31 * kMegabyteStep == kLargestListedDiceSize, "the last size is the largest the list holds");
+bool MakesLargeSet(int64_t sourceSize) { return sourceSize >= kLargeSetSize; }
 
-std::array<int32_t, 63> AllDiceSizes() {
-    std::array<int32_t, 63> sizes{};
-    sizes[0] = kDefaultDiceSize;
-    for (int32_t step = 1; step <= 31; ++step) {
-        sizes[static_cast<size_t>(step)] = step * kKilobyteStep;
-        sizes[static_cast<size_t>(31 + step)] = step * kMegabyteStep;
-    }
-    return sizes;
-}
+namespace {
 
-bool IsDiceSize(int64_t bytes) {
+bool Fits(int64_t sourceSize, int64_t diceSize) { return CountDicedFiles(sourceSize, diceSize).count <= kMaxDicedFiles; }
+
+// The sizes a user picks from a list, the 63 and the presets, smallest first.
+std::vector<int64_t> ListedSizes() {
     const auto sizes = AllDiceSizes();
-    return std::find(sizes.begin(), sizes.end(), bytes) != sizes.end();
+    std::vector<int64_t> listed(sizes.begin(), sizes.end());
+    for (const DiceSizePreset& preset : kDiceSizePresets) listed.push_back(preset.bytes);
+    std::sort(listed.begin(), listed.end());
+    return listed;
 }
 
-bool IsDiceSizeInRange(int64_t bytes) { return bytes >= kSmallestDiceSize && bytes <= kLargestDiceSize; }
+// The refusal of a source too large for kMaxDicedFiles diced files of the chosen size, naming
+// a size that would take it.
+Refusal LimitRefusal(int64_t sourceSize) {
+    const std::optional<int64_t> fitting = SmallestFittingDiceSize(sourceSize);
+    const std::string limit = LimitMessage(kMaxDicedFiles) + "\r\n";
+    if (!fitting) {
+        return Refusal{limit + NoDiceSizeFitsText(DiceSizeName(kLargestDiceSize), kMaxDicedFiles),
+                       kDiceRefusalCaption};
+    }
+    const std::optional<DiceSizePreset> preset = PresetOfSize(*fitting);
+    return Refusal{limit + SmallestDiceSizeText(preset ? PresetCaption(*preset) : DiceSizeName(*fitting)),
+                   kDiceRefusalCaption};
+}
+
+}  // namespace
+
+std::optional<int64_t> SmallestFittingDiceSize(int64_t sourceSize) {
+    for (int64_t size : ListedSizes())
+        if (Fits(sourceSize, size)) return size;
+    // (source + header) / 99, rounded up to a whole MB
+    const int64_t least = (sourceSize + kDicedHeaderSize + kMaxDicedFiles - 1) / kMaxDicedFiles;
+    const int64_t wholeMegabytes = (least + kMegabyteStep - 1) / kMegabyteStep * kMegabyteStep;
+    if (wholeMegabytes <= kLargestDiceSize && Fits(sourceSize, wholeMegabytes)) return wholeMegabytes;
+    if (Fits(sourceSize, kLargestDiceSize)) return kLargestDiceSize;
+    return std::nullopt;
+}
 
 namespace {
 
@@ -74,7 +98,7 @@ std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobS
     if (RequiredSpace(size) > target.freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
 
     const DiceCount dice = CountDicedFiles(size, state.DiceSize);
-    if (dice.count > kMaxDicedFiles) return Refusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
+    if (dice.count > kMaxDicedFiles) return LimitRefusal(size);
     return DicePlan{path, size, target.folder, target.usesTempFolder, dice};
 }
 
@@ -91,7 +115,7 @@ void CommitDicePlan(const DicePlan& plan, JobState& state) {
 // so the two refusals never meet.
 std::variant<DiceCount, Refusal> ResizeDicePlan(int64_t sourceSize, int64_t newDiceSize) {
     const DiceCount dice = CountDicedFiles(sourceSize, newDiceSize);
-    if (dice.count > kMaxDicedFiles) return Refusal{LimitMessage(kMaxDicedFiles), kDiceRefusalCaption};
+    if (dice.count > kMaxDicedFiles) return LimitRefusal(sourceSize);
     if (newDiceSize >= sourceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};
     return dice;
 }

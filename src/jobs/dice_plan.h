@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "format/job_state.h"
+#include "jobs/dice_sizes.h"
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
 
@@ -22,28 +22,14 @@ struct DiceCount {
 };
 DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize);
 
-constexpr int32_t kKilobyteStep = 32768;    // 32 KB
-constexpr int32_t kMegabyteStep = 1048576;  // 1 MB
-constexpr int32_t kLargestKilobyteSize = 31 * kKilobyteStep;
+// Whether a plan for a source of this size makes a large set, which only a reader that knows
+// the large header restores.
+bool MakesLargeSet(int64_t sourceSize);
 
-// The 63 sizes a diced file may have: the default, 31 steps of 32 KB, 31 steps of 1 MB.
-std::array<int32_t, 63> AllDiceSizes();
-bool IsDiceSize(int64_t bytes);
-// Whether bytes is a size a diced file may have: kSmallestDiceSize to kLargestDiceSize.
-bool IsDiceSizeInRange(int64_t bytes);
-
-// Diced file sizes named for what they fill: FAT32's largest file, a CD, a single- and a
-// double-layer DVD (the figures archivers offer, which leave room for the disc's file system).
-struct DiceSizePreset {
-    const char* name;
-    int64_t bytes;
-};
-constexpr DiceSizePreset kDiceSizePresets[] = {
-    {"fat32", 4'294'967'295},
-    {"cd", 700 * int64_t{1048576}},
-    {"dvd", 4'480 * int64_t{1048576}},
-    {"dvd-dl", 8'128 * int64_t{1048576}},
-};
+// The smallest diced file size that holds the source in at most kMaxDicedFiles diced files:
+// one of the 63 sizes or a preset, else a whole number of MB, else the largest size; nothing
+// when even that gives too many.
+std::optional<int64_t> SmallestFittingDiceSize(int64_t sourceSize);
 
 struct DicePlan {
     std::string sourceFile;

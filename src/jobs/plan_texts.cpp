@@ -12,4 +12,15 @@ std::string LimitMessage(int32_t maxDicedFiles) {
            "Try increasing the diced filesize.";
 }
 
+std::string SmallestDiceSizeText(const std::string& sizeName) {
+    return "The smallest diced file size that fits is " + sizeName + ".";
+}
+
+std::string NoDiceSizeFitsText(const std::string& largestSizeName, int32_t maxDicedFiles) {
+    return "Even the largest diced file size, " + largestSizeName + ", gives more than " +
+           std::to_string(maxDicedFiles) + " diced files.";
+}
+
+const char* const kLargeSetText = "Large set: Quarvel 2 or later restores it";
+
 }  // namespace quarvel

@@ -9,6 +9,11 @@ namespace quarvel {
 
 // Texts the plans share; their captions are the engines' refusal captions (files/file_messages.h).
 std::string LimitMessage(int32_t maxDicedFiles);
+// What follows the limit message: the smallest size that would do, or that none would.
+std::string SmallestDiceSizeText(const std::string& sizeName);  // "The smallest diced file size that fits is 2 MB."
+std::string NoDiceSizeFitsText(const std::string& largestSizeName, int32_t maxDicedFiles);
+// The plan's line for a source that makes a large set.
+extern const char* const kLargeSetText;  // "Large set: Quarvel 2 or later restores it"
 extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."

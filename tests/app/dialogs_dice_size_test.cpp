@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 
 #include "app/frm_dice_size.h"
@@ -24,10 +27,14 @@ using namespace quarvel::testing;
 namespace {
 
 const QString kDefaultLabel = " Diced file size: 1.4 MB ( 1400832 bytes )";
-const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
+const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.\r\n"
+                               "The smallest diced file size that fits is 128 KB.";
 constexpr int kDefaultItem = 0;
 constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
+constexpr int kLargerItem = 3;
+constexpr qint64 kMB = 1'048'576;
+constexpr qint64 kGB = 1'073'741'824;
 
 // What the dialog showed when it opened.
 struct Opened {
@@ -87,6 +94,35 @@ struct PlanShown {
     int progressMaximum;
     bool operator==(const PlanShown&) const = default;
 };
+
+// The fourth item's controls as the user sees them.
+struct LargerShown {
+    QString preset;
+    bool fieldEnabled;
+    int field;
+    QString unit;
+    QString label;
+    bool rowShown;
+    bool trackBarShown;
+    bool operator==(const LargerShown&) const = default;
+};
+
+LargerShown LargerOf(const TFrmDiceSize& d) {
+    return LargerShown{d.CmbLargerSize->currentText(), d.TxtLargerSize->isEnabled(), d.TxtLargerSize->value(),
+                       d.CmbLargerUnit->currentText(), d.LblDiceSize->text(), d.PnlLarger->isVisibleTo(&d),
+                       d.TrackBar1->isVisibleTo(&d)};
+}
+
+// Picks "Larger" and a preset, or "Other size" and a number typed into the field in a unit.
+void ChooseLarger(TFrmDiceSize& d, const QString& preset, const QString& typed = {}, const QString& unit = "MB") {
+    QTest::mouseClick(d.GrpBytesLarger, Qt::LeftButton);
+    d.CmbLargerSize->setCurrentText(preset);
+    if (typed.isEmpty()) return;
+    d.CmbLargerUnit->setCurrentText(unit);
+    d.TxtLargerSize->setFocus();
+    d.TxtLargerSize->selectAll();
+    QTest::keyClicks(d.TxtLargerSize, typed);
+}
 
 PlanShown PlanOf(SizeFixture& f) {
     return PlanShown{f.state.DiceSize,          f.state.DicedCount,
@@ -412,6 +448,184 @@ private slots:
         f.newFile(source);  // the next dice plan uses the size
         QCOMPARE(f.text("LblDicedFileSize"), QString("1015808"));
         QCOMPARE(f.state.DicedCount, 3);
+    }
+
+    // "Larger" in the group's box, after the three, and its row in the track bar's place.
+    void largerItemTakesAPresetOrATypedSize_data() {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("FAT32") << "4 GB - 1 byte (FAT32)" << "" << "" << qint64(4'294'967'295)
+                               << " Diced file size: 4 GB - 1 byte ( 4294967295 bytes )";
+        QTest::newRow("DVD") << "4480 MB (DVD)" << "" << "" << 4480 * kMB
+                             << " Diced file size: 4480 MB ( 4697620480 bytes )";
+        QTest::newRow("50 MB, the first") << "50 MB" << "" << "" << 50 * kMB
+                                          << " Diced file size: 50 MB ( 52428800 bytes )";
+        QTest::newRow("40 MB typed") << "Other size" << "40" << "MB" << 40 * kMB
+                                     << " Diced file size: 40 MB ( 41943040 bytes )";
+        QTest::newRow("63 GB typed, the most in GB") << "Other size" << "63" << "GB" << 63 * kGB
+                                                     << " Diced file size: 63 GB ( 67645734912 bytes )";
+        QTest::newRow("65535 MB typed, the most in MB") << "Other size" << "65535" << "MB" << 65'535 * kMB
+                                                        << " Diced file size: 65535 MB ( 68718428160 bytes )";
+        QTest::newRow("past the most: the field keeps its last size") << "Other size" << "70000" << "MB" << 7'000 * kMB
+                                                                      << " Diced file size: 7000 MB ( 7340032000 bytes )";
+    }
+
+    void largerItemTakesAPresetOrATypedSize() {
+        QFETCH(QString, preset);
+        QFETCH(QString, typed);
+        QFETCH(QString, unit);
+        QFETCH(qint64, size);
+        QFETCH(QString, label);
+        SizeFixture f;
+        LargerShown shown{};
+        int item = -1, groupItem = 0;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            ChooseLarger(d, preset, typed, unit);
+            shown = LargerOf(d);
+            item = d.ItemIndex();
+            groupItem = d.GrpBytesItems->checkedId();
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QCOMPARE(shown.label, label);
+        QCOMPARE(shown.fieldEnabled, !typed.isEmpty());
+        QVERIFY(!shown.trackBarShown && shown.rowShown);
+        QCOMPARE(item, kLargerItem);
+        QCOMPARE(groupItem, -1);  // one item chosen of the four
+        QCOMPARE(f.dialog->result(), kDiceSizeLarger);
+        QCOMPARE(f.dialog->ChosenSize(), size);
+        QCOMPARE(f.state.DiceSize, size);
+    }
+
+    // A size of "Larger" opens at its preset, or at "Other size" in whole GB or MB; a size of the
+    // 63 gives the three items back their own.
+    void reopensAtALargerSize_data() {
+        QTest::addColumn<qint64>("diceSize");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("FAT32") << qint64(4'294'967'295) << kLargerItem << "4 GB - 1 byte (FAT32)" << 40 << "MB"
+                               << " Diced file size: 4 GB - 1 byte ( 4294967295 bytes )";
+        QTest::newRow("32 MB, the smallest larger") << 32 * kMB << kLargerItem << "Other size" << 32 << "MB"
+                                                    << " Diced file size: 32 MB ( 33554432 bytes )";
+        QTest::newRow("3 GB") << 3 * kGB << kLargerItem << "Other size" << 3 << "GB"
+                              << " Diced file size: 3 GB ( 3221225472 bytes )";
+        QTest::newRow("31 MB, the largest of the 63") << 31 * kMB << kMegabyteItem << "50 MB" << 40 << "MB"
+                                                      << " Diced file size: 31 MB ( 32505856 bytes )";
+        QTest::newRow("the default") << qint64(1'400'832) << kDefaultItem << "50 MB" << 40 << "MB" << kDefaultLabel;
+    }
+
+    void reopensAtALargerSize() {
+        QFETCH(qint64, diceSize);
+        QFETCH(int, item);
+        QFETCH(QString, preset);
+        QFETCH(int, field);
+        QFETCH(QString, unit);
+        QFETCH(QString, label);
+        SizeFixture f;
+        // What an earlier showing left: another size typed under "Larger".
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) {
+            ChooseLarger(d, "Other size", "40", "MB");
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        f.state.DiceSize = diceSize;
+        LargerShown opened{};
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            opened = LargerOf(d);
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QCOMPARE(f.opened.item, item);
+        QCOMPARE(opened.preset, preset);
+        QCOMPARE(opened.field, field);
+        QCOMPARE(opened.unit, unit);
+        QCOMPARE(opened.label, label);
+        QCOMPARE(opened.rowShown, item == kLargerItem);
+        QCOMPARE(opened.trackBarShown, item == kKilobyteItem || item == kMegabyteItem);
+        QCOMPARE(f.state.DiceSize, diceSize);  // OK at once takes what it opened at
+    }
+
+    void cancelAfterALargerChoiceKeepsTheSize() {
+        SizeFixture f;
+        f.state.DiceSize = 4480 * kMB;
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) {
+            ChooseLarger(d, "Other size", "9", "GB");
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        QCOMPARE(f.dialog->result(), kDiceSizeCancelled);
+        QCOMPARE(f.state.DiceSize, 4480 * kMB);
+    }
+
+    // Enter in the field takes the number typed, as OK does.
+    void enterInTheFieldTakesTheTypedSize() {
+        SizeFixture f;
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) {
+            ChooseLarger(d, "Other size", "123", "MB");
+            QTest::keyClick(d.TxtLargerSize, Qt::Key_Return);
+        }));
+        QCOMPARE(f.state.DiceSize, 123 * kMB);
+    }
+
+    // A source of 2 GiB or more makes a large set, and the plan says so; a size far too small is
+    // refused with the smallest that fits.
+    void theDicePlanOfALargeSource_data() {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<bool>("largeSet");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("smallest");
+        QTest::newRow("2 GiB - 1: the largest plain set") << qint64(2'147'483'647) << false << "21" << "21 MB";
+        QTest::newRow("2 GiB: the smallest large set") << qint64(2'147'483'648) << true << "21" << "21 MB";
+        QTest::newRow("6 GB") << qint64(6'000'000'000) << true << "58" << "100 MB";
+    }
+
+    void theDicePlanOfALargeSource() {
+        QFETCH(qint64, source);
+        QFETCH(bool, largeSet);
+        QFETCH(QString, count);
+        QFETCH(QString, smallest);
+        SizeFixture f;
+        TempFolder folder;
+        const std::string path = folder.file("film.mkv");
+        WriteFileBytes(path, {});
+        std::filesystem::resize_file(path, static_cast<uintmax_t>(source));  // sparse: no room taken
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) {
+            ChooseLarger(d, "100 MB");
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        f.newFile(path);
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(CommandState(f.window()), std::string("dice"));
+        QCOMPARE(f.text("LblDicedFileSize"), QString("104857600"));
+        QCOMPARE(f.text("LblDicedFileNumber"), count);
+        auto* line = f.find<QLabel>("LblLargeSet");
+        QCOMPARE(line->isVisibleTo(f.window().PnlFileInfo), largeSet);
+        QCOMPARE(line->text(), QString("Large set: Quarvel 2 or later restores it"));
+
+        QVERIFY(f.choose(kKilobyteItem, 1));
+        QCOMPARE(f.ui.messages.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(f.ui.messages.front().text),
+                 "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.\r\n"
+                 "The smallest diced file size that fits is " + smallest + ".");
+        QCOMPARE(f.state.DiceSize, 100 * kMB);
+    }
+
+    void aLargerSizeRecountsTheDicePlanOnShow() {
+        SizeFixture f;
+        f.state.DiceSize = 100 * kMB;
+        f.planDice(6'000'000'000);
+        QVERIFY(f.changeSize([](TFrmDiceSize& d) {
+            ChooseLarger(d, "4 GB - 1 byte (FAT32)");
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.state.DicedCount, 2);
+        QCOMPARE(f.state.LastDicedSize, 6'000'000'271 - 4'294'967'295);
+        QCOMPARE(f.text("LblDicedFileSize"), QString("4294967295"));
+        QCOMPARE(f.text("LblDicedFileNumber"), QString("2"));
+        QCOMPARE(f.window().ProgressBar1->maximum(), 2);
     }
 };
 

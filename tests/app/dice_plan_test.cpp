@@ -39,8 +39,10 @@ private slots:
         QTest::newRow("file cannot be opened") << qint64(-1) << kPlenty << 1400832
                                                << "File is smaller than size of diced files." << "No dice files needed.";
         QTest::newRow("one byte short of 1.2 x size") << qint64(1400833) << qint64(1680999) << 1400832 << tooFull << cantCopy;
-        QTest::newRow("100 files of 1.4 MB") << qint64(138682098) << kPlenty << 1400832 << limit << cantCopy;
-        QTest::newRow("100 files of 32 KB") << qint64(99 * 32768 - 271 + 1) << kPlenty << 32768 << limit << cantCopy;
+        QTest::newRow("100 files of 1.4 MB") << qint64(138682098) << kPlenty << 1400832
+                                             << limit + "\r\nThe smallest diced file size that fits is 2 MB." << cantCopy;
+        QTest::newRow("100 files of 32 KB") << qint64(99 * 32768 - 271 + 1) << kPlenty << 32768
+                                            << limit + "\r\nThe smallest diced file size that fits is 64 KB." << cantCopy;
     }
 
     // One information box with OK, and nothing else changes.

@@ -67,6 +67,9 @@ TEST(LargeSetTest, DicesVerifiesAndRestoresASealedSourceOverTwoGiB) {
 
     const CliRun dice = RunCli({"dice", source, "--size", "100m", "--target", diced, "--password-file", password});
     ASSERT_EQ(dice.status, 0) << dice.err;
+    // Said first, before the names of the diced files.
+    EXPECT_EQ(dice.out.rfind("Large set: Quarvel 2 or later restores it\n" + diced + "/big.img-01.qvl\n", 0), 0u)
+        << dice.out;
     const std::string first = diced + "/big.img-01.qvl";
     const Bytes header = ReadRange(first, 0, 271);
     ASSERT_EQ(header.size(), 271u);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace quarvel {
 namespace {
@@ -37,6 +39,10 @@ struct FakeMachine {
 };
 
 const std::string kLimitText = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
+// The plan's refusal: the limit message, then the smallest size that would do.
+std::string LimitRefusalText(const std::string& smallest) {
+    return kLimitText + "\r\nThe smallest diced file size that fits is " + smallest + ".";
+}
 const std::string kTooFull = "Destination drive is too full or too small to copy diced files to.";
 const std::string kTooSmall = "File is smaller than size of diced files.";
 const std::string kUnavailable = "Destination drive is unavailable.";
@@ -64,14 +70,16 @@ TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
          kCantCopy},
         {"one byte short of the space", "C:\\a.bin", 1'400'833, 1'680'999, kDefaultDiceSize, kTooFull, kCantCopy},
         {"too small, before the space", "C:\\a.bin", 1'000, 10, kDefaultDiceSize, kTooSmall, kNoDice},
-        {"100 diced files", "C:\\a.bin", 138'682'098, 1'000'000'000, kDefaultDiceSize, kLimitText, kCantCopy},
-        {"space before the limit", "C:\\a.bin", 138'682'098, 1'000, kDefaultDiceSize, kTooFull, kCantCopy},
-        {"6 GB in 31 MB diced files", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856, kLimitText,
+        {"100 diced files", "C:\\a.bin", 138'682'098, 1'000'000'000, kDefaultDiceSize, LimitRefusalText("2 MB"),
          kCantCopy},
+        {"space before the limit", "C:\\a.bin", 138'682'098, 1'000, kDefaultDiceSize, kTooFull, kCantCopy},
+        {"6 GB in 31 MB diced files", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856,
+         LimitRefusalText("100 MB"), kCantCopy},
         {"4 GiB, one byte short of the space", "C:\\a.bin", 4'294'967'296, 5'153'960'754, 4'294'967'295, kTooFull,
          kCantCopy},
         {"100 diced files of 64 GiB - 1", "C:\\a.bin", 99 * 68'719'476'735LL - 270, 1'000'000'000'000'000, 68'719'476'735,
-         kLimitText, kCantCopy},
+         kLimitText + "\r\nEven the largest diced file size, 64 GB - 1 byte, gives more than 99 diced files.",
+         kCantCopy},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,7 +268,8 @@ TEST(ResizeDicePlanTest, RefusesTooManyFilesAndASizeNotBelowTheSource) {
     auto tooMany = ResizeDicePlan(10'000'000, 32'768);  // 306 diced files
     ASSERT_TRUE(std::holds_alternative<Refusal>(tooMany));
     EXPECT_EQ(std::get<Refusal>(tooMany).text,
-              "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.");
+              "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.\r\n"
+              "The smallest diced file size that fits is 128 KB.");
     EXPECT_EQ(std::get<Refusal>(tooMany).caption, "Can't copy diced files.");
 
     for (int32_t size : {2'097'152, 2'000'000}) {
@@ -286,6 +295,57 @@ TEST(DiceSizesTest, SixtyThreeDistinctSizesInThreeRanges) {
     EXPECT_EQ(sizes[31], 1'015'808);
     EXPECT_EQ(sizes[32], 1'048'576);
     EXPECT_EQ(sizes[62], 32'505'856);
+}
+
+// The size a refusal names: the smallest of the 63 and the presets that holds the source in 99
+// diced files, then a whole number of MB, then the largest size.
+TEST(DiceSizesTest, TheSmallestFittingSizeIsTheFirstThatHoldsTheSourceIn99Files) {
+    constexpr int64_t MB = 1'048'576;
+    constexpr int64_t kLargest = 68'719'476'735;
+    struct Case {
+        const char* what;
+        int64_t source;
+        std::optional<int64_t> smallest;
+    };
+    const Case cases[] = {
+        {"one byte past 99 x 32 KB", 99 * 32'768 - 271 + 1, 65'536},
+        {"99 x the default exactly", 99 * 1'400'832LL - 271, 1'400'832},
+        {"one byte past 99 x the default", 99 * 1'400'832LL - 270, 2 * MB},
+        {"one byte past 99 x 31 MB", 99 * 31 * MB - 270, 50 * MB},
+        {"the smallest large set", 2'147'483'648, 21 * MB},
+        {"one byte past 99 x 2 GB", 99 * 2048 * MB - 270, 4'294'967'295},
+        {"99 x FAT32 exactly", 99 * 4'294'967'295LL - 271, 4'294'967'295},
+        {"one byte past 99 x 4480 MB", 99 * 4480 * MB - 270, 8128 * MB},
+        {"one byte past 99 x 8128 MB", 99 * 8128 * MB - 270, 8129 * MB},
+        {"one byte past 99 x 65535 MB", 99 * 65'535 * MB - 270, kLargest},
+        {"one byte past 99 x the largest size", 99 * kLargest - 270, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SmallestFittingDiceSize(c.source), c.smallest);
+        if (!c.smallest) continue;
+        EXPECT_LE(CountDicedFiles(c.source, *c.smallest).count, 99);
+    }
+}
+
+TEST(DiceSizesTest, SizesAreNamedInTheLargestWholeUnit) {
+    const std::pair<int64_t, std::string> names[] = {
+        {1'400'832, "1.4 MB"},          {32'768, "32 KB"},     {1'015'808, "992 KB"},
+        {32'505'856, "31 MB"},          {2'147'483'648, "2 GB"}, {4'294'967'295, "4 GB - 1 byte"},
+        {4'697'620'480, "4480 MB"},     {68'719'476'735, "64 GB - 1 byte"}, {1'000'000, "1000000 bytes"},
+    };
+    for (const auto& [bytes, name] : names) EXPECT_EQ(DiceSizeName(bytes), name) << bytes;
+    std::vector<std::string> captions;
+    for (const DiceSizePreset& preset : kDiceSizePresets) captions.push_back(PresetCaption(preset));
+    EXPECT_EQ(captions, (std::vector<std::string>{"50 MB", "100 MB", "250 MB", "500 MB", "700 MB (CD)", "1 GB",
+                                                  "2 GB", "4 GB - 1 byte (FAT32)", "4480 MB (DVD)",
+                                                  "8128 MB (DVD-DL)"}));
+}
+
+TEST(DicePlanTest, ALargeSetStartsAt2GiB) {
+    EXPECT_FALSE(MakesLargeSet(2'147'483'647));
+    EXPECT_TRUE(MakesLargeSet(2'147'483'648));
+    EXPECT_EQ(std::string(kLargeSetText), "Large set: Quarvel 2 or later restores it");
 }
 
 TEST(DiceSizesTest, OnlyTheOfferedSizesCount) {

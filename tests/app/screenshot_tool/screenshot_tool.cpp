@@ -99,6 +99,9 @@ void TakeDialogs(Shots& shots, TFrmMain& window, JobState& state) {
     diceSize.TrackBar1->setValue(DiceSizePosition(state.DiceSize));
     shots.take(diceSize, "dice-size-kilobytes");
     diceSize.hide();
+    state.DiceSize = 4'294'967'295;  // FAT32's largest file, under "Larger"
+    shots.take(diceSize, "dice-size-larger");
+    diceSize.hide();
 
     window.FrmAutoPWrd->TxtAutoPWrd->setText(QString::fromStdString(kShownPassword));
     shots.take(*window.FrmAutoPWrd, "auto-password");
