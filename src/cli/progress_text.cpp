@@ -1,5 +1,7 @@
 #include "cli/progress_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace quarvel::cli {
@@ -28,17 +30,37 @@ std::string FormatByteAmount(uint64_t bytes) {
     return Printed("%.1f %s", value, kUnits[unit]);
 }
 
+std::string FormatTimeLeft(double seconds) {
+    const auto whole = static_cast<uint64_t>(std::ceil(std::max(seconds, 0.0)));
+    const uint64_t hours = whole / 3600, minutes = whole / 60 % 60, rest = whole % 60;
+    char text[40];
+    if (hours > 0)
+        std::snprintf(text, sizeof text, "%llu:%02llu:%02llu", static_cast<unsigned long long>(hours),
+                      static_cast<unsigned long long>(minutes), static_cast<unsigned long long>(rest));
+    else
+        std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(minutes),
+                      static_cast<unsigned long long>(rest));
+    return text;
+}
+
+uint64_t ProgressPercent(uint64_t done, uint64_t total) {
+    // A job of nothing is complete. Sizes stay far below 2^64 / 100.
+    if (total == 0) return 100;
+    return std::min(done, total) * 100 / total;
+}
+
 std::string FormatProgress(uint64_t done, uint64_t total, double seconds) {
     if (done > total) done = total;
-    // A job of nothing is complete; otherwise round down so that 100% means every byte.
-    const uint64_t percent = total == 0 ? 100 : done * 100 / total;
+    const uint64_t percent = ProgressPercent(done, total);
     const int filled = static_cast<int>(percent * kBarWidth / 100);
 
     std::string line = Printed("%3.0f%s", static_cast<double>(percent), "% [");
     line += std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(kBarWidth - filled), ' ');
     line += "]  " + FormatByteAmount(done) + " / " + FormatByteAmount(total);
-    if (seconds > 0.0)
-        line += "  " + FormatByteAmount(static_cast<uint64_t>(static_cast<double>(done) / seconds)) + "/s";
+    if (seconds <= 0.0) return line;
+    const double rate = static_cast<double>(done) / seconds;
+    line += "  " + FormatByteAmount(static_cast<uint64_t>(rate)) + "/s";
+    line += "  ETA " + (done == 0 ? std::string("--:--") : FormatTimeLeft(static_cast<double>(total - done) / rate));
     return line;
 }
 
