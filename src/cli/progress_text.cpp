@@ -9,6 +9,8 @@ namespace quarvel::cli {
 namespace {
 
 constexpr int kBarWidth = 20;
+// Past this a time left says nothing a person can use: it is shown as unknown.
+constexpr double kLongestTimeLeft = 100.0 * 3600;
 
 std::string Printed(const char* format, double value, const char* unit) {
     char text[48];
@@ -32,15 +34,11 @@ std::string FormatByteAmount(uint64_t bytes) {
 
 std::string FormatTimeLeft(double seconds) {
     const auto whole = static_cast<uint64_t>(std::ceil(std::max(seconds, 0.0)));
-    const uint64_t hours = whole / 3600, minutes = whole / 60 % 60, rest = whole % 60;
-    char text[40];
-    if (hours > 0)
-        std::snprintf(text, sizeof text, "%llu:%02llu:%02llu", static_cast<unsigned long long>(hours),
-                      static_cast<unsigned long long>(minutes), static_cast<unsigned long long>(rest));
-    else
-        std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(minutes),
-                      static_cast<unsigned long long>(rest));
-    return text;
+    const auto twoDigits = [](uint64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    const uint64_t hours = whole / 3600;
+    const std::string minutesAndSeconds = twoDigits(whole / 60 % 60) + ":" + twoDigits(whole % 60);
+    if (hours > 0) return std::to_string(hours) + ":" + minutesAndSeconds;
+    return std::to_string(whole / 60) + minutesAndSeconds.substr(2);
 }
 
 uint64_t ProgressPercent(uint64_t done, uint64_t total) {
@@ -60,7 +58,8 @@ std::string FormatProgress(uint64_t done, uint64_t total, double seconds) {
     if (seconds <= 0.0) return line;
     const double rate = static_cast<double>(done) / seconds;
     line += "  " + FormatByteAmount(static_cast<uint64_t>(rate)) + "/s";
-    line += "  ETA " + (done == 0 ? std::string("--:--") : FormatTimeLeft(static_cast<double>(total - done) / rate));
+    const double timeLeft = done == 0 ? kLongestTimeLeft : static_cast<double>(total - done) / rate;
+    line += "  ETA " + (timeLeft < kLongestTimeLeft ? FormatTimeLeft(timeLeft) : std::string("--:--"));
     return line;
 }
 

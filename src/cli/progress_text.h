@@ -13,7 +13,8 @@ std::string FormatTimeLeft(double seconds);
 // One line of the progress bar: percent, bar, amount done of the total, speed since the start
 // and the time left at that speed
 // (" 45% [#########           ]  1.2 MiB / 2.7 MiB  5.1 MiB/s  ETA 0:01").
-// Neither speed nor time left before time has passed; "ETA --:--" while nothing is done yet.
+// Neither speed nor time left before time has passed; "ETA --:--" while nothing is done yet or
+// the time left would pass 100 hours.
 std::string FormatProgress(uint64_t done, uint64_t total, double seconds);
 
 // The percent of the job the line shows, rounded down so that 100 means every byte.

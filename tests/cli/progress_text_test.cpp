@@ -35,6 +35,7 @@ TEST(ProgressTextTest, TellsTheTimeLeftAtTheSpeedSoFar) {
         {100ull << 20, 60ull << 30, 10.0, "ETA 1:42:14"},    // 10 MiB/s, 59.9 GiB left: hours shown
         {3ull << 20, 600ull << 20, 1.0, "ETA 3:19"},         // minutes and seconds
         {0, 6ull << 30, 3.0, "ETA --:--"},                   // time has passed, nothing moved yet
+        {1, 6ull << 30, 10.0, "ETA --:--"},                  // a byte in ten seconds: centuries left
     };
     for (const Case& c : cases) {
         const std::string line = FormatProgress(c.done, c.total, c.seconds);
