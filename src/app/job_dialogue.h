@@ -12,10 +12,10 @@ namespace quarvel {
 // The dialogue a job on the worker thread talks to: every exchange is carried over to the UI
 // thread (through context's event queue) and done there by the window's own dialogue; the
 // worker waits for the answer. Fine-grained byte counts do not wait, and go over a few times a
-// second, however many blocks the job moves. Called on the UI thread it
-// passes straight through. While windowAsks is set (the window asks whether to quit), the job's
-// own questions wait: two boxes would stack, and the job's would be answered before the window
-// knows whether the program is to quit.
+// second, however many blocks the job moves. Called on the UI thread it passes straight through.
+// While windowAsks is set (the window asks whether to quit), the job's own questions wait: two
+// boxes would stack, and the job's would be answered before the window knows whether the program
+// is to quit.
 class JobDialogue : public UserDialogue {
 public:
     JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks);
