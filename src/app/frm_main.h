@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/job_state.h"
+#include "app/stepped_progress_bar.h"
 #include "app/window_prompts.h"
 #include "jobs/job_outcome.h"
 #include "format/written_set_observer.h"
@@ -24,7 +25,6 @@ class QDropEvent;
 class QFrame;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -130,7 +130,7 @@ public:
     QFrame* Bevel3 = nullptr;
     QCheckBox* ChkPassword = nullptr;
     QPushButton* BtnCancel = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    SteppedProgressBar* ProgressBar1 = nullptr;
     QLabel* LblWait = nullptr;
     QLabel* LblRecovery = nullptr;  // the dice plan's recovery data
     QLabel* LblLargeSet = nullptr;  // the dice plan's word that older readers cannot restore its set

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -203,7 +202,7 @@ void TFrmMain::BuildPanel(QWidget* client) {
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &TFrmMain::BtnCancelClick);
 
-    ProgressBar1 = new QProgressBar(panel);
+    ProgressBar1 = new SteppedProgressBar(panel);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setGeometry(12, 236, 401, 17);
     ProgressBar1->setRange(0, 100);

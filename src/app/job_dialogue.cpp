@@ -19,7 +19,7 @@ std::function<void(int)> gStepHook;
 void SetJobStepHookForTesting(std::function<void(int step)> hook) { gStepHook = std::move(hook); }
 
 JobDialogue::JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks)
-    : window_(window), context_(context), windowAsks_(windowAsks) {}
+    : window_(window), context_(context), windowAsks_(windowAsks), bytesPace_(kWindowBytesInterval) {}
 
 // An exception on the UI thread must not unwind through Qt's event dispatch: it is carried back
 // and thrown again on the worker, whose job ends with it.
@@ -138,12 +138,13 @@ void JobDialogue::resetProgress() {
     onUiThread([&] { window_.resetProgress(); });
 }
 
-// Many a block per second: posted, not waited for (the events keep their order with the rest).
-void JobDialogue::reportBytes(uint64_t done, uint64_t total) {
-    if (QThread::currentThread() == context_->thread()) return window_.reportBytes(done, total);
+// Many a block per second: paced here, on the worker, then posted, not waited for (the events
+// keep their order with the rest).
+void JobDialogue::reportBytes(const ByteProgress& progress) {
+    if (!bytesPace_.due(ProgressPace::Clock::now())) return;
+    if (QThread::currentThread() == context_->thread()) return window_.reportBytes(progress);
     UserDialogue* window = &window_;
-    QMetaObject::invokeMethod(context_, [window, done, total] { window->reportBytes(done, total); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context_, [window, progress] { window->reportBytes(progress); }, Qt::QueuedConnection);
 }
 
 }  // namespace quarvel

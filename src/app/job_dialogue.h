@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 
+#include "common/progress_pace.h"
 #include "common/user_dialogue.h"
 
 class QObject;
@@ -10,10 +11,11 @@ namespace quarvel {
 
 // The dialogue a job on the worker thread talks to: every exchange is carried over to the UI
 // thread (through context's event queue) and done there by the window's own dialogue; the
-// worker waits for the answer. Fine-grained byte counts do not wait. Called on the UI thread it
-// passes straight through. While windowAsks is set (the window asks whether to quit), the job's
-// own questions wait: two boxes would stack, and the job's would be answered before the window
-// knows whether the program is to quit.
+// worker waits for the answer. Fine-grained byte counts do not wait, and go over a few times a
+// second, however many blocks the job moves. Called on the UI thread it passes straight through.
+// While windowAsks is set (the window asks whether to quit), the job's own questions wait: two
+// boxes would stack, and the job's would be answered before the window knows whether the program
+// is to quit.
 class JobDialogue : public UserDialogue {
 public:
     JobDialogue(UserDialogue& window, QObject* context, const std::atomic<bool>& windowAsks);
@@ -34,7 +36,7 @@ public:
     void setProgressMaximum(int32_t maximum) override;
     void stepProgress() override;
     void resetProgress() override;
-    void reportBytes(uint64_t done, uint64_t total) override;
+    void reportBytes(const ByteProgress& progress) override;
     // The window beneath an input box repaints by itself now that its event loop runs.
     void settleAfterInput() override {}
 
@@ -48,7 +50,12 @@ private:
     QObject* context_;
     const std::atomic<bool>& windowAsks_;
     int steps_ = 0;
+    ProgressPace bytesPace_;
 };
+
+// How often at most a job's byte counts reach the window: the bar moves smoothly, and the
+// window's event queue never fills with them.
+inline constexpr std::chrono::milliseconds kWindowBytesInterval{50};
 
 // Called on the worker thread each time a job steps its progress (once per diced file), with the
 // number of steps so far; tests hold the job there to act while it is under way.

@@ -1,15 +1,16 @@
 #include "app/window_dialogue.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QRect>
 #include <QString>
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/stepped_progress_bar.h"
+
 namespace quarvel {
 
-WindowDialogue::WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, QProgressBar* progressBar)
+WindowDialogue::WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, SteppedProgressBar* progressBar)
     : prompts_(prompts), waitLabel_(waitLabel), progressBar_(progressBar) {}
 
 bool WindowDialogue::askOpenTargetFolder(const Message& question) {
@@ -76,6 +77,7 @@ void WindowDialogue::placeWaitText(const std::string& text) {
 }
 
 void WindowDialogue::setProgressMaximum(int32_t maximum) {
+    progressBar_->clearWithinStep();
     progressBar_->setMaximum(maximum);
     progressBar_->repaint();
     prompts_.setProgressMaximum(maximum);
@@ -91,9 +93,13 @@ void WindowDialogue::resetProgress() {
     prompts_.resetProgress();
 }
 
-void WindowDialogue::reportBytes(uint64_t done, uint64_t total) { prompts_.reportBytes(done, total); }
+void WindowDialogue::reportBytes(const ByteProgress& progress) {
+    progressBar_->showWithinStep(progress.stepDone, progress.stepTotal);
+    prompts_.reportBytes(progress);
+}
 
 void WindowDialogue::setProgress(int value) {
+    progressBar_->clearWithinStep();
     progressBar_->setValue(value);
     progressBar_->repaint();
 }

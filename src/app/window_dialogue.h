@@ -2,18 +2,20 @@
 #include "app/window_prompts.h"
 
 class QLabel;
-class QProgressBar;
 
 namespace quarvel {
 
+class SteppedProgressBar;
+
 // The main window's side of the dialogue: the wait text and the progress bar are the window's
 // own widgets, repainted at once (a job's steps reach them from its worker thread through
-// JobDialogue, app/job_dialogue.h, and are painted before the job goes on); the modal exchanges
+// JobDialogue, app/job_dialogue.h, and are painted before the job goes on; the bytes in between
+// move the bar within a step, painted when the window next paints); the modal exchanges
 // and the busy cursor go to the prompts (the Qt dialogs, or a script in tests). The prompts hear
 // of the wait text and the progress too, so a script can record them.
 class WindowDialogue : public WindowPrompts {
 public:
-    WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, QProgressBar* progressBar);
+    WindowDialogue(WindowPrompts& prompts, QLabel* waitLabel, SteppedProgressBar* progressBar);
 
     void showNote(const Message& note) override { prompts_.showNote(note); }
     bool askOpenTargetFolder(const Message& question) override;
@@ -34,7 +36,7 @@ public:
     void setProgressMaximum(int32_t maximum) override;
     void stepProgress() override;
     void resetProgress() override;
-    void reportBytes(uint64_t done, uint64_t total) override;
+    void reportBytes(const ByteProgress& progress) override;
     void settleAfterInput() override;
 
     // A job told to stop says so at once; the wait texts it shows or hides meanwhile are passed
@@ -49,7 +51,7 @@ private:
 
     WindowPrompts& prompts_;
     QLabel* waitLabel_;
-    QProgressBar* progressBar_;
+    SteppedProgressBar* progressBar_;
     bool stopping_ = false;
     bool quitting_ = false;
 };

@@ -58,8 +58,8 @@ std::string ConsoleDialogue::askText(const TextPrompt& prompt, InputEcho echo) {
     return terminal_.readLine(prompt.prompt + " ", echo).value_or(prompt.defaultText);
 }
 
-void ConsoleDialogue::reportBytes(uint64_t done, uint64_t total) {
-    if (settings_.showProgress) progress_.update(done, total);
+void ConsoleDialogue::reportBytes(const ByteProgress& progress) {
+    if (settings_.showProgress) progress_.update(progress.done, progress.total);
 }
 
 }  // namespace quarvel::cli

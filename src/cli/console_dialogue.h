@@ -44,7 +44,7 @@ public:
     void setProgressMaximum(int32_t) override {}
     void stepProgress() override {}
     void resetProgress() override { progress_.clear(); }
-    void reportBytes(uint64_t done, uint64_t total) override;
+    void reportBytes(const ByteProgress& progress) override;
 
 private:
     bool answerQuestion(const Message& question);

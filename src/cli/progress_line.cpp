@@ -14,11 +14,16 @@ void ProgressLine::update(uint64_t done, uint64_t total) {
     if (!running_ || done < lastDone_) {
         started_ = now;
         drawn_ = Clock::time_point{};
+        drawnPercent_ = kNoPercent;
         running_ = true;
     }
     lastDone_ = done;
-    if (done < total && now - drawn_ < kRedrawInterval) return;
+    // Every percent is shown, however fast the job; a slow one is redrawn on a timer as well,
+    // so that its speed and time left stay current.
+    const uint64_t percent = ProgressPercent(done, total);
+    if (done < total && percent == drawnPercent_ && now - drawn_ < kRedrawInterval) return;
     drawn_ = now;
+    drawnPercent_ = percent;
     draw(FormatProgress(done, total, std::chrono::duration<double>(now - started_).count()));
 }
 

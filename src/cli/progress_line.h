@@ -6,8 +6,9 @@
 
 namespace quarvel::cli {
 
-// The byte progress bar, redrawn in place on one terminal line. Redraws at most a few times a
-// second (and at the end of a run), so that a fast job is not slowed by its own display.
+// The byte progress bar, redrawn in place on one terminal line: at each new percent, and ten
+// times a second at most otherwise (and at the end of a run), so that a fast job is not slowed
+// by its own display and a slow one still shows its speed and time left as they change.
 class ProgressLine {
 public:
     explicit ProgressLine(std::ostream& terminal) : terminal_(terminal) {}
@@ -26,7 +27,9 @@ private:
     std::ostream& terminal_;
     Clock::time_point started_{};
     Clock::time_point drawn_{};
+    static constexpr uint64_t kNoPercent = ~uint64_t{0};
     uint64_t lastDone_ = 0;
+    uint64_t drawnPercent_ = kNoPercent;
     size_t shownWidth_ = 0;
     bool running_ = false;
 };

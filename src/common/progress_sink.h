@@ -4,6 +4,15 @@
 
 namespace quarvel {
 
+// How far a job has come in bytes: in all, and within its step under way (one diced file), so
+// that a bar stepped once per diced file can move between its steps.
+struct ByteProgress {
+    uint64_t done = 0;
+    uint64_t total = 0;
+    uint64_t stepDone = 0;
+    uint64_t stepTotal = 0;
+};
+
 // Where a job shows that it is working and how far it has come: the busy cursor, the wait text
 // and the progress bar of the window, the byte counter of the console.
 class ProgressSink {
@@ -16,8 +25,8 @@ public:
     virtual void setProgressMaximum(int32_t maximum) = 0;
     virtual void stepProgress() = 0;
     virtual void resetProgress() = 0;
-    // Fine-grained progress in bytes, for front ends that show it; the window ignores it.
-    virtual void reportBytes(uint64_t done, uint64_t total) { (void)done; (void)total; }
+    // Fine-grained progress, after each chunk: many times a second, so cheap and never waited on.
+    virtual void reportBytes(const ByteProgress& progress) { (void)progress; }
     // Called after an input box closes, before a long check starts: a front end with a window
     // beneath may pause there so that the window is repainted first. Nothing by default.
     virtual void settleAfterInput() {}

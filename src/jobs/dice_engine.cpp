@@ -142,10 +142,13 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
     if (length < 0) length = 0;
     const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
     // Each chunk before it is written: shown to the observer, and counted in the progress.
+    ByteProgress progress{job.read, total, 0, static_cast<uint64_t>(length)};
     auto observeAndCount = [&](uint8_t* data, size_t count, uint64_t) {
         if (job.observer) job.observer->payloadWritten(job.number, data, count);
         job.read += count;
-        job.ui.reportBytes(job.read, total);
+        progress.done = job.read;
+        progress.stepDone += count;
+        job.ui.reportBytes(progress);
     };
     FileSink sink(diced);
     return StreamPayload(*job.ahead, static_cast<uint64_t>(length), observeAndCount, sink);

@@ -53,7 +53,7 @@ public:
         if (!viaThread) {
             const size_t chunk = chunkFor(payload);
             const StreamResult result = StreamPayload(member.file, static_cast<uint64_t>(payload), chunk, block_,
-                                                      PayloadSteps{workFor(payload), hookFor()}, sink_);
+                                                      PayloadSteps{workFor(payload), hookFor(payload)}, sink_);
             cancelled_ = result.cancelled;
             return result.complete;
         }
@@ -68,7 +68,7 @@ public:
                 queuedMember_ = next;
             }
         }
-        const ChunkHook hook = hookFor();
+        const ChunkHook hook = hookFor(payload);
         bool whole = false;
         const auto stopUnlessWhole = [&](void*) {
             if (!whole) {
@@ -121,11 +121,14 @@ private:
         };
     }
 
-    // Each chunk before it goes to the sink: counted.
-    ChunkHook hookFor() {
+    // Each chunk of a member's payload before it goes to the sink: counted, in all and in the member.
+    ChunkHook hookFor(int64_t payload) {
+        progress_ = ByteProgress{joined_, expected(), 0, static_cast<uint64_t>(payload)};
         return [this](uint8_t*, size_t count, uint64_t) {
             joined_ += count;
-            ui_.reportBytes(joined_, expected());
+            progress_.done = joined_;
+            progress_.stepDone += count;
+            ui_.reportBytes(progress_);
         };
     }
 
@@ -151,6 +154,7 @@ private:
     const OpenMember* queuedMember_ = nullptr;  // read by the thread already, behind the one joined
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
+    ByteProgress progress_;  // of the member being joined
     Crc32 crc_;  // taken by the reading thread while it runs
     bool cancelled_ = false;
     // Last, so that its thread ends before anything it works with goes: the block it reads into,

@@ -43,7 +43,7 @@ WindowFixture::WindowFixture(PathRules rules) {
     };
     env.rules = rules;
     window_ = std::make_unique<TFrmMain>(state, ui, env);
-    ui.bar = find<QProgressBar>("ProgressBar1");
+    ui.bar = find<SteppedProgressBar>("ProgressBar1");
     ui.waitLabel = find<QLabel>("LblWait");
 }
 

@@ -14,18 +14,19 @@
 #include "app/scripted_window.h"
 #include "support/test_files.h"
 
-class QProgressBar;
-
 namespace quarvel::testing {
 
 // The scripted user, who also notes what the real progress bar and wait label showed each time
-// a message box came up.
+// a message box came up, and where the bar was painted each time byte counts reached the window.
 class WindowScript : public ScriptedWindow {
 public:
-    QProgressBar* bar = nullptr;
+    SteppedProgressBar* bar = nullptr;
     QLabel* waitLabel = nullptr;
     std::vector<int> barAtMessage;
     std::vector<bool> waitAtMessage;
+    std::vector<double> barAtBytes;  // in steps, as painted
+
+    void reportBytes(const ByteProgress&) override { barAtBytes.push_back(bar ? bar->shownSteps() : -1.0); }
 
 protected:
     void messageComing() override;

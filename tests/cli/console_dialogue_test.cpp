@@ -116,12 +116,12 @@ TEST_F(ConsoleDialogueTest, GivesTheCancelledAnswerWhenNoOneCanType) {
 }
 
 TEST_F(ConsoleDialogueTest, DrawsProgressOnlyWhenAskedToAndClearsItBeforeAMessage) {
-    console.reportBytes(50, 100);
+    console.reportBytes({50, 100});
     EXPECT_EQ(errors.str(), "");
 
     std::ostringstream screen;
     ConsoleDialogue shown(terminal, screen, ConsoleSettings{true});
-    shown.reportBytes(50, 100);
+    shown.reportBytes({50, 100});
     EXPECT_NE(screen.str().find(" 50% ["), std::string::npos);
     shown.showNote(Note("Bad Password.", "Can't Restore File"));
     const std::string text = screen.str();

@@ -151,8 +151,8 @@ TEST(PayloadStreamTest, SetsOfManyChunksRoundTripSealedOrNot) {
 class CancelAtBytes : public testing::ScriptedDialogue {
 public:
     explicit CancelAtBytes(uint64_t mark) : mark_(mark) {}
-    void reportBytes(uint64_t done, uint64_t) override {
-        if (done >= mark_) RequestJobCancel(SIGTERM);
+    void reportBytes(const ByteProgress& progress) override {
+        if (progress.done >= mark_) RequestJobCancel(SIGTERM);
     }
 
 private:
