@@ -40,9 +40,10 @@ const std::string& ScratchFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quarvel;
-    // The decoder alone, on the raw bytes.
+    // The decoder and the judge of both kinds of header alone, on the raw bytes.
     const DicedHeader decoded = DecodeDicedHeader(data, size);
-    (void)IsDicedFileOne(decoded);
+    (void)HasSmallSetMark(decoded);
+    (void)JudgeDicedHeader(data, size);
 
     const std::vector<std::string> members = fuzz::UnpackMembers(data, size);
     const std::string base = ScratchFolder() + "/set.bin";

@@ -96,11 +96,6 @@ bool RecoveryFits(const CommandLine& line, CliContext& context, const JobState& 
                                " diced files: the set has " + std::to_string(state.DicedCount) + ".");
         return false;
     }
-    // Slices beyond what a reader of the data takes would make recovery data no check can use.
-    if (line.recovery > 0 && state.DiceSize > recovery::kLargestRecoveredDiceSize) {
-        context.ui.reportError(recovery::DiceSizeTooLargeForRecovery());
-        return false;
-    }
     const uint64_t least = recovery::SmallestMemoryCap(recovery::SliceSizeFor(state.DiceSize));
     if (line.recovery > 0 && line.memory && *line.memory < least) {
         context.ui.reportError(recovery::MemoryCapTooSmall(*line.memory, least));

@@ -308,7 +308,8 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
     plan.dicedBase = dicedBase;
     for (int32_t k = 1; k <= count; ++k) plan.files.push_back(MakeDicedName(dicedBase, k));
     plan.sliceSize = SliceSizeFor(diceSize);
-    plan.recoverySlices = static_cast<uint32_t>(std::max(0, worthFiles)) * kSlicesPerDicedFile;
+    plan.recoverySlices = static_cast<uint32_t>(std::max(0, worthFiles)) * SlicesPerDicedFile(diceSize);
+    plan.slicesPerVolume = SlicesPerDicedFile(diceSize);
     plan.memoryCap = DefaultMemoryCap();
     return plan;
 }

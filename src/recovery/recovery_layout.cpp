@@ -28,10 +28,4 @@ std::string MemoryCapTooSmall(uint64_t cap, uint64_t least) {
            Mebibytes(least, true) + ".";
 }
 
-static_assert(kLargestRecoveredDiceSize == 248 * 1048576, "the message names it in MiB as well");
-std::string DiceSizeTooLargeForRecovery() {
-    return "Recovery data can be made for diced files of up to " + std::to_string(kLargestRecoveredDiceSize) +
-           " bytes (248m).";
-}
-
 }  // namespace quarvel::recovery

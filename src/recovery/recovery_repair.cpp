@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "common/job_cancel.h"
+#include "common/memory.h"
 #include "common/path_text.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"
@@ -168,65 +170,84 @@ void PutBackFound(const RecoverySet& set, const RepairPlan& plan, bool sync, Rep
     }
 }
 
-// Writes one rebuilt piece a slice at a time, the rebuilt ones from the outputs, the good ones
-// copied from the file in place a chunk at a time, and puts it in place once its MD5 checks.
-void PutRebuiltInPlace(const RecoverySet& set, const PieceCheck& piece, const std::map<uint32_t, const Bytes*>& rebuilt,
-                       bool sync, RepairJournal& journal, RepairResult& result) {
-    StopWhenCancelled();
-    const FileDescription& description = set.files.at(piece.fileId);
-    OutputFile out(piece.path, sync);
-    Md5Stream hash;
-    auto put = [&](const uint8_t* data, size_t count) {
-        hash.update(data, count);
-        out.write(data, count);
-    };
-    std::optional<InputFile> old;
-    Bytes block;
-    for (uint32_t k = 0; k < piece.slices; ++k) {
-        const uint64_t offset = k * set.sliceSize;
-        const uint64_t length = std::min(set.sliceSize, description.length - offset);
-        if (const auto found = rebuilt.find(piece.firstSlice + k); found != rebuilt.end()) {
-            put(found->second->data(), static_cast<size_t>(length));
-            continue;
+// One rebuilt piece written a slice at a time, the rebuilt ones from the outputs of whichever
+// group holds them, the good ones copied from the file in place a chunk at a time; put in place
+// once every slice is written and its MD5 checks. A large diced file's missing slices span
+// several groups, so the piece is written on as each group comes.
+class RebuiltPiece {
+public:
+    RebuiltPiece(const RecoverySet& set, const PieceCheck& piece, bool sync)
+        : set_(set), piece_(piece), description_(set.files.at(piece.fileId)), out_(piece.path, sync) {}
+
+    // Writes on up to the first slice that is neither good in place nor among rebuilt; true once
+    // the piece is whole.
+    bool writeOn(const std::map<uint32_t, const Bytes*>& rebuilt) {
+        StopWhenCancelled();
+        for (; next_ < piece_.slices; ++next_) {
+            const uint64_t offset = next_ * set_.sliceSize;
+            const uint64_t length = std::min(set_.sliceSize, description_.length - offset);
+            if (const auto found = rebuilt.find(piece_.firstSlice + next_); found != rebuilt.end())
+                put(found->second->data(), static_cast<size_t>(length));
+            else if (isGood(next_)) copyFromPlace(offset, length);
+            else return false;
         }
-        if (!old && !(old = InputFile::Open(piece.path))) throw RecoveryError("\"" + piece.path + "\": no such file");
-        block.resize(static_cast<size_t>(std::min<uint64_t>(kPassChunk, set.sliceSize)));
-        const uint64_t inPlace = BytesAt(set, piece, k);
+        return true;
+    }
+
+    void putInPlace(RepairJournal& journal, RepairResult& result) {
+        if (hash_.finish() != description_.fullHash)
+            throw RecoveryError("\"" + piece_.path + "\": the rebuilt file does not match its recovery data");
+        old_.reset();  // closed before it is moved aside
+        PutInPlace(out_, piece_.path, journal);
+        result.rebuilt.push_back(piece_.path);
+    }
+
+private:
+    bool isGood(uint32_t k) const { return piece_.state == PieceState::Damaged && piece_.goodSlices[k]; }
+
+    void put(const uint8_t* data, size_t count) {
+        hash_.update(data, count);
+        out_.write(data, count);
+    }
+
+    void copyFromPlace(uint64_t offset, uint64_t length) {
+        if (!old_ && !(old_ = InputFile::Open(piece_.path))) throw RecoveryError("\"" + piece_.path + "\": no such file");
+        block_.resize(static_cast<size_t>(std::min<uint64_t>(kPassChunk, set_.sliceSize)));
+        const uint64_t inPlace = BytesAt(set_, piece_, next_);
         for (uint64_t at = 0; at < length;) {
-            const size_t count = static_cast<size_t>(std::min<uint64_t>(block.size(), length - at));
+            const size_t count = static_cast<size_t>(std::min<uint64_t>(block_.size(), length - at));
             const size_t fromFile = at >= inPlace ? 0 : static_cast<size_t>(std::min<uint64_t>(count, inPlace - at));
-            if (old->readAt(offset + at, block.data(), fromFile) != fromFile)
-                throw RecoveryError("\"" + piece.path + "\": the file is shorter than before");
-            std::fill(block.begin() + static_cast<std::ptrdiff_t>(fromFile), block.begin() + static_cast<std::ptrdiff_t>(count), 0);
-            put(block.data(), count);
+            if (old_->readAt(offset + at, block_.data(), fromFile) != fromFile)
+                throw RecoveryError("\"" + piece_.path + "\": the file is shorter than before");
+            std::fill(block_.begin() + static_cast<std::ptrdiff_t>(fromFile), block_.begin() + static_cast<std::ptrdiff_t>(count), 0);
+            put(block_.data(), count);
             at += count;
         }
     }
-    if (hash.finish() != description.fullHash)
-        throw RecoveryError("\"" + piece.path + "\": the rebuilt file does not match its recovery data");
-    old.reset();  // closed before it is moved aside
-    PutInPlace(out, piece.path, journal);
-    result.rebuilt.push_back(piece.path);
-}
 
-// Groups of the diced files' missing slices that end with a piece and fit the memory cap beside
-// the rebuild's batch (at least one piece: a diced file's slices always fit, see RepairSet).
+    const RecoverySet& set_;
+    const PieceCheck& piece_;
+    const FileDescription& description_;
+    OutputFile out_;
+    Md5Stream hash_;
+    std::optional<InputFile> old_;
+    Bytes block_;
+    uint32_t next_ = 0;
+};
+
+// The diced files' missing slices in groups that fit the memory cap beside the rebuild's batch,
+// in order (at least one slice a group: one always fits, see RepairSet).
 std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pieces, uint64_t sliceSize, size_t memoryCap) {
-    std::vector<std::pair<size_t, size_t>> groups;
-    const uint64_t fit = (memoryCap - kPassOverhead) / sliceSize;
-    size_t start = 0, end = 0;
+    size_t missing = 0;
     for (const PieceCheck& piece : pieces) {
         if (!NeedsRebuild(piece)) continue;
-        const size_t count = piece.state == PieceState::Missing
-                                 ? piece.slices
-                                 : static_cast<size_t>(std::count(piece.goodSlices.begin(), piece.goodSlices.end(), false));
-        if (end > start && end + count - start > fit) {
-            groups.emplace_back(start, end);
-            start = end;
-        }
-        end += count;
+        missing += piece.state == PieceState::Missing
+                       ? piece.slices
+                       : static_cast<size_t>(std::count(piece.goodSlices.begin(), piece.goodSlices.end(), false));
     }
-    if (end > start) groups.emplace_back(start, end);
+    const size_t fit = static_cast<size_t>(std::max<uint64_t>(1, (memoryCap - kPassOverhead) / sliceSize));
+    std::vector<std::pair<size_t, size_t>> groups;
+    for (size_t start = 0; start < missing; start += fit) groups.emplace_back(start, std::min(missing, start + fit));
     return groups;
 }
 
@@ -246,11 +267,25 @@ std::optional<RecoverySolution> Solve(const RecoverySet& set, const std::vector<
     return solution;
 }
 
+// Each piece is written on as the groups bring its slices, in the order of the missing slices;
+// a piece whose slices are all good in place (damaged only by bytes beyond its length) is
+// just rewritten.
 void RebuildPieces(const RecoverySet& set, const RepairPlan& plan, const std::vector<std::pair<size_t, size_t>>& groups,
                    const std::optional<RecoverySolution>& solution, bool sync, RepairJournal& journal, RepairResult& result,
                    RepairSteps& steps) {
+    std::map<const PieceCheck*, std::unique_ptr<RebuiltPiece>> open;
+    auto writeOn = [&](const PieceCheck& piece, const std::map<uint32_t, const Bytes*>& rebuilt) {
+        std::unique_ptr<RebuiltPiece>& writer = open[&piece];
+        if (!writer) writer = std::make_unique<RebuiltPiece>(set, piece, sync);
+        if (!writer->writeOn(rebuilt)) return;
+        writer->putInPlace(journal, result);
+        open.erase(&piece);
+        steps.step();
+    };
     for (const auto& [from, to] : groups) {
-        std::vector<Bytes> outputs(to - from, Bytes(static_cast<size_t>(set.sliceSize), 0));
+        ReturnFreedMemory();  // the last group's buffers go before this one's slices come
+        std::vector<Bytes> outputs(to - from);  // each zeroed in place: no model slice beside them
+        for (Bytes& output : outputs) output.assign(static_cast<size_t>(set.sliceSize), 0);
         Rebuild(set, plan.atHand, *solution, from, to, outputs, [&steps] { steps.step(); });
         std::map<uint32_t, const Bytes*> rebuilt;
         for (size_t j = from; j < to; ++j) rebuilt.emplace(plan.missing[j], &outputs[j - from]);
@@ -258,17 +293,14 @@ void RebuildPieces(const RecoverySet& set, const RepairPlan& plan, const std::ve
             if (!NeedsRebuild(piece)) continue;
             const auto first = rebuilt.lower_bound(piece.firstSlice);
             if (first == rebuilt.end() || first->first >= piece.firstSlice + piece.slices) continue;  // another group's
-            PutRebuiltInPlace(set, piece, rebuilt, sync, journal, result);
-            steps.step();
+            writeOn(piece, rebuilt);
         }
     }
-    // Damaged only by bytes beyond its length: every slice is good, the file is just rewritten.
     for (const PieceCheck& piece : plan.pieces)
         if (NeedsRebuild(piece) && piece.state == PieceState::Damaged &&
-            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; })) {
-            PutRebuiltInPlace(set, piece, {}, sync, journal, result);
-            steps.step();
-        }
+            std::all_of(piece.goodSlices.begin(), piece.goodSlices.end(), [](bool good) { return good; }))
+            writeOn(piece, {});
+    if (!open.empty()) throw RecoveryError("\"" + open.begin()->first->path + "\": the rebuilt file was left unfinished");
 }
 
 }  // namespace
@@ -282,11 +314,9 @@ std::string DamagedName(const std::string& path, int attempt) {
 RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJournal& journal,
                        const RepairSettings& settings) {
     RefuseOddEntries(check);
-    // Every rebuilt diced file is written as its slices come; they must fit the cap together.
-    uint32_t mostSlices = 1;
-    for (const PieceCheck& piece : check.pieces) mostSlices = std::max(mostSlices, piece.member() ? piece.slices : 1);
-    if (settings.memoryCap < SmallestMemoryCap(set.sliceSize * mostSlices))
-        throw RecoveryError(MemoryCapTooSmall(settings.memoryCap, SmallestMemoryCap(set.sliceSize * mostSlices)));
+    // The rebuild holds its group of slices beside its batch: one slice at least.
+    if (settings.memoryCap < SmallestMemoryCap(set.sliceSize))
+        throw RecoveryError(MemoryCapTooSmall(settings.memoryCap, SmallestMemoryCap(set.sliceSize)));
     RepairResult result;
     const RepairPlan plan = PlanRepair(set, check);
     std::optional<RecoverySolution> solution;

@@ -4,36 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_run.h"
+#include "support/sparse_file.h"
 #include "support/test_files.h"
 
 namespace quarvel::testing {
 namespace {
 
 constexpr int64_t kTwoGiB = int64_t{1} << 31;
-
-// Where the few gigabytes of a large set can be written in seconds: RAM, where there is a
-// RAM-backed folder.
-std::filesystem::path LargeFilesFolder() {
-    std::error_code error;
-    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
-    return std::filesystem::temp_directory_path();
-}
-
-// Source bytes sit at these places of an otherwise sparse file: its start, the end of diced
-// file 1's payload, across the 2 GiB and 4-byte-size edges, and its last byte.
-struct Island {
-    int64_t at;
-    size_t length;
-};
-
-Bytes ReadRange(const std::string& path, int64_t at, size_t length) {
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(at);
-    Bytes bytes(length);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
 
 // A source just over 2 GiB makes a large set; sealed, verified and restored through the
 // command line, it comes back with the source's size, CRC-32 and bytes.
@@ -42,21 +19,10 @@ TEST(LargeSetTest, DicesVerifiesAndRestoresASealedSourceOverTwoGiB) {
     const std::string source = folder.file("big.img");
     const int64_t size = kTwoGiB + 300'000;
     const int64_t diceSize = 100 * 1048576;  // past the 63 sizes as well
-    const Island islands[] = {{0, 70'000}, {diceSize - 271 - 5'000, 10'000}, {kTwoGiB - 4'000, 8'000}, {size - 1, 1}};
-    {
-        std::ofstream out(source, std::ios::binary);
-        ASSERT_TRUE(out.good());
-    }
-    std::filesystem::resize_file(source, static_cast<uintmax_t>(size));
-    {
-        std::fstream out(source, std::ios::in | std::ios::out | std::ios::binary);
-        uint32_t seed = 1;
-        for (const Island& island : islands) {
-            const Bytes bytes = RandomBytes(island.length, seed++);
-            out.seekp(island.at);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
-    }
+    // Source bytes at its start, the end of diced file 1's payload, across the 2 GiB and
+    // 4-byte-size edges, and its last byte.
+    const std::vector<Island> islands{{0, 70'000}, {diceSize - 271 - 5'000, 10'000}, {kTwoGiB - 4'000, 8'000}, {size - 1, 1}};
+    WriteSparseFile(source, size, islands);
     const std::string password = folder.file("pw.txt");
     WriteFileBytes(password, BytesOf("open sesame"));
     std::filesystem::permissions(password, std::filesystem::perms(0600));

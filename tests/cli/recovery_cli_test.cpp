@@ -139,13 +139,15 @@ TEST_F(RecoveryCliTest, RefusalsLeaveNothingBehind) {
                              "least 5.1 MiB.\n");
     EXPECT_FALSE(Exists(member(1)));
     EXPECT_FALSE(Exists(index()));
-    // Slices larger than a reader of the data takes: refused before anything is written.
+    // Diced files past eight slices of 31 MiB: their larger slices are weighed against the cap
+    // before anything is written.
     const std::string big = folder.file("big.bin");
     WriteFileBytes(big, {});
     std::filesystem::resize_file(big, 300'000'000);
-    const CliRun tooLarge = RunCli({"dice", big, "--size", "260046849", "--recovery", "1"});
-    EXPECT_EQ(tooLarge.status, 1);
-    EXPECT_EQ(tooLarge.err, "quarvel-cli: Recovery data can be made for diced files of up to 260046848 bytes (248m).\n");
+    const CliRun capBelowASlice = RunCli({"dice", big, "--size", "260046849", "--recovery", "1", "--memory", "30m"});
+    EXPECT_EQ(capBelowASlice.status, 1);
+    EXPECT_EQ(capBelowASlice.err, "quarvel-cli: A memory cap of 30.0 MiB is too small for this recovery data: it takes at "
+                                  "least 36.1 MiB.\n");
     EXPECT_FALSE(Exists(big + "-01.qvl"));
 
     diceSource();

@@ -137,6 +137,29 @@ TEST(Repair, SmallMemoryCapRebuildsInSeveralPasses) {
     }
 }
 
+// Large diced files have more slices than the memory cap holds: a group of slices ends inside a
+// file, which is written on by the next. Missing and damaged files side by side, at caps of one
+// slice, of a few, and of a file and a bit.
+TEST(Repair, ACapBelowADicedFileRebuildsItAcrossPasses) {
+    for (const size_t slicesHeld : {1, 3, 9}) {
+        SCOPED_TRACE(slicesHeld);
+        Set set(3);
+        fs::remove(set.member(2));
+        FlipByte(set.member(3), 100);
+        FlipByte(set.member(3), 20000);
+        fs::remove(set.member(4));
+        const RecoverySet recovery = set.recovery();
+        const SetCheck check = CheckAgainstRecovery(recovery, set.base);
+        ASSERT_EQ(check.missingSlices, 8u + 2u + 8u);
+        RepairJournal journal;
+        const RepairResult result = RepairSet(recovery, check, journal, RepairSettings{kPassOverhead + slicesHeld * 4096, false});
+        ASSERT_TRUE(result.repaired);
+        EXPECT_EQ(result.rebuilt, (std::vector<std::string>{set.member(2), set.member(3), set.member(4)}));
+        journal.keep(true);
+        for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
+    }
+}
+
 TEST(Repair, OverTheBudgetChangesNothing) {
     Set set(1);
     fs::remove(set.member(2));
