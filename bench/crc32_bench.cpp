@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include "protect/crc32.h"
-#include "protect/crc32_paths.h"
+#include "format/crc32.h"
+#include "format/crc32_paths.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "protect/scrambler.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "protect/payload_scrambler.h"
 #include "protect/scramble_kernels.h"
 

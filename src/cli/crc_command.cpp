@@ -7,7 +7,7 @@
 #include "cli/terminal_text.h"
 #include "cli/subcommands.h"
 #include "files/disk_file.h"
-#include "protect/crc32_file.h"
+#include "format/crc32_file.h"
 
 namespace quarvel::cli {
 

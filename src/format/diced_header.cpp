@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "format/crc32.h"
 #include "format/job_state.h"
 
 namespace quarvel {
@@ -35,15 +36,11 @@ uint64_t GetUint(const DicedHeaderBytes& bytes, size_t at, size_t width) {
 
 uint32_t GetUint32(const DicedHeaderBytes& bytes, size_t at) { return static_cast<uint32_t>(GetUint(bytes, at, 4)); }
 
-// The standard CRC-32 of the extension's 16 bytes. The format room sits below the checksums'
-// own (protect/crc32.h, tested against this); for 16 bytes the bitwise form is enough.
+// The standard CRC-32 of the extension's 16 bytes.
 uint32_t ExtensionCrc(const DicedHeaderBytes& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t at = kLargeSizeAt; at < kLargeCheckAt; ++at) {
-        crc ^= bytes[at];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+    Crc32 crc;
+    crc.update(bytes.data() + kLargeSizeAt, kLargeCheckAt - kLargeSizeAt);
+    return crc.value();
 }
 
 DicedHeaderBytes Padded(const uint8_t* data, size_t count) {

@@ -19,7 +19,7 @@
 #include "jobs/payload_stream.h"
 #include "jobs/scrambler_slot.h"
 #include "files/source_stamp.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "protect/payload_scrambler.h"
 
 namespace quarvel {

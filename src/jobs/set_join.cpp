@@ -12,7 +12,7 @@
 #include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "jobs/scrambler_slot.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "protect/payload_scrambler.h"
 
 namespace quarvel {

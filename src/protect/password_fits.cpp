@@ -9,7 +9,7 @@
 #include "files/file_io.h"
 #include "files/disk_open.h"
 #include "format/diced_header.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "protect/scrambler.h"
 #include "protect/payload_scrambler.h"
 

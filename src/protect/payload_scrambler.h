@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "protect/scramble_kernels.h"
 #include "protect/scrambler.h"
 

@@ -1,6 +1,6 @@
 #include "protect/seal.h"
 
-#include "protect/crc32_file.h"
+#include "format/crc32_file.h"
 #include "protect/file_passes.h"
 #include "protect/scrambler.h"
 #include "files/disk_open.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protect/crc32.h"
+#include "format/crc32.h"
 
 namespace quarvel::recovery {
 

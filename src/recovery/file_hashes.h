@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "recovery/md5_hash.h"
 #include "recovery/md5_stitched.h"
 #include "recovery/par2_packets.h"

@@ -3,7 +3,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/crc_text.h"
-#include "protect/crc32_file.h"
+#include "format/crc32_file.h"
 
 namespace quarvel::testing {
 namespace {

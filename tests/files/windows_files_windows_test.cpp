@@ -11,7 +11,7 @@
 #include "files/wide_path.h"
 #include "files/disk_file.h"
 #include "files/partial_file.h"
-#include "protect/crc32_file.h"
+#include "format/crc32_file.h"
 #include "files/disk_open.h"
 #include "support/platform_files.h"
 #include "support/test_files.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "format/diced_header.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "support/test_files.h"
 
 namespace quarvel {

@@ -7,8 +7,8 @@
 #include "common/command_boundary.h"
 #include "format/diced_header.h"
 #include "support/set_fixture.h"
-#include "protect/crc32.h"
-#include "protect/crc32_file.h"
+#include "format/crc32.h"
+#include "format/crc32_file.h"
 #include "protect/seal.h"
 
 namespace quarvel {

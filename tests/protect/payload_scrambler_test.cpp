@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "protect/crc32_paths.h"
+#include "format/crc32_paths.h"
 #include "protect/scrambler.h"
 #include "protect/scramble_kernels.h"
 #include "support/test_files.h"

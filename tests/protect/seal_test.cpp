@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "format/diced_header.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "support/platform_files.h"
 #include "support/test_files.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protect/crc32.h"
+#include "format/crc32.h"
 #include "recovery/file_hashes.h"
 #include "recovery/hash_pipeline.h"
 #include "support/test_files.h"

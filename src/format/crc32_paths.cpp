@@ -1,5 +1,5 @@
-#include "protect/crc32.h"
-#include "protect/crc32_paths.h"
+#include "format/crc32.h"
+#include "format/crc32_paths.h"
 
 namespace quarvel {
 namespace {

@@ -1,7 +1,7 @@
 #include "files/file_io.h"
-#include "protect/crc32.h"
-#include "protect/crc32_file.h"
-#include "protect/crc32_paths.h"
+#include "format/crc32.h"
+#include "format/crc32_file.h"
+#include "format/crc32_paths.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
-#include "protect/crc32.h"
+#include "format/crc32.h"
 
 #include <array>
 #include <cstddef>
 
-#include "protect/crc32_paths.h"
+#include "format/crc32_paths.h"
 
 namespace quarvel {
 

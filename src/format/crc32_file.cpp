@@ -1,4 +1,4 @@
-#include "protect/crc32_file.h"
+#include "format/crc32_file.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +16,7 @@
 #include "common/memory.h"
 #include "common/read_ahead.h"
 #include "files/disk_open.h"
-#include "protect/crc32.h"
+#include "format/crc32.h"
 
 namespace quarvel {
 namespace {

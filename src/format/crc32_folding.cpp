@@ -5,7 +5,7 @@
 // 128-bit lane is the coefficient of x^(127-k), and the carry-less product of two reflected
 // 64-bit halves A and B is the reflected 128-bit value of x*A*B. All constants are derived
 // below at compile time from P.
-#include "protect/crc32_paths.h"
+#include "format/crc32_paths.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
