@@ -151,7 +151,7 @@ void AddCrc(CLI::App& app, CommandLine& line) {
     crc->add_option("FILE", line.file, "The file to check")->required();
     crc->add_option("--offset", line.offset, "Start at byte N")
         ->type_name("N")
-        ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()));
+        ->check(CLI::Range(int64_t{0}, std::numeric_limits<int64_t>::max()));
 }
 
 std::string FailureText(const CLI::App* app, const CLI::Error& error) {

@@ -22,7 +22,7 @@ struct CommandLine {
     bool force = false;
     bool quiet = false;
     bool noSync = false;  // dice, restore, repair: leave flushing to the device to the caller
-    int32_t offset = 0;
+    int64_t offset = 0;
     bool json = false;  // info, verify: one JSON object on standard output instead of text
     int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files
     std::optional<uint64_t> memory;            // dice, repair: the memory cap of the recovery pass

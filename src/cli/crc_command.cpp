@@ -18,7 +18,7 @@ int RunCrc(const CommandLine& line, CliContext& context) {
         context.ui.reportError("Can't open file: \"" + line.file + "\" (" + FileErrorText(refusal) + ").");
         return kExitFailed;
     }
-    int32_t byteCount = 0;
+    int64_t byteCount = 0;
     uint16_t openResult = 0;
     const uint32_t crc = FileCrc(line.file, line.offset, byteCount, openResult);
     // The engines read an unopenable file as CRC 0; here that would pass for a real checksum.

@@ -33,7 +33,7 @@ constexpr uint64_t kSplitFrom = uint64_t{8} << 20;
 
 // Feeds the file from its current position to its end into crc; gives the number of bytes read.
 // The next blocks are read on a thread of their own while this one is hashed.
-uint32_t FeedRest(int descriptor, Crc32& crc) {
+uint64_t FeedRest(int descriptor, Crc32& crc) {
     const size_t ringBytes = ReadAhead::RingBytes(kBlockSize);
     const TransferMemory ring(ringBytes);
     ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [descriptor](uint8_t* data, size_t count) {
@@ -41,10 +41,10 @@ uint32_t FeedRest(int descriptor, Crc32& crc) {
         if (got < 0) ThrowIoError(errno, "cannot read the file");
         return got;
     }, std::span(ring.data(), ringBytes));
-    uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
+    uint64_t count = 0;
     for (ReadAhead::Chunk chunk; ahead.next(chunk);) {
         crc.update(chunk.data, static_cast<size_t>(chunk.got));
-        count += static_cast<uint32_t>(chunk.got);
+        count += static_cast<uint64_t>(chunk.got);
     }
     return count;
 }
@@ -128,7 +128,7 @@ uint64_t FeedInHalves(int descriptor, int64_t start, int64_t size, Crc32& crc) {
 // The file is opened for reading only and no lock is taken, so other openers may read and write
 // it; no link is followed at the last step of the name and the open never waits (on a FIFO,
 // which then reads as empty).
-uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCount, uint16_t& openResult) {
+uint32_t FileCrc(const std::string& name, int64_t startOffset, int64_t& byteCount, uint16_t& openResult) {
     FileDescriptor file(OpenForReading(name));
     if (!file.isOpen()) {
         openResult = static_cast<uint16_t>(errno);
@@ -136,23 +136,23 @@ uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCoun
     }
     Crc32 crc;
     openResult = 0;
-    const int64_t start = std::max<int32_t>(startOffset, 0);
+    const int64_t start = std::max<int64_t>(startOffset, 0);
     const int64_t size = RegularFileSize(file.get());
-    uint32_t count = 0;  // wraps like the signed 32-bit count it is reported as
+    uint64_t count = 0;
     if (size - start >= static_cast<int64_t>(kSplitFrom)) {
-        count = static_cast<uint32_t>(FeedInHalves(file.get(), start, size, crc));
+        count = FeedInHalves(file.get(), start, size, crc);
     } else {
         if (start > 0 && ::lseek(file.get(), static_cast<off_t>(start), SEEK_SET) < 0)
             ThrowIoError(errno, "cannot position the file");
         count = FeedRest(file.get(), crc);
     }
     if (const int error = file.close(); error != 0) ThrowIoError(error, "cannot close the file");
-    byteCount = static_cast<int32_t>(count);
+    byteCount = static_cast<int64_t>(count);
     return crc.value();
 }
 
-uint32_t FileCrc(const std::string& name, int32_t startOffset) {
-    int32_t byteCount = 0;
+uint32_t FileCrc(const std::string& name, int64_t startOffset) {
+    int64_t byteCount = 0;
     uint16_t openResult = 0;
     return FileCrc(name, startOffset, byteCount, openResult);
 }

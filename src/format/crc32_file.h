@@ -7,7 +7,7 @@ namespace quarvel {
 // The CRC-32 of the bytes of a file from startOffset (when above 0) to its end; 0 when the file
 // cannot be opened. byteCount is written only when the file was opened; openResult is 0 then,
 // else the system's error code. A read error after the open throws std::system_error.
-uint32_t FileCrc(const std::string& name, int32_t startOffset, int32_t& byteCount, uint16_t& openResult);
-uint32_t FileCrc(const std::string& name, int32_t startOffset);
+uint32_t FileCrc(const std::string& name, int64_t startOffset, int64_t& byteCount, uint16_t& openResult);
+uint32_t FileCrc(const std::string& name, int64_t startOffset);
 
 }  // namespace quarvel

@@ -1,4 +1,5 @@
 #include "cli/cli_fixture.h"
+#include "support/sparse_file.h"
 
 namespace quarvel::testing {
 namespace {
@@ -17,6 +18,19 @@ TEST_F(CrcUsageTest, PrintsTheCrcAndTheNameAsGiven) {
     const CliRun fromOffset = RunCli({"crc", check, "--offset", "2"});
     EXPECT_EQ(fromOffset.status, 0);
     EXPECT_EQ(fromOffset.out.substr(0, 8), tail.out.substr(0, 8));
+}
+
+// Offsets past 4 GiB: the checksum of a large file's tail, taken where it starts.
+TEST_F(CrcUsageTest, StartsAtAnOffsetPastFourGiB) {
+    TempFolder large(LargeFilesFolder());
+    const int64_t tailAt = (int64_t{1} << 32) + 12'345;
+    const std::string big = large.file("big.img");
+    WriteSparseFile(big, tailAt + 5'000, {{tailAt - 100, 5'100}});
+    const std::string tail = large.file("tail.bin");
+    WriteFileBytes(tail, ReadRange(big, tailAt, 5'000));
+    const CliRun fromOffset = RunCli({"crc", big, "--offset", std::to_string(tailAt)});
+    EXPECT_EQ(fromOffset.status, 0) << fromOffset.err;
+    EXPECT_EQ(fromOffset.out.substr(0, 8), RunCli({"crc", tail}).out.substr(0, 8));
 }
 
 TEST_F(CrcUsageTest, FailsOnAFileThatCannotBeReadRatherThanPrintingZero) {

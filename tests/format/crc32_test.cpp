@@ -231,7 +231,7 @@ TEST_F(FileCrcTest, CoversTheFileFromTheStartOffset) {
     for (const FileCase& c : FileCases()) {
         SCOPED_TRACE(c.name);
         const std::string path = Write("file.bin", c.content);
-        int32_t byteCount = -7;
+        int64_t byteCount = -7;
         uint16_t openResult = 99;
         EXPECT_EQ(FileCrc(path, c.startOffset, byteCount, openResult), c.expectedCrc);
         EXPECT_EQ(byteCount, c.expectedCount);
@@ -253,7 +253,7 @@ TEST_F(FileCrcTest, FileThatCannotBeOpenedGivesZeroAndTheSystemsCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int32_t byteCount = 12345;
+        int64_t byteCount = 12345;
         uint16_t openResult = 0;
         EXPECT_EQ(FileCrc(c.path, 0, byteCount, openResult), 0u);
         EXPECT_EQ(openResult, c.expectedError);
@@ -267,7 +267,7 @@ TEST_F(FileCrcTest, FileWithoutReadPermissionGivesAccessDenied) {
     if (testing::kOnWindows) GTEST_SKIP() << "Windows keeps read permission in access lists, not in mode bits";
     const std::string path = Write("locked.bin", BytesOf("123456789"));
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    int32_t byteCount = 12345;
+    int64_t byteCount = 12345;
     uint16_t openResult = 0;
     EXPECT_EQ(FileCrc(path, 0, byteCount, openResult), 0u);
     EXPECT_EQ(openResult, EACCES);
@@ -287,7 +287,7 @@ TEST_F(FileCrcTest, FileHeldOpenByAnotherWriterCanBeChecksummed) {
 TEST_F(FileCrcTest, ReadErrorAfterTheOpenThrowsWithTheSystemsCode) {
     // A folder opens read-only on Linux but cannot be read as a file; Windows refuses the open.
     if (testing::kOnWindows) {
-        int32_t byteCount = 0;
+        int64_t byteCount = 0;
         uint16_t openResult = 0;
         EXPECT_EQ(FileCrc(folder.path().string(), 0, byteCount, openResult), 0u);
         EXPECT_EQ(openResult, EISDIR);
