@@ -71,7 +71,7 @@ TEST(CliOptionsTest, EndsWithStatus2AndAPrefixedReasonOnAUsageError) {
         {"dice", "x", "secret"},
         {"restore", "x", "--password"},
         {"crc", "x", "--offset", "-1"},
-        {"crc", "x", "--offset", "2147483648"},
+        {"crc", "x", "--offset", "9223372036854775808"},
         {"info", "x", "--force"},
         {"dice", "x", "--memory", "0"},
         {"dice", "x", "--memory", "12x"},
