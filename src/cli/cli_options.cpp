@@ -149,9 +149,11 @@ void AddCrc(CLI::App& app, CommandLine& line) {
         line.subcommand = Subcommand::Crc;
     });
     crc->add_option("FILE", line.file, "The file to check")->required();
+    // 2^62 is past any file, and below the largest 64-bit number, which a number too long
+    // for 64 bits would be read as.
     crc->add_option("--offset", line.offset, "Start at byte N")
         ->type_name("N")
-        ->check(CLI::Range(int64_t{0}, std::numeric_limits<int64_t>::max()));
+        ->check(CLI::Range(int64_t{0}, int64_t{1} << 62));
 }
 
 std::string FailureText(const CLI::App* app, const CLI::Error& error) {
