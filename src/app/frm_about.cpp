@@ -167,7 +167,7 @@ void TFrmAbout::FormCreate() {
     LblAddress->setText(kMakerAddress);
     LblUrl->setText(kMakerHost);
     LblEmail->setText(kMakerEmail);
-    LblVersion->setText("Version 1.0");
+    LblVersion->setText("Version " QUARVEL_VERSION);
     LblCopyright->setText(QString::fromUtf8(kCopyrightLine));
     LblAppName->setText(title);
     for (QLabel* label : {LblAddress, LblEmail, LblUrl}) FitToText(label);
