@@ -73,7 +73,7 @@ TEST(WindowsFiles, AReparsePointIsNeverFollowed) {
         EXPECT_EQ(file.error(), kErrorIsLink);
     }
     EXPECT_FALSE(OpenLockedFile(link).isOpen());
-    int32_t count = 0;
+    int64_t count = 0;
     uint16_t openResult = 0;
     EXPECT_EQ(FileCrc(link, 0, count, openResult), 0u);
     EXPECT_NE(openResult, 0);
