@@ -177,6 +177,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     AddRepair(app, line);
     AddInfo(app, line);
     AddCrc(app, line);
+    app.footer(std::string("Diced files are 32k to 64 GiB - 1 in size, or fat32, cd, dvd, dvd-dl (see dice --help). "
+                           "A FILE of 2 GiB or more makes a large set: \"") + kLargeSetText + "\".");
 
     try {
         app.parse(argc, argv);

@@ -63,6 +63,8 @@ TEST_F(CrcUsageTest, AnswersHelpAndVersionWithStatus0) {
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("restore"), std::string::npos);
+    EXPECT_NE(help.out.find("fat32, cd, dvd, dvd-dl"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Large set: Quarvel 2 or later restores it"), std::string::npos) << help.out;
     const CliRun subcommandHelp = RunCli({"dice", "--help"});
     EXPECT_EQ(subcommandHelp.status, 0);
     EXPECT_NE(subcommandHelp.out.find("--password-file"), std::string::npos);
