@@ -115,7 +115,7 @@ LargerShown LargerOf(const TFrmDiceSize& d) {
 
 // Picks "Larger" and a preset, or "Other size" and a number typed into the field in a unit.
 void ChooseLarger(TFrmDiceSize& d, const QString& preset, const QString& typed = {}, const QString& unit = "MB") {
-    QTest::mouseClick(d.GrpBytesLarger, Qt::LeftButton);
+    d.GrpBytesLarger->click();  // as the other items: a click at its middle may miss a short caption
     d.CmbLargerSize->setCurrentText(preset);
     if (typed.isEmpty()) return;
     d.CmbLargerUnit->setCurrentText(unit);
