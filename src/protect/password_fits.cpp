@@ -50,7 +50,11 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
 
     Crc32 crc;
     for (uint64_t offset = 0; offset < checked;) {
-        const size_t wanted = static_cast<size_t>(std::min<uint64_t>(chunk.size(), regionLength - offset));
+        // A large set's last chunk ends at the first pair boundary past what the check covers.
+        const uint64_t pair = scrambler.alignment();
+        const uint64_t toBoundary = (checked - offset + pair - 1) / pair * pair;
+        const size_t wanted =
+            static_cast<size_t>(std::min<uint64_t>({chunk.size(), regionLength - offset, toBoundary}));
         const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kFirstFileStart + static_cast<int64_t>(offset));
         if (got < 0) {
             const int error = errno;

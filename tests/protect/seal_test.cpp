@@ -12,6 +12,7 @@
 #include "format/diced_header.h"
 #include "format/crc32.h"
 #include "support/platform_files.h"
+#include "support/read_count.h"
 #include "support/test_files.h"
 
 namespace quarvel {
@@ -206,6 +207,9 @@ TEST(PasswordFitsTest, ALargeSetsCheckCoversTheFirstMiBOfThePayload) {
     firstMiB.update(payload.data(), 1048576);
 
     EXPECT_TRUE(PasswordFits(kPassword, file, firstMiB.value()));
+    // The header, the first MiB and the rest of the swapped pair it ends in: no more.
+    const uint64_t read = testing::BytesReadFrom({file}, [&] { PasswordFits(kPassword, file, firstMiB.value()); })[0];
+    EXPECT_LE(read, 271 + 1048576 + 64'000) << read;
     EXPECT_FALSE(PasswordFits(kPassword, file, whole));
     EXPECT_FALSE(PasswordFits("Open sesamE", file, firstMiB.value()));
 
