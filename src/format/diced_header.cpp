@@ -126,7 +126,7 @@ HeaderVerdict JudgeDicedHeader(const uint8_t* data, size_t count) {
 }
 
 bool WriteDicedHeader(DiskFile& file, DicedHeader& header, const HeaderPlan& plan) {
-    const bool large = plan.TotalSize >= kLargeSetSize;
+    const bool large = MakesLargeSet(plan.TotalSize);
     header.Signature = {'Q', 'V', 'L'};
     header.FileCount = plan.FileCount;
     header.TotalSize = plan.TotalSize;

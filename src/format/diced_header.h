@@ -26,6 +26,9 @@ struct DicedHeader {
 constexpr int32_t kDicedHeaderSize = 271;
 // The first source size that makes a large set: a small set's size field is signed 32-bit.
 constexpr int64_t kLargeSetSize = int64_t{1} << 31;
+// Whether a source of this size makes a large set, which only a reader that knows the large
+// header restores.
+constexpr bool MakesLargeSet(int64_t sourceSize) { return sourceSize >= kLargeSetSize; }
 // A sealed large set's PasswordCheck covers at most this much of diced file 1's payload.
 constexpr int64_t kLargeSetCheckedPayload = 1048576;
 

@@ -106,7 +106,7 @@ struct DiceJob {
         std::shared_ptr<const PayloadScrambler> sealer;
         if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
         const bool first = k == 1;
-        const bool large = state.SourceSize >= kLargeSetSize;
+        const bool large = MakesLargeSet(state.SourceSize);
         const uint64_t checked = CheckedPayloadLength(large, static_cast<uint64_t>(length));
         return [this, sealer, first, large, checked](uint8_t* data, size_t count, uint64_t offset) {
             // A large set's check covers the payload's start only: taken apart, in clear.

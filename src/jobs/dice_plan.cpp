@@ -23,8 +23,6 @@ DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize) {
     return result;
 }
 
-bool MakesLargeSet(int64_t sourceSize) { return sourceSize >= kLargeSetSize; }
-
 namespace {
 
 bool Fits(int64_t sourceSize, int64_t diceSize) { return CountDicedFiles(sourceSize, diceSize).count <= kMaxDicedFiles; }

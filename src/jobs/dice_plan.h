@@ -22,10 +22,6 @@ struct DiceCount {
 };
 DiceCount CountDicedFiles(int64_t sourceSize, int64_t diceSize);
 
-// Whether a plan for a source of this size makes a large set, which only a reader that knows
-// the large header restores.
-bool MakesLargeSet(int64_t sourceSize);
-
 // The smallest diced file size that holds the source in at most kMaxDicedFiles diced files:
 // one of the 63 sizes or a preset, else a whole number of MB, else the largest size; nothing
 // when even that gives too many.

@@ -49,9 +49,9 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(chunkLength, regionLength)));
 
     Crc32 crc;
+    const uint64_t pair = scrambler.alignment();
     for (uint64_t offset = 0; offset < checked;) {
         // A large set's last chunk ends at the first pair boundary past what the check covers.
-        const uint64_t pair = scrambler.alignment();
         const uint64_t toBoundary = (checked - offset + pair - 1) / pair * pair;
         const size_t wanted =
             static_cast<size_t>(std::min<uint64_t>({chunk.size(), regionLength - offset, toBoundary}));

@@ -150,4 +150,9 @@ Bytes RecoverySliceHeader(const Md5& setId, uint32_t exponent, const uint8_t* da
     return header;
 }
 
+DicedSetFields DicedSetFieldsOf(const DicedHeader& header) {
+    return DicedSetFields{static_cast<uint32_t>(header.FileCount), RecordedSourceSize(header), header.TotalCrc,
+                          header.HasPassword != 0};
+}
+
 }  // namespace quarvel::recovery

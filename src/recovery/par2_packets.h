@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "format/diced_header.h"
 #include "recovery/md5_hash.h"
 
 // The packets of the PAR2 2.0 format (the Parchive project's Parity Volume Set, version 2.0):
@@ -42,6 +43,8 @@ struct DicedSetFields {
 
     bool operator==(const DicedSetFields&) const = default;
 };
+// The set as diced file 1's header gives it, in the fields of kDicedSetPacket.
+DicedSetFields DicedSetFieldsOf(const DicedHeader& header);
 
 struct SliceChecksum {
     Md5 md5{};

@@ -84,8 +84,7 @@ std::vector<Input> DescribeAll(const RecoveryPlan& plan, const std::vector<std::
 std::optional<DicedSetFields> DicedSetOf(const std::vector<std::string>& files) {
     DicedHeader header;
     if (files.empty() || !ReadDicedHeader(files.front(), header)) return std::nullopt;
-    return DicedSetFields{static_cast<uint32_t>(header.FileCount), RecordedSourceSize(header),
-                          header.TotalCrc, header.HasPassword != 0};
+    return DicedSetFieldsOf(header);
 }
 
 // The factor of each of the input's slices for each recovery slice, slice by slice.

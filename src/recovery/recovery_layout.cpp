@@ -1,7 +1,6 @@
 #include "recovery/recovery_layout.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "common/memory.h"

@@ -62,12 +62,6 @@ std::optional<std::vector<uint64_t>> ListedLengths(const RecoverySet& set, const
     return lengths;
 }
 
-// The set as diced file 1's header gives it, in the fields our own packet holds.
-DicedSetFields FieldsOf(const DicedHeader& header) {
-    return DicedSetFields{static_cast<uint32_t>(header.FileCount), RecordedSourceSize(header),
-                          header.TotalCrc, header.HasPassword != 0};
-}
-
 // The pieces by the number of the diced file they are, and the names of the others.
 struct Listing {
     std::vector<const PieceCheck*> byNumber = std::vector<const PieceCheck*>(kMaxDicedFiles + 1, nullptr);
@@ -102,7 +96,7 @@ std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const Listi
         const PieceCheck* first = listing.byNumber[1];
         return first != nullptr && !HeaderSlicesIntact(*first, set.sliceSize) ? std::nullopt : header;
     }
-    if (FieldsOf(*header) == *set.dicedSet) return header;
+    if (DicedSetFieldsOf(*header) == *set.dicedSet) return header;
     const std::optional<std::vector<uint64_t>> lengths = ListedLengths(set, listing.byNumber, header->FileCount);
     anotherSet = listing.listed == header->FileCount && lengths &&
                  LengthsFitSet(*lengths, RecordedSourceSize(*header));
