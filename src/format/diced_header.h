@@ -23,6 +23,7 @@ struct DicedHeader {
     int64_t DiceSize = 0;  // recorded by large sets only; 0 when the header does not say it
 };
 
+// The header's length: diced file 1's payload, sealed or in clear, starts after it.
 constexpr int32_t kDicedHeaderSize = 271;
 // The first source size that makes a large set: a small set's size field is signed 32-bit.
 constexpr int64_t kLargeSetSize = int64_t{1} << 31;

@@ -41,7 +41,7 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
     const int64_t size = RegularFileSize(file.get());
     if (size < 0) return false;
 
-    const uint64_t regionLength = size > kFirstFileStart ? static_cast<uint64_t>(size - kFirstFileStart) : 0;
+    const uint64_t regionLength = size > kDicedHeaderSize ? static_cast<uint64_t>(size - kDicedHeaderSize) : 0;
     if (regionLength > payloadBound) return false;
     const uint64_t checked = CheckedLength(file.get(), dicedFileOne, regionLength);
     const PayloadScrambler scrambler(password, regionLength);
@@ -55,7 +55,7 @@ bool PasswordFits(const std::string& password, const std::string& dicedFileOne, 
         const uint64_t toBoundary = (checked - offset + pair - 1) / pair * pair;
         const size_t wanted =
             static_cast<size_t>(std::min<uint64_t>({chunk.size(), regionLength - offset, toBoundary}));
-        const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kFirstFileStart + static_cast<int64_t>(offset));
+        const int64_t got = ReadAt(file.get(), chunk.data(), wanted, kDicedHeaderSize + static_cast<int64_t>(offset));
         if (got < 0) {
             const int error = errno;
             throw std::system_error(error, std::generic_category(), "cannot read " + dicedFileOne);

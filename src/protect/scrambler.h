@@ -14,9 +14,6 @@ std::vector<unsigned char> ExpandKey(const std::string& password, size_t length 
 // The password with its i-th character (from 1) raised by i, modulo 256: the second key's password.
 std::string RaisedCopy(const std::string& password);
 
-// Diced file 1 keeps its header in clear: sealing starts at this byte.
-constexpr int32_t kFirstFileStart = 271;
-
 // The two passes, on bytes in memory. A region is the part of a file from the start offset on;
 // regionOffset is where data lies within that region.
 

@@ -1,6 +1,7 @@
 #include "protect/seal.h"
 
 #include "format/crc32_file.h"
+#include "format/diced_header.h"
 #include "protect/file_passes.h"
 #include "protect/scrambler.h"
 #include "files/disk_open.h"
@@ -9,8 +10,8 @@ namespace quarvel {
 
 // The three passes run under one lock, so that no other opener finds the file half sealed.
 uint32_t SealFile(const std::string& file, const std::string& password, bool firstFile) {
-    const int32_t start = firstFile ? kFirstFileStart : 0;
-    const uint32_t check = firstFile ? FileCrc(file, kFirstFileStart) : 0;
+    const int32_t start = firstFile ? kDicedHeaderSize : 0;
+    const uint32_t check = firstFile ? FileCrc(file, kDicedHeaderSize) : 0;
     const FileDescriptor locked = OpenLockedFile(file);
     if (locked.isOpen()) {
         XorRegion(locked.get(), ExpandKey(password), start);
@@ -21,7 +22,7 @@ uint32_t SealFile(const std::string& file, const std::string& password, bool fir
 }
 
 uint32_t UnsealFile(const std::string& file, const std::string& password, bool firstFile) {
-    const int32_t start = firstFile ? kFirstFileStart : 0;
+    const int32_t start = firstFile ? kDicedHeaderSize : 0;
     {
         const FileDescriptor locked = OpenLockedFile(file);
         if (locked.isOpen()) {
@@ -30,7 +31,7 @@ uint32_t UnsealFile(const std::string& file, const std::string& password, bool f
             XorRegion(locked.get(), ExpandKey(password), start);
         }
     }
-    return firstFile ? FileCrc(file, kFirstFileStart) : 0;
+    return firstFile ? FileCrc(file, kDicedHeaderSize) : 0;
 }
 
 // Sealing undoes unsealing for any password, so a wrong guess is put back exactly.
