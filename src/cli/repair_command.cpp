@@ -7,6 +7,7 @@
 #include "cli/terminal_text.h"
 #include "format/diced_set.h"
 #include "recovery/recovery_file_io.h"
+#include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
 
 namespace quarvel::cli {
@@ -72,7 +73,7 @@ int RunRepair(const CommandLine& line, CliContext& context) {
     InterruptCleanup cleanup;
     const recovery::RecoveryFindings findings = LookForRecovery(base, context.ui, line.recoveryFile);
     if (findings.state == recovery::RecoveryState::Cancelled) return InterruptCleanup::ExitStatus();
-    const std::string index = line.recoveryFile ? AbsolutePath(*line.recoveryFile) : base + ".par2";
+    const std::string index = line.recoveryFile ? AbsolutePath(*line.recoveryFile) : recovery::RecoveryIndexName(base);
     if (const std::optional<std::string> problem = Unusable(findings, index)) {
         context.ui.reportError(*problem);
         return kExitFailed;

@@ -34,7 +34,7 @@ std::string RecoveryVolumeName(const std::string& dicedBase, uint32_t firstExpon
 }
 
 bool IsRecoveryFileName(const std::string& fileName, const std::string& setName) {
-    if (fileName == setName + ".par2") return true;
+    if (fileName == RecoveryIndexName(setName)) return true;
     const std::string volume = setName + ".vol";
     if (fileName.compare(0, volume.size(), volume) != 0) return false;
     size_t at = volume.size();
@@ -65,7 +65,8 @@ RecoveryFiles FindRecoveryFiles(const std::string& dicedBase) {
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (!IsRecoveryFileName(name, setName)) continue;
-        (name == setName + ".par2" ? index : volumes).push_back(WithTrailingSeparator(FolderPart(dicedBase)) + name);
+        const std::string path = WithTrailingSeparator(FolderPart(dicedBase)) + name;
+        (name == RecoveryIndexName(setName) ? index : volumes).push_back(path);
     }
     std::sort(volumes.begin(), volumes.end());
     index.insert(index.end(), volumes.begin(), volumes.end());
