@@ -14,14 +14,16 @@ namespace quarvel::cli {
 
 namespace {
 
-// The set's own check (header, size, CRC-32) of the rebuilt set. A sealed set without
-// --password-file is not checked: its content can only be with its password, and a repair asks
-// no questions; a check that stopped short counts as not made.
-recovery::RebuiltSetCheck CheckRebuilt(const CommandLine& line, CliContext& context, const std::string& base) {
-    std::optional<std::string> password;
-    if (line.passwordFile && !(password = TakePasswordFile(*line.passwordFile, context.ui)))
-        return recovery::RebuiltSetCheck::NotMade;
-    return recovery::CheckRebuiltSet(base, context.ui, password);
+// The password of --password-file, read before the repair changes anything and checked against
+// the set where diced file 1 allows, so that a mistyped path or password undoes no rebuild. The
+// set's own check of the rebuilt set takes it; a sealed set without it is not checked: its
+// content can only be with its password, and a repair asks no questions. False after saying why
+// it cannot be used.
+bool TakeRepairPassword(const CommandLine& line, CliContext& context, const recovery::SetCheck& check,
+                        std::optional<std::string>& password) {
+    if (!line.passwordFile) return true;
+    password = TakePasswordFile(*line.passwordFile, context.ui);
+    return password && recovery::PasswordFitsBeforeRepair(check, context.ui, *password);
 }
 
 void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {
@@ -87,9 +89,11 @@ int RunRepair(const CommandLine& line, CliContext& context) {
         context.ui.reportError(RepairVerdict(findings, dicedFile));
         return kExitFailed;
     }
+    std::optional<std::string> password;
+    if (!TakeRepairPassword(line, context, findings.check, password)) return kExitFailed;
     const recovery::RepairSettings settings{line.memory.value_or(recovery::DefaultMemoryCap()), !line.noSync};
     const recovery::RepairOutcome outcome = recovery::RepairAndCheck(
-        findings.set, findings.check, settings, [&] { return CheckRebuilt(line, context, base); });
+        findings.set, findings.check, settings, [&] { return recovery::CheckRebuiltSet(base, context.ui, password); });
     if (outcome.end == recovery::RepairEnd::Cancelled)
         return InterruptCleanup::ExitStatus() != 0 ? InterruptCleanup::ExitStatus() : kExitFailed;
     if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {

@@ -1,9 +1,13 @@
 #include "jobs/repair_and_check.h"
 
+#include <algorithm>
+
+#include "format/diced_header.h"
 #include "format/diced_set.h"
 #include "files/partial_file.h"
 #include "format/set_check.h"
 #include "jobs/verify_set.h"
+#include "protect/restore_password.h"
 #include "recovery/recovery_file_io.h"
 
 namespace quarvel::recovery {
@@ -19,6 +23,16 @@ RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
         case JobOutcome::Failed: return RebuiltSetCheck::Failed;
         default: return RebuiltSetCheck::NotMade;
     }
+}
+
+bool PasswordFitsBeforeRepair(const SetCheck& check, UserDialogue& ui, const std::string& password) {
+    const auto first = std::find_if(check.pieces.begin(), check.pieces.end(),
+                                    [](const PieceCheck& piece) { return piece.number == 1; });
+    if (first == check.pieces.end() || first->state != PieceState::Whole) return true;
+    DicedHeader header;
+    if (!ReadDicedHeader(first->path, header) || header.HasPassword == 0) return true;
+    const uint64_t payload = first->sizeInPlace - std::min<uint64_t>(first->sizeInPlace, kDicedHeaderSize);
+    return CheckRestorePassword(ui, password, first->path, header.PasswordCheck, payload).accepted;
 }
 
 RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, const RepairSettings& settings,

@@ -26,6 +26,12 @@ enum class RebuiltSetCheck {
 RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
                                 const std::optional<std::string>& password);
 
+// Before a repair changes anything: the password of a sealed set, checked against diced file 1
+// when the recovery data found it whole. One the repair must rebuild cannot tell a wrong password
+// from damage: the set's own check judges the password after the rebuild. False after saying why
+// the password is refused.
+bool PasswordFitsBeforeRepair(const SetCheck& check, UserDialogue& ui, const std::string& password);
+
 enum class RepairEnd {
     ShortOfRecovery,  // nothing was written: the recovery data does not reach (see result.shortBySlices)
     Cancelled,        // a cancel request stopped the rebuild: every file is put back as it was

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "cli/cli_fixture.h"
+#include "support/set_fixture.h"
 
 namespace quarvel::testing {
 namespace {
@@ -126,6 +127,49 @@ TEST_F(RecoveryCliTest, SealedSetIsRepairedWithoutItsPasswordAndSaysSo) {
     EXPECT_NE(repair.out.find("The set is sealed: its password is needed only to restore it"), std::string::npos)
         << repair.out;
     EXPECT_NE(repair.out.find("Kept aside: " + member(2) + ".damaged\n"), std::string::npos) << repair.out;
+    expectRestoresByteForByte({"--password-file", password});
+}
+
+// A mistyped --password-file or a wrong password is said before the rebuild, which then never
+// starts: the folder stays as it was to the byte and the time, and nothing is said of put-back files.
+TEST_F(RecoveryCliTest, RepairTakesItsPasswordBeforeItChangesAnything) {
+    const std::string password = passwordFile("open sesame");
+    diceSource({"--recovery", "1", "--password-file", password});
+    fs::remove(member(4));
+    const std::string wrong = passwordFile("open sesamo", "wrong.txt");
+    const std::string missing = folder.file("missing.txt");
+    struct Row {
+        const char* name;
+        std::string passwordFile;
+        std::string said;
+    };
+    const Row rows[] = {
+        {"wrong password", wrong, "Bad Password."},
+        {"missing password file", missing,
+         "Can't read password file \"" + missing + "\": No such file or directory."},
+    };
+    const FolderSnapshot before(folder.path().string());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun repair = RunCli({"repair", member(1), "--password-file", row.passwordFile});
+        EXPECT_EQ(repair.status, 1);
+        EXPECT_EQ(repair.err, "quarvel-cli: Missing diced file: \"" + member(4) + "\".\nquarvel-cli: " + row.said + "\n");
+        EXPECT_EQ(repair.out, "");
+        EXPECT_TRUE(FolderSnapshot(folder.path().string()) == before);
+    }
+}
+
+// A damaged diced file 1 cannot judge a password before the rebuild: the right one is taken, and
+// the set's own check of the rebuilt set judges it.
+TEST_F(RecoveryCliTest, SealedSetWithDicedFileOneDamagedIsRepairedWithItsPassword) {
+    const std::string password = passwordFile("open sesame");
+    diceSource({"--recovery", "1", "--password-file", password});
+    Bytes first = ReadFileBytes(member(1));
+    first[5000] ^= 1;
+    WriteFileBytes(member(1), first);
+    const CliRun repair = RunCli({"repair", member(1), "--password-file", password});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    EXPECT_NE(repair.out.find("Repaired: the set passes its own check."), std::string::npos) << repair.out;
     expectRestoresByteForByte({"--password-file", password});
 }
 
