@@ -15,32 +15,17 @@
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
+#include "jobs/repair_offer.h"
 
 namespace quarvel {
 
 namespace {
 
-constexpr const char* kRecoveryCaption = "Recovery Data";
 constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was changed.";
 constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
 constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
-Message RepairQuestion(const std::string& text) { return Question(text, kRecoveryCaption); }
-
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
-
-// "NAME is missing." for one file, a count for several.
-std::string DamageText(const recovery::SetCheck& check) {
-    std::vector<const recovery::PieceCheck*> broken;
-    for (const recovery::PieceCheck& piece : check.pieces)
-        if (piece.member() && piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
-    if (broken.size() == 1) {
-        const recovery::PieceCheck& piece = *broken.front();
-        const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
-        return piece.path + what + "\r\nRebuild it from the recovery data?";
-    }
-    return std::to_string(broken.size()) + " diced files are missing or damaged.\r\nRebuild them from the recovery data?";
-}
 
 // A pass's progress, told in steps of its own, shown on the bar in at most kBarSteps steps; the
 // bar is back at 0 when the pass ends, however it ends.
@@ -102,7 +87,7 @@ bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
         known = flow.recoveryCheck(state_.DicedBase);
     }
     if (known == nullptr || !known->offersRebuild) return true;
-    if (!Ui().confirmRepair(RepairQuestion(DamageText(known->findings.check)))) return true;
+    if (!ConfirmRebuild(Ui(), known->findings.check)) return true;
 
     if (!planOnShow) ShowSetAtWork("Rebuilding...");
     const recovery::RecoveryFindings findings = known->findings;
@@ -127,7 +112,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
         kCheckCancelledText);
     if (looked == JobOutcome::Cancelled) return std::nullopt;
     if (!findings) return RestoreFlow::RecoveryCheck{};
-    const bool offers = findings->usable() && !findings->check.whole() && findings->check.repairable();
+    const bool offers = RepairOfferFor(*findings) == RepairOffer::Rebuild;
     return RestoreFlow::RecoveryCheck{std::move(*findings), offers};
 }
 
@@ -162,9 +147,7 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
         return true;
     }
     if (outcome.end == recovery::RepairEnd::PutBack) {
-        Ui().showNote(Failure(outcome.check == recovery::RebuiltSetCheck::Failed
-                                     ? "The rebuilt set does not pass its own check: every file was put back as it was."
-                                     : "The rebuilt set was not checked: every file was put back as it was."));
+        Ui().showNote(Failure(PutBackText(outcome.check)));
         return true;
     }
     // Checked whole, the damaged files have gone; else they stay aside until the set has restored

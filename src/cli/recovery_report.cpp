@@ -5,6 +5,7 @@
 #include "common/path_text.h"
 #include "files/disk_file.h"
 #include "format/diced_set.h"
+#include "jobs/repair_offer.h"
 
 namespace quarvel::cli {
 
@@ -80,7 +81,7 @@ std::string WorthText(const recovery::RecoveryFindings& findings, uint32_t slice
 
 std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std::string& dicedFile) {
     const recovery::SetCheck& check = findings.check;
-    if (check.repairable())
+    if (RepairOfferFor(findings) == RepairOffer::Rebuild)
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
     return ShortOfRecovery(findings, check.missingSlices - check.recoverySlices);
 }

@@ -9,6 +9,7 @@
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
+#include "jobs/repair_offer.h"
 
 namespace quarvel::cli {
 
@@ -59,9 +60,7 @@ int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const 
         return kExitDone;
     }
     if (InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
-    context.ui.reportError(outcome.check == recovery::RebuiltSetCheck::Failed
-                               ? "The rebuilt set does not pass its own check: every file was put back as it was."
-                               : "The rebuilt set was not checked: every file was put back as it was.");
+    context.ui.reportError(PutBackText(outcome.check));
     for (const std::string& path : outcome.stuck) context.ui.reportError("Could not be put back: \"" + path + "\".");
     return kExitFailed;
 }
@@ -80,12 +79,13 @@ int RunRepair(const CommandLine& line, CliContext& context) {
         context.ui.reportError(*problem);
         return kExitFailed;
     }
-    if (findings.check.whole()) {
+    const RepairOffer offer = RepairOfferFor(findings);
+    if (offer == RepairOffer::None) {
         if (!line.quiet) context.out << "Nothing to repair: every diced file is intact.\n";
         return kExitDone;
     }
     ReportPieces(findings.check, context.ui);
-    if (!findings.check.repairable()) {
+    if (offer == RepairOffer::BeyondRepair) {
         context.ui.reportError(RepairVerdict(findings, dicedFile));
         return kExitFailed;
     }

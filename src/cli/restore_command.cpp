@@ -6,6 +6,7 @@
 #include "cli/subcommands.h"
 #include "cli/target_folder_check.h"
 #include "cli/terminal_text.h"
+#include "jobs/repair_offer.h"
 #include "jobs/restore_engine.h"
 
 namespace quarvel::cli {
@@ -36,7 +37,7 @@ int RunRestore(const CommandLine& line, CliContext& context) {
     if (outcome == JobOutcome::Declined) return kExitFailed;
     // A set that failed may be one that its recovery data can mend.
     const recovery::RecoveryFindings findings = recovery::FindRecovery(state.DicedBase);
-    if (findings.usable() && !findings.check.whole())
+    if (RepairOfferFor(findings) != RepairOffer::None)
         context.ui.reportError(RepairVerdict(findings, AbsolutePath(line.file)));
     return kExitFailed;
 }

@@ -10,6 +10,7 @@
 #include "format/diced_header.h"
 #include "format/diced_set.h"
 #include "files/file_messages.h"
+#include "jobs/repair_offer.h"
 #include "jobs/verify_set.h"
 
 namespace quarvel::cli {
@@ -30,9 +31,8 @@ int ReportDamage(const CommandLine& line, CliContext& context, const std::string
     if (line.json) {
         DicedHeader header;
         const bool readable = ReadDicedHeader(MakeDicedName(base, 1), header);
-        context.out << VerifyJson(base, VerifyAnswer{readable ? &header : nullptr,
-                                                     findings.check.repairable() ? "repairable" : "beyond_repair", "",
-                                                     &findings});
+        const char* verdict = RepairOfferFor(findings) == RepairOffer::Rebuild ? "repairable" : "beyond_repair";
+        context.out << VerifyJson(base, VerifyAnswer{readable ? &header : nullptr, verdict, "", &findings});
     }
     return kExitFailed;
 }
@@ -58,7 +58,7 @@ int RunVerify(const CommandLine& line, CliContext& context) {
     // that cannot be used is said so, and the set is checked on its own.
     const recovery::RecoveryFindings findings = LookForRecovery(state.DicedBase, context.ui, line.recoveryFile);
     if (!findings.problem.empty() && !findings.usable()) context.ui.reportError(findings.problem);
-    if (findings.usable() && !findings.check.whole()) return ReportDamage(line, context, state.DicedBase, findings);
+    if (RepairOfferFor(findings) != RepairOffer::None) return ReportDamage(line, context, state.DicedBase, findings);
 
     const VerifyResult result = VerifySet(state, context.ui, password);
     const bool whole = result.outcome == JobOutcome::Done;

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "common/job_questions.h"
+#include "jobs/repair_and_check.h"
+#include "recovery/recovery_findings.h"
+
+namespace quarvel {
+
+// The caption of the window's questions and notes about rebuilding a set.
+constexpr const char* kRecoveryCaption = "Recovery Data";
+
+// What the recovery data found beside a set offers it: nothing (none there, none that can be
+// used, or the set whole), a rebuild of the diced files missing or damaged, or too little to
+// bring them back. The window asks before a restore, the command line names the repair after one.
+enum class RepairOffer { None, Rebuild, BeyondRepair };
+RepairOffer RepairOfferFor(const recovery::RecoveryFindings& findings);
+
+// Offers the rebuild: "NAME is missing." (or damaged) for one diced file, a count for several,
+// then "Rebuild ... from the recovery data?". True on Yes.
+bool ConfirmRebuild(JobQuestions& questions, const recovery::SetCheck& check);
+
+// Why a rebuilt set was put back as it was: its check failed, or could not judge it.
+std::string PutBackText(recovery::RebuiltSetCheck check);
+
+}  // namespace quarvel
