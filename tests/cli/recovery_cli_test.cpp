@@ -25,12 +25,21 @@ struct RecoveryCliTest : CliFixture {
         const Bytes log = ReadFileBytes(folder.file("par2.log"));
         return std::string(log.begin(), log.end());
     }
+    void flipByte(int k, size_t at, uint8_t bits) const {
+        Bytes bytes = ReadFileBytes(member(k));
+        bytes[at] ^= bits;
+        WriteFileBytes(member(k), bytes);
+    }
     // Member 2 gone, one byte of member 3 flipped: 8 + 1 slices of 4 KiB.
     void damage() const {
         fs::remove(member(2));
-        Bytes bytes = ReadFileBytes(member(3));
-        bytes[1234] ^= 0x5A;
-        WriteFileBytes(member(3), bytes);
+        flipByte(3, 1234, 0x5A);
+    }
+    // data.bin diced sealed, with one diced file's worth of recovery data; its password file.
+    std::string diceSealed() const {
+        const std::string password = passwordFile("open sesame");
+        diceSource({"--recovery", "1", "--password-file", password});
+        return password;
     }
     void expectRestoresByteForByte(std::vector<std::string> extra = {}) const {
         fs::remove(source);
@@ -107,8 +116,7 @@ TEST_F(RecoveryCliTest, OverTheBudgetBothRefuseAndSayHowMuchIsShort) {
 }
 
 TEST_F(RecoveryCliTest, SealedSetIsRepairedAndChecked) {
-    const std::string password = passwordFile("open sesame");
-    diceSource({"--recovery", "1", "--password-file", password});
+    const std::string password = diceSealed();
     fs::remove(member(4));
     const CliRun repair = RunCli({"repair", member(1), "--password-file", password});
     ASSERT_EQ(repair.status, 0) << repair.err;
@@ -117,11 +125,8 @@ TEST_F(RecoveryCliTest, SealedSetIsRepairedAndChecked) {
 
 // Without its password a sealed set is rebuilt all the same; the password is needed to restore it.
 TEST_F(RecoveryCliTest, SealedSetIsRepairedWithoutItsPasswordAndSaysSo) {
-    const std::string password = passwordFile("open sesame");
-    diceSource({"--recovery", "1", "--password-file", password});
-    Bytes second = ReadFileBytes(member(2));
-    second[10] ^= 1;
-    WriteFileBytes(member(2), second);
+    const std::string password = diceSealed();
+    flipByte(2, 10, 1);
     const CliRun repair = RunCli({"repair", member(1)});
     ASSERT_EQ(repair.status, 0) << repair.err;
     EXPECT_NE(repair.out.find("The set is sealed: its password is needed only to restore it"), std::string::npos)
@@ -133,8 +138,7 @@ TEST_F(RecoveryCliTest, SealedSetIsRepairedWithoutItsPasswordAndSaysSo) {
 // A mistyped --password-file or a wrong password is said before the rebuild, which then never
 // starts: the folder stays as it was to the byte and the time, and nothing is said of put-back files.
 TEST_F(RecoveryCliTest, RepairTakesItsPasswordBeforeItChangesAnything) {
-    const std::string password = passwordFile("open sesame");
-    diceSource({"--recovery", "1", "--password-file", password});
+    diceSealed();
     fs::remove(member(4));
     const std::string wrong = passwordFile("open sesamo", "wrong.txt");
     const std::string missing = folder.file("missing.txt");
@@ -162,11 +166,8 @@ TEST_F(RecoveryCliTest, RepairTakesItsPasswordBeforeItChangesAnything) {
 // A damaged diced file 1 cannot judge a password before the rebuild: the right one is taken, and
 // the set's own check of the rebuilt set judges it.
 TEST_F(RecoveryCliTest, SealedSetWithDicedFileOneDamagedIsRepairedWithItsPassword) {
-    const std::string password = passwordFile("open sesame");
-    diceSource({"--recovery", "1", "--password-file", password});
-    Bytes first = ReadFileBytes(member(1));
-    first[5000] ^= 1;
-    WriteFileBytes(member(1), first);
+    const std::string password = diceSealed();
+    flipByte(1, 5000, 1);
     const CliRun repair = RunCli({"repair", member(1), "--password-file", password});
     ASSERT_EQ(repair.status, 0) << repair.err;
     EXPECT_NE(repair.out.find("Repaired: the set passes its own check."), std::string::npos) << repair.out;
