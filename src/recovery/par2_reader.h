@@ -16,7 +16,7 @@ struct RecoverySliceSource {
 };
 
 // One recovery set as read from PAR2 files: every packet whose MD5 checks and whose set ID is
-// the set's; damaged packets and those of other sets are passed over. Every count and length in
+// the set's (the first of each); damaged packets and those of other sets are passed over. Every count and length in
 // it has been held to the format's limits (see ReadRecoverySet).
 struct RecoverySet {
     Md5 setId{};
@@ -38,7 +38,9 @@ struct RecoverySet {
 
 // Reads the packets of the given PAR2 files (missing ones are skipped) into the set of the
 // first Main packet met, which is why the index file goes first. Throws RecoveryError when a
-// file that is there cannot be read.
+// file that is there cannot be read. Only that set's packets are kept, once each, and only the
+// files its Main packet lists: packets of other sets and of types we do not read are passed over
+// unread, so memory follows the set, not the files.
 //
 // A PAR2 file is input from anywhere, so the reader bounds its work: a packet is looked at only
 // when its length suits its type (slices no larger than kLargestSliceSize, at most

@@ -2,6 +2,7 @@
 // never makes repair write anything but the set's own diced files, never makes it call a damaged
 // set intact, and costs no more than reading it.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -133,6 +134,63 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::remove(t.diced(2));
                 },
                 1, "damaged or incomplete"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Recovery files grown with 64 MiB of packets the set does not use: the reader passes over them,
+// and a check takes the memory of a small set, not of its files.
+struct Ballast {
+    const char* name;
+    std::function<Bytes(const HostileRecoveryTest&)> packet;  // one of them, repeated
+};
+
+class BallastFiles : public HostileRecoveryTest, public ::testing::WithParamInterface<Ballast> {};
+
+TEST_P(BallastFiles, KeepNoneOfIt) {
+    {
+        // Written a packet at a time: a command started from a large test process would count
+        // the test's memory in its own until it starts.
+        const Bytes packet = GetParam().packet(*this);
+        const Bytes index = genuine().index();
+        std::ofstream out(base + ".par2", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
+        for (size_t written = 0; written < (size_t{64} << 20); written += packet.size())
+            out.write(reinterpret_cast<const char*>(packet.data()), static_cast<std::streamsize>(packet.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    const CliRun verify = RunCli({"verify", diced(1)});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LE(PeakOfCommands(), 32 * 1024);
+#endif
+}
+
+// A set of someone else's: its ID and a name of its own.
+Par2Forge Unrelated() {
+    Par2Forge forge(kSlice);
+    forge.file("other.bin", RandomBytes(100, 3));
+    return forge;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BallastFiles,
+    ::testing::Values(
+        Ballast{"UnknownPackets",
+                [](const auto&) {
+                    const recovery::PacketType unknown{'P', 'A', 'R', ' ', '2', '.', '0', '\0', 'U', 'n', 'k', 'n', 'o', 'w', 'n', '\0'};
+                    return Unrelated().packet(unknown, {});
+                }},
+        Ballast{"TinyRecoverySlicesOfAnotherSet",
+                [](const auto&) { return Unrelated().packet(recovery::kRecoverySlicePacket, Bytes(8, 1)); }},
+        Ballast{"LongNamesOfAnotherSet",
+                [](const auto&) {
+                    ForgedFile file = Describe(std::string(60000, 'n'), RandomBytes(100, 4), kSlice);
+                    return Unrelated().packet(recovery::kFileDescriptionPacket, recovery::FileDescriptionBody(file.description));
+                }},
+        Ballast{"RepeatedPacketsOfTheSet",
+                [](const HostileRecoveryTest& t) {
+                    return t.genuine().packet(recovery::kRecoverySlicePacket, Bytes(8, 1));
+                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
