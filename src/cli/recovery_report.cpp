@@ -5,6 +5,7 @@
 #include "common/path_text.h"
 #include "files/disk_file.h"
 #include "format/diced_set.h"
+#include "recovery/recovery_layout.h"
 
 namespace quarvel::cli {
 
@@ -82,6 +83,8 @@ std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std:
     const recovery::SetCheck& check = findings.check;
     if (check.repairable())
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
+    if (check.missingSlices <= check.recoverySlices)
+        return recovery::TooManyMissingSlices(check.missingSlices, check.totalSlices, check.sliceSize);
     return ShortOfRecovery(findings, check.missingSlices - check.recoverySlices);
 }
 

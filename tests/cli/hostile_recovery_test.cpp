@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cli/cli_fixture.h"
+#include "recovery/recovery_layout.h"
 #include "support/par2_forge.h"
 
 namespace quarvel::testing {
@@ -76,6 +77,42 @@ void SlicedAt(HostileRecoveryTest& t, uint64_t sliceSize, uint64_t claimedLength
     WriteFileBytes(t.diced(3), third);
 }
 
+// The set's diced files in slices of 224 MiB, and sixteen files beside it each described as
+// one byte: each would take a slice of zeros hashed to pad it, were the padding not bounded by
+// the bytes the check reads (the fuzz run's time limit holds that; the check's test counts them).
+void FewBytesInHugeSlices(HostileRecoveryTest& t) {
+    Par2Forge forge(recovery::kLargestSliceSize);
+    for (int k = 1; k <= 4; ++k) {
+        ForgedFile file = Describe("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(t.diced(k)), kSlice);
+        file.checksums.resize(1);
+        forge.file(file);
+    }
+    for (uint32_t k = 0; k < 16; ++k) {
+        const std::string name = "junk-" + std::to_string(k);
+        WriteFileBytes(t.setFolder + "/" + name, RandomBytes(1000, k));
+        forge.file(Describe(name, RandomBytes(1, k), kSlice));
+    }
+    WriteIndex(t, forge.index());
+}
+
+// The set in slices of 16 bytes with a recovery slice for each of diced file 3's (gone): 2,048
+// missing of about 8,000, a solve of minutes and of 25 MB of matrices.
+void SixteenByteSlices(HostileRecoveryTest& t) {
+    Par2Forge forge(16);
+    for (int k = 1; k <= 4; ++k) forge.file("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(t.diced(k)));
+    Bytes index = forge.index();
+    for (uint32_t exponent = 0; exponent < 2048; ++exponent) {
+        Bytes body;
+        recovery::PutLittleEndian(body, exponent, 4);
+        const Bytes data = RandomBytes(16, exponent);
+        body.insert(body.end(), data.begin(), data.end());
+        const Bytes packet = forge.packet(recovery::kRecoverySlicePacket, body);
+        index.insert(index.end(), packet.begin(), packet.end());
+    }
+    WriteIndex(t, index);
+    fs::remove(t.diced(3));
+}
+
 TEST_P(HostileFiles, WriteNothingAndSayWhy) {
     const Hostile& hostile = GetParam();
     WriteFileBytes(folder.file("x"), BytesOf("a file beside the set's folder"));
@@ -133,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteIndex(t, forge.file(wrapping).index());
                     fs::remove(t.diced(2));
                 },
-                1, "damaged or incomplete"}),
+                1, "damaged or incomplete"},
+        Hostile{"AFewBytesInSlicesOf224MiB", FewBytesInHugeSlices, 0, "also lists \"junk-0\""},
+        Hostile{"SlicesOf16Bytes", SixteenByteSlices, 1, "a repair rebuilds at most"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Recovery files grown with 64 MiB of packets the set does not use: the reader passes over them,
