@@ -46,8 +46,10 @@ struct RecoverySet {
 // when its length suits its type (slices no larger than kLargestSliceSize, at most
 // gf16::kMaxInputSlices of them, names of at most 64 KiB) and lies within the file; the bytes
 // spent on packets whose MD5 fails are limited to the file's size, and a failed packet is
-// skipped by looking for the next magic after its own. A file is thus read at most about three
-// times over, whatever it holds, and memory is taken for small packets only.
+// skipped by looking for the next magic after its own. The set is found in a first pass that
+// looks at Main packets only and stops at the first that holds (in an index file, among its
+// first packets); the second takes the set's packets. A file is thus read at most about five
+// times over, whatever it holds, and memory is taken for the set's small packets only.
 RecoverySet ReadRecoverySet(const std::vector<std::string>& paths);
 // The same without the recovery slices: their packets are passed over unread, for a look at
 // what the data describes.

@@ -175,6 +175,31 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"SlicesOf16Bytes", SixteenByteSlices, 1, "a repair rebuilds at most"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Slices of 100 bytes, diced files 1 to 3 lost: 984 missing slices of 1,004, within the solve's
+// steps, whose three matrices of 984 by 984 entries (5.5 MiB) the memory cap must hold beside
+// the rebuild's least: a cap above that least but below the matrices is refused, and nothing is
+// written.
+TEST_F(HostileRecoveryTest, TheSolvesMatricesCountAgainstTheMemoryCap) {
+    Par2Forge forge(100);
+    for (int k = 1; k <= 4; ++k) forge.file("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(diced(k)));
+    Bytes index = forge.index();
+    for (uint32_t exponent = 0; exponent < 984; ++exponent) {
+        Bytes body;
+        recovery::PutLittleEndian(body, exponent, 4);
+        body.resize(4 + 100, static_cast<uint8_t>(exponent));
+        const Bytes packet = forge.packet(recovery::kRecoverySlicePacket, body);
+        index.insert(index.end(), packet.begin(), packet.end());
+    }
+    WriteIndex(*this, index);
+    for (int k = 1; k <= 3; ++k) fs::remove(diced(k));
+    const std::map<std::string, Bytes> before = snapshot();
+
+    const CliRun repair = RunCli({"repair", diced(4), "--memory", std::to_string(recovery::SmallestMemoryCap(100) + 100'000)});
+    EXPECT_NE(repair.status, 0);
+    EXPECT_NE(repair.err.find("is too small for this recovery data: it takes at least 5.6 MiB."), std::string::npos) << repair.err;
+    EXPECT_TRUE(snapshot() == before);
+}
+
 // Recovery files grown with 64 MiB of packets the set does not use: the reader passes over them,
 // and a check takes the memory of a small set, not of its files.
 struct Ballast {
