@@ -6,6 +6,7 @@
 #include "files/disk_file.h"
 #include "format/diced_set.h"
 #include "jobs/repair_offer.h"
+#include "recovery/recovery_layout.h"
 
 namespace quarvel::cli {
 
@@ -83,6 +84,8 @@ std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std:
     const recovery::SetCheck& check = findings.check;
     if (RepairOfferFor(findings) == RepairOffer::Rebuild)
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
+    if (check.missingSlices <= check.recoverySlices)
+        return recovery::TooManyMissingSlices(check.missingSlices, check.totalSlices, check.sliceSize);
     return ShortOfRecovery(findings, check.missingSlices - check.recoverySlices);
 }
 

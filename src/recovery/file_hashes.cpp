@@ -1,6 +1,7 @@
 #include "recovery/file_hashes.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "format/crc32.h"
 
@@ -10,11 +11,14 @@ namespace {
 // The pieces a pass works through: the MD5s and the CRC-32 read them from the first-level cache.
 constexpr size_t kPiece = 16 * 1024;
 
+std::atomic<PaddingWatch> gPaddingWatch{nullptr};
+
 // The last slice of a file counts as padded with zeros to the full slice size: feeds md5 and crc
 // the zeros from inSlice bytes on.
 template <class Md5Like>
 void PadSlice(Md5Like& md5, Crc32& crc, uint64_t inSlice, uint64_t sliceSize) {
     static const uint8_t zeros[4096] = {};
+    if (const PaddingWatch watch = gPaddingWatch.load(std::memory_order_relaxed)) watch(sliceSize - inSlice);
     while (inSlice < sliceSize) {
         const size_t take = static_cast<size_t>(std::min<uint64_t>(sizeof zeros, sliceSize - inSlice));
         md5.update(zeros, take);
@@ -56,8 +60,8 @@ void SliceHasher::closeSlice() {
     inSlice_ = 0;
 }
 
-void SliceHasher::finish(FileHashes& hashes) {
-    if (inSlice_ > 0) {
+void SliceHasher::finish(FileHashes& hashes, bool padLast) {
+    if (inSlice_ > 0 && padLast) {
         PadSlice(md5_, crc_, inSlice_, sliceSize_);
         closeSlice();
     }
@@ -104,5 +108,7 @@ FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize) {
     hasher.update(data, length);
     return hasher.finish();
 }
+
+void WatchPaddingForTesting(PaddingWatch watch) { gPaddingWatch = watch; }
 
 }  // namespace quarvel::recovery

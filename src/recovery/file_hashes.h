@@ -41,8 +41,11 @@ class SliceHasher {
 public:
     explicit SliceHasher(uint64_t sliceSize) : sliceSize_(sliceSize) {}
     void update(const uint8_t* data, size_t length);
-    // Fills checksums of hashes.
-    void finish(FileHashes& hashes);
+    // The zeros the last slice takes to be whole: hashing them costs as much as reading them.
+    uint64_t padding() const { return inSlice_ == 0 ? 0 : sliceSize_ - inSlice_; }
+    // Fills checksums of hashes; the last slice is left out when it is cut short and padLast
+    // is false.
+    void finish(FileHashes& hashes, bool padLast = true);
 
 private:
     void closeSlice();
@@ -75,5 +78,10 @@ private:
 
 // All of it, on the calling thread.
 FileHashes HashBytes(const uint8_t* data, size_t length, uint64_t sliceSize);
+
+// Test seam: watch hears of the zeros hashed for each padded slice, from whichever thread;
+// nullptr turns it off.
+using PaddingWatch = void (*)(uint64_t zeros);
+void WatchPaddingForTesting(PaddingWatch watch);
 
 }  // namespace quarvel::recovery

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -17,7 +18,7 @@ constexpr size_t kHashChunk = 1 << 20;
 constexpr uint64_t kLongestName = 65536;
 constexpr uint32_t kExponentLimit = 65535;  // PAR2's exponents are below the field's order
 
-// The body lengths a packet of each type may have; 0 for a type we do not read. A recovery
+// The body lengths a packet of each type may have; none (most 0) for a type we do not read. A recovery
 // slice's exact length is known only once the set's slice size is, so here it is bounded.
 struct BodyBounds {
     uint64_t least = 0, most = 0;
@@ -88,26 +89,28 @@ private:
     size_t filled_ = 0;
 };
 
-// The packets of one file, each checked against its MD5 within a budget of bytes hashed for
-// packets that turn out bad.
+// Whether a pass looks at packets of this set and type; the others are passed over unread.
+using Wanted = std::function<bool(const Md5& setId, const PacketType& type)>;
+
+// The packets of one file that a pass wants, each checked against its MD5 within a budget of
+// bytes hashed for packets that turn out bad. Nothing is kept: each is handed on as it is read.
 class PacketReader {
 public:
-    PacketReader(const InputFile& file, bool withSlices)
-        : file_(file), scanner_(file), badBudget_(file.size()), withSlices_(withSlices) {}
+    PacketReader(const InputFile& file, Wanted wanted)
+        : file_(file), scanner_(file), badBudget_(file.size()), wanted_(std::move(wanted)) {}
 
-    std::vector<Packet> all() {
-        std::vector<Packet> packets;
+    // Hands each good packet wanted to take, in order, until take returns false.
+    void each(const std::function<bool(const Packet&)>& take) {
         uint64_t offset = scanner_.nextMagic(0);
         while (offset < file_.size()) {
             uint64_t length = 0;
             if (std::optional<Packet> packet = at(offset, length)) {
-                packets.push_back(std::move(*packet));
+                if (!take(*packet)) return;
                 offset += length;  // a good packet is never looked into again
             } else {
                 offset = scanner_.nextMagic(offset + 1);
             }
         }
-        return packets;
     }
 
 private:
@@ -123,8 +126,8 @@ private:
         if (length < kPacketHeaderSize || length % 4 != 0 || length > file_.size() - offset) return std::nullopt;
         packet.bodyOffset = offset + kPacketHeaderSize;
         packet.bodyLength = length - kPacketHeaderSize;
-        if (packet.bodyLength < bounds.least || packet.bodyLength > bounds.most) return std::nullopt;
-        if (!withSlices_ && packet.type == kRecoverySlicePacket) return std::nullopt;
+        if (bounds.most == 0 || packet.bodyLength < bounds.least || packet.bodyLength > bounds.most) return std::nullopt;
+        if (!wanted_(packet.setId, packet.type)) return std::nullopt;
         if (packet.bodyLength > badBudget_) return std::nullopt;  // past the budget: not looked at
         if (!hashes(packet, header)) {
             badBudget_ -= packet.bodyLength;
@@ -143,7 +146,10 @@ private:
         for (uint64_t at = 0; at < packet.bodyLength;) {
             const size_t count = static_cast<size_t>(std::min<uint64_t>(kHashChunk, packet.bodyLength - at));
             chunk.resize(count);
-            if (file_.readAt(packet.bodyOffset + at, chunk.data(), count) != count) return false;
+            // A small packet comes from the scanner's window: one read for many packets.
+            const bool read = count <= kScanWindow / 2 ? scanner_.read(packet.bodyOffset + at, chunk.data(), count)
+                                                       : file_.readAt(packet.bodyOffset + at, chunk.data(), count) == count;
+            if (!read) return false;
             hash.update(chunk.data(), count);
             if (keepAll || at == 0) packet.body.insert(packet.body.end(), chunk.begin(), chunk.begin() + (keepAll ? count : 4));
             at += count;
@@ -154,7 +160,7 @@ private:
     const InputFile& file_;
     PacketScanner scanner_;
     uint64_t badBudget_;
-    bool withSlices_;
+    Wanted wanted_;
 };
 
 Md5 Md5At(const uint8_t* p) {
@@ -183,52 +189,75 @@ void TakeMain(RecoverySet& set, const Bytes& body) {
     set.hasMain = true;
 }
 
-void TakeFileDescription(RecoverySet& set, const Bytes& body) {
+FileDescription DescriptionOf(const Bytes& body) {
     FileDescription file;
     file.fileId = Md5At(body.data());
     file.fullHash = Md5At(body.data() + 16);
     file.hash16k = Md5At(body.data() + 32);
     file.length = GetLittleEndian(body.data() + 48, 8);
     file.name = TextOf(body.data() + 56, body.size() - 56);
-    // No file of a set can have more slices than the format; the bound also keeps every sum of
-    // lengths and slice counts far from wrapping.
-    if (file.length > uint64_t{gf16::kMaxInputSlices} * kLargestSliceSize) return;
-    set.files.emplace(file.fileId, file);
+    return file;
 }
 
-void TakeChecksums(RecoverySet& set, const Bytes& body) {
-    if ((body.size() - 16) % 20 != 0) return;
+std::optional<std::vector<SliceChecksum>> ChecksumsOf(const Bytes& body) {
+    if ((body.size() - 16) % 20 != 0) return std::nullopt;
     std::vector<SliceChecksum> slices;
     for (size_t at = 16; at < body.size(); at += 20)
         slices.push_back(SliceChecksum{Md5At(body.data() + at), static_cast<uint32_t>(GetLittleEndian(body.data() + at + 16, 4))});
-    set.checksums.emplace(Md5At(body.data()), std::move(slices));
+    return slices;
 }
 
-struct SliceFound {
-    uint32_t exponent = 0;
-    RecoverySliceSource source;
-    uint64_t dataLength = 0;
+// Takes the packets of the set whose Main packet is known into it as they are read, once each:
+// the first description and checksums of each file the Main packet lists (of any file when it has
+// none, for a look at what the data describes), the recovery slices of its slice size. What it
+// keeps is bounded by the format's limits, whatever the files hold.
+class Taker {
+public:
+    explicit Taker(RecoverySet& set) : set_(set), listed_(set.fileIds.begin(), set.fileIds.end()) {}
+
+    void take(const Packet& packet, const std::string& path) {
+        if (packet.type == kFileDescriptionPacket) description(packet.body);
+        else if (packet.type == kSliceChecksumPacket) checksums(packet.body);
+        else if (packet.type == kRecoverySlicePacket) slice(packet, path);
+        else if (packet.type == kCreatorPacket && set_.creator.empty())
+            set_.creator = TextOf(packet.body.data(), packet.body.size());
+        else if (packet.type == kDicedSetPacket && !set_.dicedSet)
+            set_.dicedSet = ReadDicedSetBody(packet.body);
+    }
+
+private:
+    bool wanted(const Md5& fileId) const {
+        return set_.hasMain ? listed_.count(fileId) != 0 : set_.files.size() < gf16::kMaxInputSlices;
+    }
+
+    void description(const Bytes& body) {
+        const FileDescription file = DescriptionOf(body);
+        // No file of a set can have more slices than the format; the bound also keeps every sum
+        // of lengths and slice counts far from wrapping.
+        if (file.length > uint64_t{gf16::kMaxInputSlices} * kLargestSliceSize || !wanted(file.fileId)) return;
+        set_.files.emplace(file.fileId, file);
+    }
+
+    // A set has no more slices than the format in all, so no more checksums are kept.
+    void checksums(const Bytes& body) {
+        const Md5 fileId = Md5At(body.data());
+        if (!wanted(fileId) || set_.checksums.count(fileId) != 0) return;
+        std::optional<std::vector<SliceChecksum>> slices = ChecksumsOf(body);
+        if (!slices || slices->size() > gf16::kMaxInputSlices - checksumsKept_) return;
+        checksumsKept_ += slices->size();
+        set_.checksums.emplace(fileId, std::move(*slices));
+    }
+
+    void slice(const Packet& packet, const std::string& path) {
+        const uint32_t exponent = static_cast<uint32_t>(GetLittleEndian(packet.body.data(), 4));
+        if (set_.hasMain && packet.bodyLength - 4 == set_.sliceSize && exponent < kExponentLimit)
+            set_.recoverySlices.emplace(exponent, RecoverySliceSource{path, packet.bodyOffset + 4});
+    }
+
+    RecoverySet& set_;
+    std::set<Md5> listed_;
+    uint64_t checksumsKept_ = 0;
 };
-
-void Take(RecoverySet& set, std::vector<SliceFound>& slices, const Packet& packet, const std::string& path) {
-    if (packet.type == kMainPacket) TakeMain(set, packet.body);
-    else if (packet.type == kFileDescriptionPacket) TakeFileDescription(set, packet.body);
-    else if (packet.type == kSliceChecksumPacket) TakeChecksums(set, packet.body);
-    else if (packet.type == kRecoverySlicePacket)
-        slices.push_back(SliceFound{static_cast<uint32_t>(GetLittleEndian(packet.body.data(), 4)),
-                                    RecoverySliceSource{path, packet.bodyOffset + 4}, packet.bodyLength - 4});
-    else if (packet.type == kCreatorPacket && set.creator.empty())
-        set.creator = TextOf(packet.body.data(), packet.body.size());
-    else if (packet.type == kDicedSetPacket && !set.dicedSet)
-        set.dicedSet = ReadDicedSetBody(packet.body);
-}
-
-// The recovery slices of the set's slice size, once each.
-void TakeSlices(RecoverySet& set, const std::vector<SliceFound>& slices) {
-    for (const SliceFound& slice : slices)
-        if (set.hasMain && slice.dataLength == set.sliceSize && slice.exponent < kExponentLimit)
-            set.recoverySlices.emplace(slice.exponent, slice.source);
-}
 
 }  // namespace
 
@@ -251,24 +280,46 @@ uint64_t RecoverySet::slicesOf(const Md5& fileId) const {
 
 namespace {
 
-RecoverySet Read(const std::vector<std::string>& paths, bool withSlices) {
-    std::vector<std::pair<std::string, std::vector<Packet>>> read;
+// The set of the first Main packet met, with the first Main packet of that set that holds; only
+// Main packets are looked at. nullopt when there is none.
+std::optional<RecoverySet> ChooseSet(const std::vector<std::string>& paths) {
+    RecoverySet set;
     std::optional<Md5> chosen;
     for (const std::string& path : paths) {
         const std::optional<InputFile> file = InputFile::Open(path);
         if (!file) continue;
-        read.emplace_back(path, PacketReader(*file, withSlices).all());
-        for (const Packet& packet : read.back().second)
-            if (!chosen && packet.type == kMainPacket) chosen = packet.setId;
+        PacketReader(*file, [](const Md5&, const PacketType& type) { return type == kMainPacket; }).each([&](const Packet& packet) {
+            if (!chosen) chosen = packet.setId;
+            if (packet.setId == *chosen) TakeMain(set, packet.body);
+            return !set.hasMain;
+        });
+        if (set.hasMain) break;
     }
-    RecoverySet set;
-    if (chosen) set.setId = *chosen;
-    std::vector<SliceFound> slices;
-    for (const auto& [path, packets] : read)
-        for (const Packet& packet : packets)
-            if (chosen && packet.setId == set.setId) Take(set, slices, packet, path);
-    TakeSlices(set, slices);
+    if (!chosen) return std::nullopt;
+    set.setId = *chosen;
     return set;
+}
+
+// Two passes: the first finds the set, the second takes its packets and passes over every other
+// one unread, so that memory follows the set and not the files.
+RecoverySet Read(const std::vector<std::string>& paths, bool withSlices) {
+    std::optional<RecoverySet> chosen = ChooseSet(paths);
+    if (!chosen) return RecoverySet{};
+    RecoverySet& set = *chosen;
+    const Md5 setId = set.setId;
+    Taker taker(set);
+    for (const std::string& path : paths) {
+        const std::optional<InputFile> file = InputFile::Open(path);
+        if (!file) continue;
+        const Wanted wanted = [&](const Md5& id, const PacketType& type) {
+            return id == setId && type != kMainPacket && (withSlices || type != kRecoverySlicePacket);
+        };
+        PacketReader(*file, wanted).each([&](const Packet& packet) {
+            taker.take(packet, path);
+            return true;
+        });
+    }
+    return std::move(set);
 }
 
 }  // namespace

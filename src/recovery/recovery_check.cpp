@@ -1,6 +1,7 @@
 #include "recovery/recovery_check.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -45,15 +46,47 @@ bool HoldsWhole(const InputFile& file, const FileDescription& description) {
     return hash.finish() == description.fullHash;
 }
 
+// The zeros a check may hash to pad slices cut short: no more than the bytes of the files it
+// reads. Recovery data that lists a few bytes in slices of 224 MiB would otherwise cost a slice
+// of hashing for each file it lists; honest data pads one slice per file, far less than the set.
+class PaddingBudget {
+public:
+    explicit PaddingBudget(uint64_t bytes) : left_(bytes) {}
+    // Whether zeros more may be hashed; they are taken from the budget when so.
+    bool take(uint64_t zeros) {
+        uint64_t left = left_.load();
+        while (zeros <= left)
+            if (left_.compare_exchange_weak(left, left - zeros)) return true;
+        return false;
+    }
+
+private:
+    std::atomic<uint64_t> left_;
+};
+
+// The bytes the check reads of the files at the pieces' names: each file's up to its described
+// length.
+uint64_t BytesInPlace(const RecoverySet& set, const std::vector<PieceCheck>& pieces) {
+    uint64_t bytes = 0;
+    for (const PieceCheck& piece : pieces) {
+        const Entry entry = piece.path.empty() ? Entry{} : LookAt(piece.path);
+        if (entry.kind == EntryKind::Regular && entry.size > 0)
+            bytes += std::min(static_cast<uint64_t>(entry.size), set.files.at(piece.fileId).length);
+    }
+    return bytes;
+}
+
 // Each slice of the file as it lies against its checksum: slice k holds bytes k*size on, a
-// slice cut short by the file's end is padded with zeros (as the last slice always is).
-std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& set, const PieceCheck& piece) {
+// slice cut short by the file's end is padded with zeros (as the last slice always is) while
+// budget allows, else counted damaged.
+std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& set, const PieceCheck& piece,
+                                    PaddingBudget& budget) {
     const FileDescription& description = set.files.at(piece.fileId);
     const std::vector<SliceChecksum>& checks = set.checksums.at(piece.fileId);
     SliceHasher slices(set.sliceSize);
     ReadThrough(file, std::min(file.size(), description.length), slices);
     FileHashes found;
-    slices.finish(found);
+    slices.finish(found, budget.take(slices.padding()));
     std::vector<bool> good(piece.slices, false);
     for (size_t k = 0; k < good.size() && k < found.checksums.size(); ++k)
         good[k] = found.checksums[k].md5 == checks[k].md5 && found.checksums[k].crc == checks[k].crc;
@@ -62,7 +95,7 @@ std::vector<bool> GoodSlicesInPlace(const InputFile& file, const RecoverySet& se
 
 // Opens the file at piece's name for its whole-file hash. One that is not there, or not of the
 // described length, is settled here (a damaged one slice by slice) and gives nothing to hash.
-std::optional<FileToHash> OpenInPlace(const RecoverySet& set, PieceCheck& piece) {
+std::optional<FileToHash> OpenInPlace(const RecoverySet& set, PieceCheck& piece, PaddingBudget& budget) {
     std::optional<InputFile> file = piece.path.empty() ? std::nullopt : InputFile::Open(piece.path);
     if (!file) {
         piece.state = PieceState::Missing;
@@ -74,25 +107,27 @@ std::optional<FileToHash> OpenInPlace(const RecoverySet& set, PieceCheck& piece)
     const uint64_t length = set.files.at(piece.fileId).length;
     if (file->size() == length) return FileToHash{std::move(*file), length};
     piece.state = PieceState::Damaged;
-    piece.goodSlices = GoodSlicesInPlace(*file, set, piece);
+    piece.goodSlices = GoodSlicesInPlace(*file, set, piece, budget);
     return std::nullopt;
 }
 
 // Settles piece from the whole-file digest of the file at its name: whole, or damaged and looked at
 // slice by slice.
-void SettleInPlace(const RecoverySet& set, const InputFile& file, const Md5& digest, PieceCheck& piece) {
+void SettleInPlace(const RecoverySet& set, const InputFile& file, const Md5& digest, PieceCheck& piece,
+                   PaddingBudget& budget) {
     if (digest == set.files.at(piece.fileId).fullHash) {
         piece.state = PieceState::Whole;
         return;
     }
     piece.state = PieceState::Damaged;
-    piece.goodSlices = GoodSlicesInPlace(file, set, piece);
+    piece.goodSlices = GoodSlicesInPlace(file, set, piece, budget);
 }
 
 // Checks each piece at its own name, telling progress of each one settled.
 void CheckAllInPlace(const RecoverySet& set, std::vector<PieceCheck>& pieces, const RecoveryProgress& progress) {
     std::mutex progressLock;
     uint64_t checked = 0;
+    PaddingBudget budget(BytesInPlace(set, pieces));
     auto settled = [&] {
         std::lock_guard<std::mutex> lock(progressLock);
         if (progress) progress(++checked, pieces.size());
@@ -100,12 +135,12 @@ void CheckAllInPlace(const RecoverySet& set, std::vector<PieceCheck>& pieces, co
     Md5OfFiles(
         pieces.size(),
         [&](size_t i) {
-            std::optional<FileToHash> file = OpenInPlace(set, pieces[i]);
+            std::optional<FileToHash> file = OpenInPlace(set, pieces[i], budget);
             if (!file) settled();
             return file;
         },
         [&](size_t i, const InputFile& file, const Md5& digest) {
-            SettleInPlace(set, file, digest, pieces[i]);
+            SettleInPlace(set, file, digest, pieces[i], budget);
             settled();
         });
 }
@@ -132,7 +167,7 @@ std::multimap<uint64_t, std::string> Candidates(const std::string& folder, const
 void FindRenamed(const RecoverySet& set, const std::string& folder, std::vector<PieceCheck>& pieces) {
     std::multimap<uint64_t, std::string> candidates = Candidates(folder, pieces);
     for (PieceCheck& piece : pieces) {
-        if (piece.state == PieceState::Whole || !piece.member()) continue;
+        if (piece.state == PieceState::Whole || !piece.member() || piece.path.empty()) continue;  // a name listed again
         const FileDescription& description = set.files.at(piece.fileId);
         auto [from, to] = candidates.equal_range(description.length);
         for (auto candidate = from; candidate != to; ++candidate) {
@@ -178,7 +213,9 @@ bool SetCheck::whole() const {
                        [](const PieceCheck& p) { return !p.member() || p.state == PieceState::Whole; });
 }
 
-bool SetCheck::repairable() const { return missingSlices <= recoverySlices; }
+bool SetCheck::repairable() const { return missingSlices <= recoverySlices && !beyondSolve(); }
+
+bool SetCheck::beyondSolve() const { return missingSlices > MostMissingSlices(totalSlices, sliceSize); }
 
 SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase, const RecoveryProgress& progress) {
     const std::string folder = FolderPart(dicedBase);
@@ -186,12 +223,15 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBa
     SetCheck check;
     check.dicedBase = dicedBase;
     uint32_t next = 0;
+    std::set<std::string> named;
     for (const Md5& id : set.fileIds) {
         PieceCheck piece;
         piece.fileId = id;
         piece.name = set.files.at(id).name;
         piece.number = DicedNumberOf(piece.name, setName);
-        if (StaysInFolder(piece.name)) piece.path = WithTrailingSeparator(folder) + piece.name;
+        // A name listed again is not read again: data that names one file many times would
+        // otherwise cost a reading of it for each.
+        if (StaysInFolder(piece.name) && named.insert(piece.name).second) piece.path = WithTrailingSeparator(folder) + piece.name;
         piece.firstSlice = next;
         piece.slices = static_cast<uint32_t>(set.slicesOf(id));
         next += piece.slices;
@@ -211,6 +251,8 @@ SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBa
             check.missingSlices += static_cast<uint32_t>(std::count(piece.goodSlices.begin(), piece.goodSlices.end(), false));
     }
     check.recoverySlices = static_cast<uint32_t>(set.recoverySlices.size());
+    check.totalSlices = next;
+    check.sliceSize = set.sliceSize;
     return check;
 }
 

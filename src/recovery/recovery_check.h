@@ -19,7 +19,7 @@ enum class PieceState {
 struct PieceCheck {
     Md5 fileId{};
     std::string name;
-    std::string path;               // empty for a name that leads out of the folder: never looked at
+    std::string path;               // empty for a name that leads out of the folder, or listed before: never looked at
     int32_t number = 0;             // the diced file of the set it is, or 0: a file not part of the set
     PieceState state = PieceState::Missing;
     bool inPlace = false;           // a regular file lies at path (intact or not)
@@ -41,12 +41,15 @@ struct SetCheck {
     std::vector<PieceCheck> pieces;  // in the Main packet's order
     uint32_t missingSlices = 0;      // slices that only recovery data can bring back
     uint32_t recoverySlices = 0;     // recovery slices at hand
+    uint32_t totalSlices = 0;        // the input slices of the recovery set, at hand or not
+    uint64_t sliceSize = 0;
     uint32_t membersInPlace = 0;     // the set's diced files found at their names
     uint32_t membersKnown = 0;       // of those, the files whose bytes the recovery data knows
     bool cancelled = false;          // a cancel request cut the check short: it tells nothing
 
     bool whole() const;       // every diced file of the set whole in place
     bool repairable() const;  // nothing missing beyond what recovery data can bring back
+    bool beyondSolve() const;  // more missing than a repair rebuilds at this slice size (MostMissingSlices)
 };
 
 // How far a long pass has come: done of total steps. Called one call at a time, from any thread.
@@ -57,6 +60,8 @@ using RecoveryProgress = std::function<void(uint64_t done, uint64_t total)>;
 // by slice only when that fails. The set's own diced files that are not intact in place are looked for under other
 // names among the folder's regular files of the same length. A file the recovery data names that
 // is not one of the set's diced files is only read, and only when its name stays in the folder.
+// The cost follows the bytes of the files read: a name is read once however often the data lists
+// it, and a slice cut short is padded with no more zeros in all than the files hold.
 // Throws RecoveryError when a file cannot be read. A cancel request (common/job_cancel) ends it
 // within a chunk read, with cancelled set. progress hears of each file checked in place.
 SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase, const RecoveryProgress& progress = {});

@@ -1,6 +1,7 @@
 #include "recovery/recovery_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/memory.h"
@@ -25,6 +26,22 @@ std::string Mebibytes(uint64_t bytes, bool up) {
 std::string MemoryCapTooSmall(uint64_t cap, uint64_t least) {
     return "A memory cap of " + Mebibytes(cap, false) + " is too small for this recovery data: it takes at least " +
            Mebibytes(least, true) + ".";
+}
+
+uint64_t MostMissingSlices(uint64_t totalSlices, uint64_t sliceSize) {
+    if (sliceSize >= kUnboundedSolveSlice || totalSlices == 0) return totalSlices;
+    uint64_t most = static_cast<uint64_t>(std::sqrt(static_cast<double>(kMostSolveSteps / totalSlices)));
+    while (most * most * totalSlices > kMostSolveSteps) --most;  // the root of a double may round up
+    while ((most + 1) * (most + 1) * totalSlices <= kMostSolveSteps) ++most;
+    return std::min(most, totalSlices);
+}
+
+std::string TooManyMissingSlices(uint64_t missing, uint64_t totalSlices, uint64_t sliceSize) {
+    const std::string total = std::to_string(totalSlices);
+    return "The set can't be repaired from this recovery data: its slices of " + std::to_string(sliceSize) + " bytes leave " +
+           std::to_string(missing) + " of " + total + " to rebuild, and a repair rebuilds at most " +
+           std::to_string(MostMissingSlices(totalSlices, sliceSize)) + " of " + total + " slices smaller than " +
+           Mebibytes(kUnboundedSolveSlice, false) + ".";
 }
 
 }  // namespace quarvel::recovery

@@ -49,8 +49,34 @@ constexpr uint64_t SliceSizeFor(int64_t diceSize) {
     return (static_cast<uint64_t>(std::max<int64_t>(diceSize, 1)) + words - 1) / words * 4;
 }
 
+// How far a repair solves. Bringing back m missing slices of t in all takes about m * m * t
+// steps before a byte is rebuilt (the missing slices' matrix inverted, then the weight of each
+// slice at hand in each missing one); slices of 16 bytes would make that days for a set of
+// 100 KB. So below slices of kUnboundedSolveSlice a repair keeps to kMostSolveSteps, some
+// seconds: recovery data of ours never passes it (below that slice size a set has at most eight
+// slices to each of 99 diced files, 792 in all), nor does what par2 create makes at its defaults
+// (about 2,000 slices, 5% of them recovery: some 100 missing at most, over 700 allowed). Slices of
+// kUnboundedSolveSlice and more (ours past eight to a diced file: an eighth of it over 224 MiB)
+// come with data so large that reading it is the greater cost.
+constexpr uint64_t kMostSolveSteps = uint64_t{1} << 30;
+constexpr uint64_t kUnboundedSolveSlice = uint64_t{128} << 20;
+// The most missing slices a repair rebuilds of totalSlices slices of sliceSize bytes.
+uint64_t MostMissingSlices(uint64_t totalSlices, uint64_t sliceSize);
+// That missing slices of totalSlices are more than a repair rebuilds, in words naming the limit.
+std::string TooManyMissingSlices(uint64_t missing, uint64_t totalSlices, uint64_t sliceSize);
+// The memory of the solve's matrices: each is missing by missing 16-bit entries; the solve holds
+// three, the rebuild after it one.
+constexpr uint64_t MatrixBytes(uint64_t missing) { return 2 * missing * missing; }
+constexpr uint64_t kMatricesOfTheSolve = 3;
+
 // Every set stays within the slices PAR2 can have: the most diced files at the largest size.
 static_assert(uint64_t{SlicesPerDicedFile(kLargestDiceSize)} * kMaxDicedFiles <= gf16::kMaxInputSlices);
 static_assert(SliceSizeFor(kLargestDiceSize) <= kLargestSliceSize);
+// Our own data is always solved: all its slices missing stay within the steps below the slice
+// size that lifts the limit, and more than eight slices to a diced file are larger than that.
+static_assert(uint64_t{kSlicesPerDicedFile} * kMaxDicedFiles * kSlicesPerDicedFile * kMaxDicedFiles *
+                  kSlicesPerDicedFile * kMaxDicedFiles <= kMostSolveSteps);
+static_assert(SlicesPerDicedFile(8 * int64_t{kLargestSliceSize} + 1) > kSlicesPerDicedFile &&
+              SliceSizeFor(8 * int64_t{kLargestSliceSize} + 1) >= kUnboundedSolveSlice);
 
 }  // namespace quarvel::recovery

@@ -1,8 +1,10 @@
 #include "recovery/recovery_matrix.h"
 
+#include <bit>
 #include <utility>
 
 #include "recovery/galois16.h"
+#include "recovery/gf16_region.h"
 
 namespace quarvel::recovery {
 namespace {
@@ -17,10 +19,14 @@ Row RowFor(const std::vector<uint16_t>& constants, uint32_t exponent) {
     return row;
 }
 
-// row -= factor * other (subtraction is addition in GF(2^16)).
+// row -= factor * other (subtraction is addition in GF(2^16)), by the region multiply the
+// rebuild uses: a row's entries lie in memory as the little-endian words it takes. The solve is
+// cubic in the missing slices, and this is its inner loop.
+static_assert(std::endian::native == std::endian::little);
 void AddScaled(Row& row, const Row& other, uint16_t factor) {
     if (factor == 0) return;
-    for (size_t k = 0; k < row.size(); ++k) row[k] ^= Multiply(factor, other[k]);
+    gf16::MultiplyAdd(gf16::PrepareFactor(factor), reinterpret_cast<const uint8_t*>(other.data()),
+                      reinterpret_cast<uint8_t*>(row.data()), row.size() * sizeof(uint16_t));
 }
 
 // Rows already taken, each normalised to 1 at its own pivot column.

@@ -12,6 +12,7 @@
 #include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/galois16.h"
+#include "recovery/gf16_region.h"
 #include "recovery/output_file.h"
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_matrix.h"
@@ -235,9 +236,8 @@ private:
     uint32_t next_ = 0;
 };
 
-// The diced files' missing slices in groups that fit the memory cap beside the rebuild's batch,
-// in order (at least one slice a group: one always fits, see RepairSet).
-std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pieces, uint64_t sliceSize, size_t memoryCap) {
+// The diced files' missing slices in groups of fit, in order.
+std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pieces, size_t fit) {
     size_t missing = 0;
     for (const PieceCheck& piece : pieces) {
         if (!NeedsRebuild(piece)) continue;
@@ -245,23 +245,18 @@ std::vector<std::pair<size_t, size_t>> Groups(const std::vector<PieceCheck>& pie
                        ? piece.slices
                        : static_cast<size_t>(std::count(piece.goodSlices.begin(), piece.goodSlices.end(), false));
     }
-    const size_t fit = static_cast<size_t>(std::max<uint64_t>(1, (memoryCap - kPassOverhead) / sliceSize));
     std::vector<std::pair<size_t, size_t>> groups;
     for (size_t start = 0; start < missing; start += fit) groups.emplace_back(start, std::min(missing, start + fit));
     return groups;
 }
 
-// The recovery slices that bring back the missing ones; nullopt, with shortBySlices, when there
-// are too few.
+// The recovery slices that bring back the missing ones (no more than there are recovery
+// slices); nullopt, with shortBySlices, when no choice of them will do.
 std::optional<RecoverySolution> Solve(const RecoverySet& set, const std::vector<uint32_t>& missing, RepairResult& result) {
     std::vector<uint16_t> constants;
     for (uint32_t slice : missing) constants.push_back(gf16::InputConstant(slice));
     std::vector<uint32_t> exponents;
     for (const auto& entry : set.recoverySlices) exponents.push_back(entry.first);
-    if (missing.size() > exponents.size()) {
-        result.shortBySlices = static_cast<uint32_t>(missing.size() - exponents.size());
-        return std::nullopt;
-    }
     std::optional<RecoverySolution> solution = SolveForMissing(constants, exponents);
     if (!solution) result.shortBySlices = 1;  // every choice of the slices at hand is singular: at least one more
     return solution;
@@ -303,6 +298,25 @@ void RebuildPieces(const RecoverySet& set, const RepairPlan& plan, const std::ve
     if (!open.empty()) throw RecoveryError("\"" + open.begin()->first->path + "\": the rebuilt file was left unfinished");
 }
 
+// How many missing slices a group of the rebuild holds within the memory cap: the cap less the
+// rebuild's batch, as slices of the set (the matrices and weights as well when the slices leave
+// less of kPassOverhead free than they take). Beside its slice, each holds the weight of every
+// source in it; beside them all lies the inverted matrix, and before them the solve's matrices.
+// Throws when even one slice does not fit, or when the solve would take more steps than a repair
+// takes on (MostMissingSlices).
+size_t GroupSize(const RecoverySet& set, const RepairPlan& plan, uint64_t memoryCap) {
+    const uint64_t missing = plan.missing.size();
+    const uint64_t total = plan.atHand.size() + missing;
+    if (missing > MostMissingSlices(total, set.sliceSize)) throw RecoveryError(TooManyMissingSlices(missing, total, set.sliceSize));
+    const uint64_t kept = MatrixBytes(missing);
+    const uint64_t buffers = (kRebuildBatch + 2) * std::min<uint64_t>(kPassChunk, set.sliceSize);
+    const uint64_t perSlice = set.sliceSize + 2 * total + kRebuildBatch * sizeof(gf16::RegionFactor);
+    const uint64_t least = std::max({kMatricesOfTheSolve * kept, buffers + kept + perSlice, SmallestMemoryCap(set.sliceSize)});
+    if (memoryCap < least) throw RecoveryError(MemoryCapTooSmall(memoryCap, least));
+    return static_cast<size_t>(std::max<uint64_t>(
+        1, std::min((memoryCap - kPassOverhead) / set.sliceSize, (memoryCap - buffers - kept) / perSlice)));
+}
+
 }  // namespace
 
 std::string DamagedName(const std::string& path, int attempt) {
@@ -319,10 +333,15 @@ RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJour
         throw RecoveryError(MemoryCapTooSmall(settings.memoryCap, SmallestMemoryCap(set.sliceSize)));
     RepairResult result;
     const RepairPlan plan = PlanRepair(set, check);
+    if (plan.missing.size() > set.recoverySlices.size()) {
+        result.shortBySlices = static_cast<uint32_t>(plan.missing.size() - set.recoverySlices.size());
+        return result;
+    }
+    const size_t fit = GroupSize(set, plan, settings.memoryCap);
     std::optional<RecoverySolution> solution;
     if (!plan.missing.empty() && !(solution = Solve(set, plan.missing, result))) return result;
 
-    const auto groups = Groups(plan.pieces, set.sliceSize, settings.memoryCap);
+    const auto groups = Groups(plan.pieces, fit);
     const uint64_t rebuilds = static_cast<uint64_t>(std::count_if(plan.pieces.begin(), plan.pieces.end(), NeedsRebuild));
     RepairSteps steps(settings.progress, plan.moves.size() + plan.copies.size() + rebuilds +
                                              (solution ? groups.size() * RebuildSteps(set, plan.atHand.size(), *solution) : 0));

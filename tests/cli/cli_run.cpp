@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,12 @@ CliRun WaitForCli(pid_t child, const TempFolder& streams) {
 }
 
 }  // namespace
+
+long PeakOfCommands() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
 
 CliRun RunCli(const std::vector<std::string>& args) {
     TempFolder streams;

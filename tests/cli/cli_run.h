@@ -18,6 +18,8 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& args);
 // The same with the text on standard input, through a pipe.
 CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& input);
+// The most memory any command run so far took, in KiB.
+long PeakOfCommands();
 
 // quarvel-cli started in the background (standard input from /dev/null), for a test that acts
 // on it while it runs; finish() waits for its end.

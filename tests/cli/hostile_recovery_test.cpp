@@ -2,10 +2,12 @@
 // never makes repair write anything but the set's own diced files, never makes it call a damaged
 // set intact, and costs no more than reading it.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
 #include "cli/cli_fixture.h"
+#include "recovery/recovery_layout.h"
 #include "support/par2_forge.h"
 
 namespace quarvel::testing {
@@ -75,6 +77,42 @@ void SlicedAt(HostileRecoveryTest& t, uint64_t sliceSize, uint64_t claimedLength
     WriteFileBytes(t.diced(3), third);
 }
 
+// The set's diced files in slices of 224 MiB, and sixteen files beside it each described as
+// one byte: each would take a slice of zeros hashed to pad it, were the padding not bounded by
+// the bytes the check reads (the fuzz run's time limit holds that; the check's test counts them).
+void FewBytesInHugeSlices(HostileRecoveryTest& t) {
+    Par2Forge forge(recovery::kLargestSliceSize);
+    for (int k = 1; k <= 4; ++k) {
+        ForgedFile file = Describe("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(t.diced(k)), kSlice);
+        file.checksums.resize(1);
+        forge.file(file);
+    }
+    for (uint32_t k = 0; k < 16; ++k) {
+        const std::string name = "junk-" + std::to_string(k);
+        WriteFileBytes(t.setFolder + "/" + name, RandomBytes(1000, k));
+        forge.file(Describe(name, RandomBytes(1, k), kSlice));
+    }
+    WriteIndex(t, forge.index());
+}
+
+// The set in slices of 16 bytes with a recovery slice for each of diced file 3's (gone): 2,048
+// missing of about 8,000, a solve of minutes and of 25 MB of matrices.
+void SixteenByteSlices(HostileRecoveryTest& t) {
+    Par2Forge forge(16);
+    for (int k = 1; k <= 4; ++k) forge.file("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(t.diced(k)));
+    Bytes index = forge.index();
+    for (uint32_t exponent = 0; exponent < 2048; ++exponent) {
+        Bytes body;
+        recovery::PutLittleEndian(body, exponent, 4);
+        const Bytes data = RandomBytes(16, exponent);
+        body.insert(body.end(), data.begin(), data.end());
+        const Bytes packet = forge.packet(recovery::kRecoverySlicePacket, body);
+        index.insert(index.end(), packet.begin(), packet.end());
+    }
+    WriteIndex(t, index);
+    fs::remove(t.diced(3));
+}
+
 TEST_P(HostileFiles, WriteNothingAndSayWhy) {
     const Hostile& hostile = GetParam();
     WriteFileBytes(folder.file("x"), BytesOf("a file beside the set's folder"));
@@ -132,7 +170,91 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteIndex(t, forge.file(wrapping).index());
                     fs::remove(t.diced(2));
                 },
-                1, "damaged or incomplete"}),
+                1, "damaged or incomplete"},
+        Hostile{"AFewBytesInSlicesOf224MiB", FewBytesInHugeSlices, 0, "also lists \"junk-0\""},
+        Hostile{"SlicesOf16Bytes", SixteenByteSlices, 1, "a repair rebuilds at most"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Slices of 100 bytes, diced files 1 to 3 lost: 984 missing slices of 1,004, within the solve's
+// steps, whose three matrices of 984 by 984 entries (5.5 MiB) the memory cap must hold beside
+// the rebuild's least: a cap above that least but below the matrices is refused, and nothing is
+// written.
+TEST_F(HostileRecoveryTest, TheSolvesMatricesCountAgainstTheMemoryCap) {
+    Par2Forge forge(100);
+    for (int k = 1; k <= 4; ++k) forge.file("data.bin-0" + std::to_string(k) + ".qvl", ReadFileBytes(diced(k)));
+    Bytes index = forge.index();
+    for (uint32_t exponent = 0; exponent < 984; ++exponent) {
+        Bytes body;
+        recovery::PutLittleEndian(body, exponent, 4);
+        body.resize(4 + 100, static_cast<uint8_t>(exponent));
+        const Bytes packet = forge.packet(recovery::kRecoverySlicePacket, body);
+        index.insert(index.end(), packet.begin(), packet.end());
+    }
+    WriteIndex(*this, index);
+    for (int k = 1; k <= 3; ++k) fs::remove(diced(k));
+    const std::map<std::string, Bytes> before = snapshot();
+
+    const CliRun repair = RunCli({"repair", diced(4), "--memory", std::to_string(recovery::SmallestMemoryCap(100) + 100'000)});
+    EXPECT_NE(repair.status, 0);
+    EXPECT_NE(repair.err.find("is too small for this recovery data: it takes at least 5.6 MiB."), std::string::npos) << repair.err;
+    EXPECT_TRUE(snapshot() == before);
+}
+
+// Recovery files grown with 64 MiB of packets the set does not use: the reader passes over them,
+// and a check takes the memory of a small set, not of its files.
+struct Ballast {
+    const char* name;
+    std::function<Bytes(const HostileRecoveryTest&)> packet;  // one of them, repeated
+};
+
+class BallastFiles : public HostileRecoveryTest, public ::testing::WithParamInterface<Ballast> {};
+
+TEST_P(BallastFiles, KeepNoneOfIt) {
+    {
+        // Written a packet at a time: a command started from a large test process would count
+        // the test's memory in its own until it starts.
+        const Bytes packet = GetParam().packet(*this);
+        const Bytes index = genuine().index();
+        std::ofstream out(base + ".par2", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
+        for (size_t written = 0; written < (size_t{64} << 20); written += packet.size())
+            out.write(reinterpret_cast<const char*>(packet.data()), static_cast<std::streamsize>(packet.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    const CliRun verify = RunCli({"verify", diced(1)});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LE(PeakOfCommands(), 32 * 1024);
+#endif
+}
+
+// A set of someone else's: its ID and a name of its own.
+Par2Forge Unrelated() {
+    Par2Forge forge(kSlice);
+    forge.file("other.bin", RandomBytes(100, 3));
+    return forge;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BallastFiles,
+    ::testing::Values(
+        Ballast{"UnknownPackets",
+                [](const auto&) {
+                    const recovery::PacketType unknown{'P', 'A', 'R', ' ', '2', '.', '0', '\0', 'U', 'n', 'k', 'n', 'o', 'w', 'n', '\0'};
+                    return Unrelated().packet(unknown, {});
+                }},
+        Ballast{"TinyRecoverySlicesOfAnotherSet",
+                [](const auto&) { return Unrelated().packet(recovery::kRecoverySlicePacket, Bytes(8, 1)); }},
+        Ballast{"LongNamesOfAnotherSet",
+                [](const auto&) {
+                    ForgedFile file = Describe(std::string(60000, 'n'), RandomBytes(100, 4), kSlice);
+                    return Unrelated().packet(recovery::kFileDescriptionPacket, recovery::FileDescriptionBody(file.description));
+                }},
+        Ballast{"RepeatedPacketsOfTheSet",
+                [](const HostileRecoveryTest& t) {
+                    return t.genuine().packet(recovery::kRecoverySlicePacket, Bytes(8, 1));
+                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -12,13 +10,6 @@ namespace quarvel::testing {
 namespace {
 
 constexpr int64_t kMiB = 1048576;
-
-// The most memory any command run so far took, in KiB.
-long PeakOfCommands() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_maxrss;
-}
 
 // A diced file of 250 MiB, past what eight slices of 31 MiB hold, gets recovery data; lost, it
 // is rebuilt under a memory cap of two of its slices, so its slices come back over several

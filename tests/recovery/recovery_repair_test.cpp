@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "common/job_cancel.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"
+#include "recovery/file_hashes.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"
 #include "recovery/recovery_creator.h"
@@ -15,6 +17,7 @@
 #include "recovery/recovery_matrix.h"
 #include "recovery/recovery_names.h"
 #include "recovery/recovery_repair.h"
+#include "support/read_count.h"
 #include "support/test_files.h"
 
 namespace quarvel::recovery {
@@ -238,6 +241,37 @@ TEST(Repair, TheCheckCountsTheFilesItReads) {
     });
     EXPECT_TRUE(check.whole());
     EXPECT_EQ(told, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+// Recovery data that lists a few bytes of files in slices of 224 MiB, one name many times: the
+// check pads no slice with more zeros than the files it reads hold (each slice of each entry
+// would take 224 MiB of hashing), and reads a file once however often it is listed.
+TEST(Repair, TheCheckCostsNoMoreThanTheFilesItReads) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the count of bytes read tells files apart by their number";
+#endif
+    TempFolder folder;
+    RecoverySet set;
+    set.hasMain = true;
+    set.sliceSize = kLargestSliceSize;
+    for (uint32_t k = 0; k < 8; ++k) {
+        FileDescription file;
+        file.name = "junk-" + std::to_string(k % 4);  // four files, each listed twice
+        file.length = 100;
+        file.fileId = Md5Of(reinterpret_cast<const uint8_t*>(&k), sizeof k);
+        WriteFileBytes(folder.file(file.name), RandomBytes(100, 60 + k % 4));
+        set.fileIds.push_back(file.fileId);
+        set.files[file.fileId] = file;
+        set.checksums[file.fileId] = {SliceChecksum{}};
+    }
+    static std::atomic<uint64_t> zeros;
+    zeros = 0;
+    WatchPaddingForTesting([](uint64_t count) { zeros += count; });
+    const std::vector<uint64_t> reads = testing::BytesReadFrom(
+        {folder.file("junk-0")}, [&] { EXPECT_EQ(CheckAgainstRecovery(set, folder.file("movie.mkv")).pieces.size(), 8u); });
+    WatchPaddingForTesting(nullptr);
+    EXPECT_LE(zeros.load(), 4u * 100);
+    EXPECT_LE(reads[0], 2u * 100);  // its whole-file hash, then its slices
 }
 
 // A lost file and two damaged ones (kept aside), rebuilt a file per pass (the first rebuilt file
