@@ -5,6 +5,7 @@
 #include "common/path_text.h"
 #include "files/disk_file.h"
 #include "format/diced_set.h"
+#include "jobs/set_recovery.h"
 
 namespace quarvel::cli {
 
@@ -13,7 +14,7 @@ using recovery::PieceState;
 recovery::RecoveryFindings LookForRecovery(const std::string& dicedBase, ConsoleDialogue& ui,
                                            const std::optional<std::string>& recoveryFile) {
     recovery::RecoveryFindings findings =
-        recovery::FindRecovery(dicedBase, recoveryFile ? AbsolutePath(*recoveryFile) : std::string());
+        FindSetRecovery(dicedBase, recoveryFile ? AbsolutePath(*recoveryFile) : std::string());
     for (const std::string& note : findings.notes) ui.reportError(note);
     return findings;
 }
