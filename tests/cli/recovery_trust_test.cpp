@@ -126,6 +126,10 @@ TEST_P(Lies, TheSetsOwnWordStandsAndOnlyItsDamageIsMended) {
             EXPECT_NE(verify.err.find("Damaged diced file: \"" + diced(k) + "\""), std::string::npos) << verify.err;
         EXPECT_EQ(repair.status, 0) << repair.err;
         EXPECT_NE(repair.out.find("Rebuilt: " + diced(1)), std::string::npos) << repair.out;
+        // Checked against the header the data gave it, the set keeps what it replaced aside.
+        const std::string aside = diced(1) + ".damaged";
+        EXPECT_NE(repair.out.find("Kept aside: " + aside), std::string::npos) << repair.out;
+        EXPECT_TRUE(Exists(aside) && ReadFileBytes(aside) == before.at(diced(1)));
     }
     EXPECT_TRUE(restored(lie.sealed, "after") == data);
 }
