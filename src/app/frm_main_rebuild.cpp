@@ -16,6 +16,7 @@
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
 #include "jobs/repair_offer.h"
+#include "jobs/set_recovery.h"
 
 namespace quarvel {
 
@@ -105,7 +106,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
             BusyCursor busy(ui);
             WaitText wait(ui, "Checking diced files...please wait...");
             BarProgress bar(ui);
-            findings = recovery::FindRecovery(state_.DicedBase, {}, bar.report());
+            findings = FindSetRecovery(state_.DicedBase, {}, bar.report());
             // A cancel that came as the check ended is a cancel all the same: nothing more is asked.
             return JobCancelRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         },

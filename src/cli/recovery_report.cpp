@@ -6,6 +6,7 @@
 #include "files/disk_file.h"
 #include "format/diced_set.h"
 #include "jobs/repair_offer.h"
+#include "jobs/set_recovery.h"
 #include "recovery/recovery_layout.h"
 
 namespace quarvel::cli {
@@ -15,7 +16,7 @@ using recovery::PieceState;
 recovery::RecoveryFindings LookForRecovery(const std::string& dicedBase, ConsoleDialogue& ui,
                                            const std::optional<std::string>& recoveryFile) {
     recovery::RecoveryFindings findings =
-        recovery::FindRecovery(dicedBase, recoveryFile ? AbsolutePath(*recoveryFile) : std::string());
+        FindSetRecovery(dicedBase, recoveryFile ? AbsolutePath(*recoveryFile) : std::string());
     for (const std::string& note : findings.notes) ui.reportError(note);
     return findings;
 }

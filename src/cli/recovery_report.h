@@ -8,7 +8,7 @@
 
 namespace quarvel::cli {
 
-// The recovery data beside the set dicedBase (recovery/recovery_findings.h), its notes (recovery
+// The recovery data beside the set dicedBase held against the set (jobs/set_recovery.h), its notes (recovery
 // files refused, files it lists that are not the set's) reported on the error stream. Throws
 // RecoveryError when a file cannot be read.
 recovery::RecoveryFindings LookForRecovery(const std::string& dicedBase, ConsoleDialogue& ui,

@@ -45,18 +45,21 @@ std::optional<std::string> Unusable(const recovery::RecoveryFindings& findings, 
 // What the set's own check said of the rebuilt set: when it did not pass, everything was put back.
 int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const CommandLine& line) {
     if (outcome.check == recovery::RebuiltSetCheck::Passed) {
-        if (!line.quiet) context.out << "Repaired: the set passes its own check.\n";
+        if (line.quiet) return kExitDone;
+        context.out << "Repaired: the set passes its own check.\n";
+        if (!outcome.keptAside.empty())
+            context.out << "Diced file 1's header came from the recovery data: the files it replaced are kept aside "
+                           "until a restore gives what you expect.\n";
+        Print(context, line, "Kept aside", outcome.keptAside);
         return kExitDone;
     }
     if (outcome.check == recovery::RebuiltSetCheck::LeftToRestore) {
         // Each rebuilt file matched its recovery data; the damaged ones stay aside until the set
         // restores whole, which takes its password.
-        if (!line.quiet) {
+        if (!line.quiet)
             context.out << "Repaired: every rebuilt diced file matches the recovery data. The set is sealed: its "
                            "password is needed only to restore it, which checks the whole set.\n";
-            for (const std::string& aside : outcome.keptAside)
-                context.out << "Kept aside: " << EscapeControls(aside) << '\n';
-        }
+        Print(context, line, "Kept aside", outcome.keptAside);
         return kExitDone;
     }
     if (InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();

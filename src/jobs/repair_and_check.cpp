@@ -12,6 +12,17 @@
 
 namespace quarvel::recovery {
 
+namespace {
+
+// Diced file 1's header fields as they lie, when it reads as one.
+std::optional<DicedHeaderBytes> HeaderFields(const std::string& dicedBase) {
+    DicedHeader header;
+    if (ExamineDicedHeader(MakeDicedName(dicedBase, 1), header) == HeaderVerdict::NotDicedFileOne) return std::nullopt;
+    return EncodeDicedHeader(header);
+}
+
+}  // namespace
+
 RebuiltSetCheck CheckRebuiltSet(const std::string& dicedBase, UserDialogue& ui,
                                 const std::optional<std::string>& password) {
     JobState rebuiltSet;
@@ -39,6 +50,7 @@ RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, cons
                              const std::function<RebuiltSetCheck()>& checkRebuilt) {
     RepairOutcome outcome;
     RepairJournal journal;  // undoes what was changed unless kept, an exception included
+    const std::optional<DicedHeaderBytes> headerBefore = HeaderFields(check.dicedBase);
     try {
         outcome.result = RepairSet(set, check, journal, settings);
     } catch (const RecoveryCancelled&) {
@@ -50,7 +62,10 @@ RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, cons
     outcome.check = checkRebuilt();
     switch (outcome.check) {
         case RebuiltSetCheck::Passed:
-            journal.keep(true);
+            // A check against a header the rebuild wrote vouches for nothing but the recovery
+            // data: the copies it replaced stay aside, as for a sealed set.
+            if (headerBefore && HeaderFields(check.dicedBase) != headerBefore) outcome.keptAside = journal.aside();
+            journal.keep(outcome.keptAside.empty());
             outcome.end = RepairEnd::Kept;
             break;
         case RebuiltSetCheck::LeftToRestore:

@@ -43,13 +43,15 @@ struct RepairOutcome {
     RepairEnd end = RepairEnd::ShortOfRecovery;
     RepairResult result;
     RebuiltSetCheck check = RebuiltSetCheck::NotMade;  // when the rebuild was made
-    std::vector<std::string> keptAside;                // LeftToRestore: the damaged copies, for DropKeptAside
+    std::vector<std::string> keptAside;                // LeftToRestore, or Passed against a header the rebuild
+                                                       // wrote: the replaced copies, for DropKeptAside
     std::vector<std::string> stuck;                    // PutBack: files that could not be put back
 };
 
 // The one repair: rebuilds the set's missing and damaged diced files (RepairSet), has checkRebuilt
 // judge the rebuilt set, then drops the damaged copies (Passed), leaves them aside for the restore
-// (LeftToRestore) or puts every file back (Failed, NotMade). A cancel during the rebuild puts
+// (LeftToRestore, and Passed when the rebuild changed diced file 1's header: the check was then
+// against the recovery data's own word) or puts every file back (Failed, NotMade). A cancel during the rebuild puts
 // everything back; a RecoveryError is passed on after everything is put back.
 RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, const RepairSettings& settings,
                              const std::function<RebuiltSetCheck()>& checkRebuilt);

@@ -1,5 +1,6 @@
 #include "recovery/recovery_findings.h"
 
+#include <utility>
 #include <vector>
 
 #include "files/disk_file.h"
@@ -33,7 +34,7 @@ RecoveryFiles FilesFor(const std::string& dicedBase, const std::string& recovery
 }  // namespace
 
 RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile,
-                              const RecoveryProgress& progress) {
+                              const RecoveryProgress& progress, const OwnCheck& ownCheck) {
     RecoveryFindings findings;
     const RecoveryFiles found = FilesFor(dicedBase, recoveryFile);
     for (const RecoveryFiles::Refused& refused : found.refused) findings.notes.push_back(CantRead(refused.path, refused.reason));
@@ -57,6 +58,15 @@ RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& r
         return findings;
     }
     findings.binding = HoldAgainstSet(findings.set, findings.check, dicedBase);
+    if (findings.binding.verdict == BindingVerdict::Fits && !findings.check.whole()) {
+        // The set's own check is a read of the whole set: only when the data finds damage.
+        const OwnWord word = ownCheck ? ownCheck() : OwnWord::CannotTell;
+        if (word == OwnWord::Cancelled) {
+            findings.state = RecoveryState::Cancelled;
+            return findings;
+        }
+        findings.binding = WeighOwnWord(findings.set, findings.check, std::move(findings.binding), word);
+    }
     switch (findings.binding.verdict) {
         case BindingVerdict::NotThisSet: findings.state = RecoveryState::NotThisSet; break;
         case BindingVerdict::AnotherSet: findings.state = RecoveryState::AnotherSet; break;

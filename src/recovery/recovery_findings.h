@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,15 @@ struct RecoveryFindings {
     bool usable() const { return state == RecoveryState::Usable; }
 };
 
+// The set's own check (set_binding.h), asked only when the data finds a diced file not whole.
+using OwnCheck = std::function<OwnWord()>;
+
 // Reads the recovery files beside the set dicedBase (its diced files' path less "-NN.qvl"), or
 // recoveryFile and the files of its name when one is given (PAR2 files may have any name),
 // checks the set's files against them (progress hears of each one) and holds them against the
-// set (set_binding.h). Reads only; throws RecoveryError when a file that is there cannot be read.
+// set and, when they find damage, against ownCheck's word (none: the set cannot tell; see
+// set_binding.h). Reads only; throws RecoveryError when a file that is there cannot be read.
 RecoveryFindings FindRecovery(const std::string& dicedBase, const std::string& recoveryFile = {},
-                              const RecoveryProgress& progress = {});
+                              const RecoveryProgress& progress = {}, const OwnCheck& ownCheck = {});
 
 }  // namespace quarvel::recovery

@@ -84,12 +84,29 @@ Listing ListPieces(const SetCheck& check) {
     return listing;
 }
 
+// Whether most of what the data says of the set's diced files where they lie holds: of the
+// slices of those at their names with the length it gives them, more than half intact. A file
+// of another length is damaged by the set's own word, and tells nothing of the data.
+bool MostAgree(const RecoverySet& set, const SetCheck& check) {
+    uint64_t good = 0;
+    uint64_t total = 0;
+    for (const PieceCheck& piece : check.pieces) {
+        if (!piece.member() || !piece.inPlace || piece.sizeInPlace != set.files.at(piece.fileId).length) continue;
+        total += piece.slices;
+        good += piece.state == PieceState::Whole
+                    ? piece.slices
+                    : static_cast<uint64_t>(std::count(piece.goodSlices.begin(), piece.goodSlices.end(), true));
+    }
+    return total == 0 || good * 2 > total;
+}
+
 // Diced file 1's header as it stands against the data: none when data of others says its bytes
-// are damaged, or when data of ours records another set and the data's diced files do not fit
-// the header (then the header is damaged and the data's record stands in). True in anotherSet
-// when they do fit it: the data was made for another set.
-std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const Listing& listing, const std::string& dicedBase,
-                                             bool& anotherSet) {
+// are damaged, or when data of ours records another set than the header does. The record stands
+// beside the header, not above it: when most of the set agrees with the data, the header is the
+// damaged part and the record stands in; else, when the data's diced files fit the header, true
+// in anotherSet: the data was made for another set.
+std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const SetCheck& check, const Listing& listing,
+                                             const std::string& dicedBase, bool& anotherSet) {
     std::optional<DicedHeader> header = HeaderOnDisk(listing.byNumber[1], dicedBase);
     if (!header) return header;
     if (!set.dicedSet) {
@@ -99,7 +116,7 @@ std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const Listi
     if (DicedSetFieldsOf(*header) == *set.dicedSet) return header;
     const std::optional<std::vector<uint64_t>> lengths = ListedLengths(set, listing.byNumber, header->FileCount);
     anotherSet = listing.listed == header->FileCount && lengths &&
-                 LengthsFitSet(*lengths, RecordedSourceSize(*header));
+                 LengthsFitSet(*lengths, RecordedSourceSize(*header)) && !MostAgree(set, check);
     return std::nullopt;
 }
 
@@ -131,12 +148,19 @@ std::string Mismatch(const RecoverySet& set, const Listing& listing, const Shape
     return {};
 }
 
+// The first of the set's diced files the data finds not whole, by its name.
+std::string FirstNotWhole(const SetCheck& check) {
+    for (const PieceCheck& piece : check.pieces)
+        if (piece.member() && piece.state != PieceState::Whole) return Quoted(piece.name);
+    return {};
+}
+
 }  // namespace
 
 SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const std::string& dicedBase) {
     Listing listing = ListPieces(check);
     bool anotherSet = false;
-    const std::optional<DicedHeader> header = HeaderAgainstData(set, listing, dicedBase, anotherSet);
+    const std::optional<DicedHeader> header = HeaderAgainstData(set, check, listing, dicedBase, anotherSet);
     if (anotherSet) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
     const Shape shape = ShapeOf(set, listing, header);
     if (const std::string mismatch = Mismatch(set, listing, shape, dicedBase); !mismatch.empty())
@@ -146,6 +170,20 @@ SetBinding HoldAgainstSet(const RecoverySet& set, const SetCheck& check, const s
     binding.count = shape.count;
     binding.header = header;
     binding.foreign = std::move(listing.foreign);
+    return binding;
+}
+
+SetBinding WeighOwnWord(const RecoverySet& set, const SetCheck& check, SetBinding binding, OwnWord word) {
+    if (binding.verdict != BindingVerdict::Fits || check.whole()) return binding;
+    // An intact set whose header is not the one our record names: the data is another set's.
+    if (word == OwnWord::Passes && set.dicedSet && !binding.header) return Refusal(BindingVerdict::AnotherSet, kAnotherSet);
+    if (word == OwnWord::Passes)
+        return Refusal(BindingVerdict::NotThisSet,
+                       kNotThisSet + std::string("the set passes its own check (size and CRC-32), yet the data takes ") +
+                           FirstNotWhole(check) + " for damaged.");
+    if (word == OwnWord::CannotTell && !MostAgree(set, check))
+        return Refusal(BindingVerdict::NotThisSet,
+                       kNotThisSet + std::string("most of the set's diced files do not hold what it says."));
     return binding;
 }
 
