@@ -131,6 +131,7 @@ void TFrmMain::MnuOpenClick() {
 // password to show, and the dicing engine refuses to seal without one.
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
+        if (!MnuDice->isEnabled()) return;  // a plan whose size does not suit its file is not diced
         // The folder may have changed since the plan was made; nothing is written where no file can be.
         if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
         const bool includePassword = ChkPassword->isChecked();

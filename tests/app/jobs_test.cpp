@@ -132,6 +132,7 @@ private slots:
     void diceAfterARefusedPlanUsesThePlanOnShow() {
         JobBench bench;
         bench.f.sizeByPath["/data/tiny.bin"] = 5;
+        bench.f.freeByPath["/data/tiny.bin"] = -1;  // its drive cannot be queried
         bench.f.newFile("/data/tiny.bin");
         bench.f.ui.answers = {MessageAnswer::No};
         bench.f.window().MnuDiceClick();
