@@ -52,6 +52,7 @@ public:
     }
     bool openFolder(const std::string&) override { return true; }
     bool confirmOverwrite(const Message&) override { return true; }
+    bool confirmReplaceSet(const Message&) override { return true; }
     bool confirmDice(const Message&) override { return true; }
     bool confirmQuit(const Message&) override { return true; }
     bool confirmRepair(const Message&) override { return true; }

@@ -6,12 +6,13 @@
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "app/help_viewer.h"
 #include "format/job_state.h"
 #include "jobs/dice_plan.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 
@@ -32,13 +34,23 @@ const char* const kItemCaptions[] = {"Default (1.4 MB)", "Kilobytes", "Megabytes
 const char* const kLargerCaption = "Larger";
 const char* const kOtherSizeCaption = "Other size";
 
-// The other size's field, in MB or GB: from just above the 63 sizes up to the largest size.
+// The other size's field, in MB or GB (jobs/dice_sizes.h says what it takes).
 constexpr int kMegabyteUnit = 0;
 constexpr int kGigabyteUnit = 1;
-constexpr int kFieldMinimum[] = {32, 1};
-constexpr int kFieldMaximum[] = {static_cast<int>(kLargestDiceSize / kMegabyteStep),
-                                 static_cast<int>(kLargestDiceSize / kGigabyte)};
 constexpr int64_t kUnitBytes[] = {kMegabyteStep, kGigabyte};
+// The locale's decimal separator stands in the core's reading and writing of the field as this
+// one character, so that a separator of any length or script is taken as the locale writes it.
+constexpr char kPoint = '\x1f';
+
+std::optional<int64_t> ReadField(const QString& typed, int unit) {
+    QString text = typed;
+    text.replace(QLocale().decimalPoint(), QString(QChar(kPoint)));
+    return ReadOtherSize(text.toStdString(), kPoint, kUnitBytes[unit]);
+}
+
+QString FieldText(int64_t size, int unit) {
+    return QString::fromStdString(OtherSizeText(size, kPoint, kUnitBytes[unit])).replace(QChar(kPoint), QLocale().decimalPoint());
+}
 
 // The designed client area and the offset of the two buttons from its middle.
 constexpr int kClientWidth = 267;
@@ -120,11 +132,8 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     // A click on the chosen item keeps it chosen, as a click on the group's items does.
     connect(GrpBytesLarger, &QRadioButton::clicked, this, [this] { GrpBytesLarger->setChecked(true); });
     connect(CmbLargerSize, &QComboBox::currentIndexChanged, this, &TFrmDiceSize::LargerSizeChange);
-    connect(TxtLargerSize, &QSpinBox::valueChanged, this, &TFrmDiceSize::UpdateDiceSizeLabel);
-    connect(CmbLargerUnit, &QComboBox::currentIndexChanged, this, [this](int unit) {
-        TxtLargerSize->setRange(kFieldMinimum[unit], kFieldMaximum[unit]);
-        UpdateDiceSizeLabel();
-    });
+    connect(TxtLargerSize, &QLineEdit::textChanged, this, &TFrmDiceSize::UpdateDiceSizeLabel);
+    connect(CmbLargerUnit, &QComboBox::currentIndexChanged, this, &TFrmDiceSize::ConvertOtherSize);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmDiceSize::TrackBar1Change);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmDiceSize::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmDiceSize::reject);
@@ -150,10 +159,10 @@ void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
     for (const DiceSizePreset& preset : kDiceSizePresets)
         CmbLargerSize->addItem(QString::fromStdString(PresetCaption(preset)), QVariant::fromValue<qint64>(preset.bytes));
     CmbLargerSize->addItem(kOtherSizeCaption, QVariant::fromValue<qint64>(0));
-    TxtLargerSize = new QSpinBox(PnlLarger);
+    TxtLargerSize = new QLineEdit(FieldText(kSmallestOtherSize, kMegabyteUnit), PnlLarger);
     TxtLargerSize->setObjectName("TxtLargerSize");
-    TxtLargerSize->setRange(kFieldMinimum[kMegabyteUnit], kFieldMaximum[kMegabyteUnit]);
     TxtLargerSize->setAlignment(Qt::AlignRight);
+    TxtLargerSize->setMaximumWidth(TxtLargerSize->fontMetrics().horizontalAdvance("63.9990234375") + 12);
     CmbLargerUnit = new QComboBox(PnlLarger);
     CmbLargerUnit->setObjectName("CmbLargerUnit");
     CmbLargerUnit->addItems({"MB", "GB"});
@@ -169,11 +178,12 @@ void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
 void TFrmDiceSize::ArrangeControls() {
     const QFontMetrics metrics = fontMetrics();
     int textWidth = 0;
-    const int64_t widestField = int64_t{kFieldMaximum[kMegabyteUnit]} * kMegabyteStep;
+    const int64_t widestField = kLargestOtherSize;
     for (const QString& text : {SizeText("1.4 MB", kDefaultDiceSize), SizeText("992 KB", kLargestKilobyteSize),
                                 SizeText("31 MB", 31 * kMegabyteStep),
                                 SizeText(QString::fromStdString(DiceSizeName(4'294'967'295)), 4'294'967'295),
-                                SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField)})
+                                SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField),
+                                " " + QString::fromUtf8(kOtherSizeRuleText)})
         textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
     const int labelWidth = std::max(229, textWidth + 8);
     const int labelHeight = std::max(17, metrics.height() + 4);
@@ -249,13 +259,22 @@ void TFrmDiceSize::ShowLargerSize(int64_t size) {
     CmbLargerSize->setCurrentIndex(CmbLargerSize->count() - 1);
     const int unit = size % kGigabyte == 0 ? kGigabyteUnit : kMegabyteUnit;
     CmbLargerUnit->setCurrentIndex(unit);
-    TxtLargerSize->setValue(static_cast<int>(size / kUnitBytes[unit]));
+    TxtLargerSize->setText(FieldText(size, unit));
 }
 
-int64_t TFrmDiceSize::LargerSize() const {
+// A preset, or the size typed when the field takes it exactly.
+std::optional<int64_t> TFrmDiceSize::LargerSize() const {
     const qint64 preset = CmbLargerSize->currentData().toLongLong();
     if (preset != 0) return preset;
-    return TxtLargerSize->value() * kUnitBytes[CmbLargerUnit->currentIndex()];
+    return ReadField(TxtLargerSize->text(), CmbLargerUnit->currentIndex());
+}
+
+// The number stays the same size in the new unit; what the field cannot take stays as typed.
+void TFrmDiceSize::ConvertOtherSize(int unit) {
+    const std::optional<int64_t> size = ReadField(TxtLargerSize->text(), otherSizeUnit_);
+    otherSizeUnit_ = unit;
+    if (size) TxtLargerSize->setText(FieldText(*size, unit));
+    UpdateDiceSizeLabel();
 }
 
 void TFrmDiceSize::GrpBytesClick() { UpdateDiceSizeLabel(); }
@@ -295,8 +314,9 @@ void TFrmDiceSize::UpdateDiceSizeLabel() {
         case kLargerItem: {
             TrackBar1->hide();
             PnlLarger->show();
-            const int64_t size = LargerSize();
-            LblDiceSize->setText(SizeText(QString::fromStdString(DiceSizeName(size)), size));
+            const std::optional<int64_t> size = LargerSize();
+            LblDiceSize->setText(size ? SizeText(QString::fromStdString(DiceSizeName(*size)), *size)
+                                      : " " + QString::fromUtf8(kOtherSizeRuleText));
             break;
         }
         default:
@@ -310,10 +330,16 @@ void TFrmDiceSize::BtnOkClick() {
         case kDefaultItem: chosen_ = kDefaultDiceSize; break;
         case kKilobyteItem: chosen_ = int64_t{position} * kKilobyteStep; break;
         case kMegabyteItem: chosen_ = int64_t{position} * kMegabyteStep; break;
-        case kLargerItem:
-            TxtLargerSize->interpretText();  // a number typed and not yet taken counts
-            chosen_ = LargerSize();
+        case kLargerItem: {
+            const std::optional<int64_t> size = LargerSize();
+            if (!size) {  // the label gives the range; the field keeps what was typed
+                TxtLargerSize->setFocus();
+                TxtLargerSize->selectAll();
+                return;
+            }
+            chosen_ = *size;
             break;
+        }
         default: return;  // no item chosen: the dialog stays open
     }
     // Each of the 63 sizes is its own modal result; a larger one may not fit an int.

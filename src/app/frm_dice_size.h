@@ -1,17 +1,18 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QSlider;
-class QSpinBox;
 
 namespace quarvel {
 
@@ -28,8 +29,10 @@ constexpr int kDiceSizeLarger = 1;
 int DiceSizePosition(int64_t diceSize);
 
 // FrmDiceSize: one of the 63 diced file sizes, handed back as the modal result (or 2 for
-// Cancel, Esc and the close box), or, with the fourth item "Larger", a preset or a size in MB or
-// GB from 32 MB up, handed back by ChosenSize(). It opens showing the job state's DiceSize.
+// Cancel, Esc and the close box), or, with the fourth item "Larger", a preset or a whole number
+// of MB from 32 MB up typed in MB or GB, handed back by ChosenSize(). It opens showing the job
+// state's DiceSize. A typed size it cannot take exactly is not taken: the label gives the range,
+// and OK leaves the dialog open.
 class TFrmDiceSize : public QDialog {
     Q_OBJECT
 
@@ -51,7 +54,7 @@ public:
     QRadioButton* GrpBytesLarger = nullptr;
     QWidget* PnlLarger = nullptr;
     QComboBox* CmbLargerSize = nullptr;
-    QSpinBox* TxtLargerSize = nullptr;
+    QLineEdit* TxtLargerSize = nullptr;
     QComboBox* CmbLargerUnit = nullptr;
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnCancel = nullptr;
@@ -74,10 +77,12 @@ private:
     void ArrangeControls();
     void ShowLargerSize(int64_t size);
     void EnableOtherSize();
-    int64_t LargerSize() const;
+    void ConvertOtherSize(int unit);
+    std::optional<int64_t> LargerSize() const;
 
     const JobState& state_;
     int64_t chosen_ = 0;
+    int otherSizeUnit_ = 0;  // the unit the field's number is in
 };
 
 }  // namespace quarvel

@@ -22,6 +22,7 @@
 #include "common/command_boundary.h"
 #include "jobs/dice_engine.h"
 #include "jobs/dice_plan.h"
+#include "format/set_check.h"
 #include "jobs/restore_engine.h"
 #include "protect/password.h"
 #include "jobs/native_plan_environment.h"
@@ -131,8 +132,11 @@ void TFrmMain::MnuOpenClick() {
 // password to show, and the dicing engine refuses to seal without one.
 void TFrmMain::MnuDiceClick() {
     RunCommand(Ui(), [this] {
+        if (!MnuDice->isEnabled()) return;  // a plan whose size does not suit its file is not diced
         // The folder may have changed since the plan was made; nothing is written where no file can be.
         if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
+        // An older set of the same name in the folder may be the only copy of an older file.
+        if (!ConfirmReplaceSet(Ui(), state_)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question = Question(

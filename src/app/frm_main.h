@@ -11,6 +11,7 @@
 #include "format/job_state.h"
 #include "app/stepped_progress_bar.h"
 #include "app/window_prompts.h"
+#include "jobs/dice_plan.h"
 #include "jobs/job_outcome.h"
 #include "format/written_set_observer.h"
 #include "jobs/native_plan_environment.h"
@@ -49,7 +50,7 @@ inline constexpr const char* kRestoreCancelledText = "Restoring cancelled. Nothi
 // control name as objectName, so tests and the dialogs find them by name.
 //
 // The class is split by concern: frm_main.cpp (the window, the File and Actions commands),
-// frm_main_build.cpp, _plans, _target, _drop, _options, _job, _recovery and _rebuild, each
+// frm_main_build.cpp, _plans, _target, _size, _drop, _options, _job, _recovery and _rebuild, each
 // saying at its top what it holds.
 //
 // The program calls CreateDialogForms right after the main window exists, which keeps the
@@ -134,6 +135,10 @@ public:
     QLabel* LblWait = nullptr;
     QLabel* LblRecovery = nullptr;  // the dice plan's recovery data
     QLabel* LblLargeSet = nullptr;  // the dice plan's word that older readers cannot restore its set
+    // A dice plan whose size does not suit its source: why, and the smallest size that fits, to
+    // take at once (frm_main_size.cpp).
+    QLabel* LblSizeFault = nullptr;
+    QPushButton* BtnUseFittingSize = nullptr;
 
     // The dialog forms (frm_main_options.cpp creates them).
     TFrmAbout* FrmAbout = nullptr;
@@ -189,6 +194,12 @@ private:
     // The same for the plan's TargetFolder, which is marked in the panel while it takes no files.
     bool PlanTargetTakesFiles(const char* caption);
     void MarkTargetFolder(const std::optional<Refusal>& refusal);
+    // The size of the plan on show, frm_main_size.cpp: a label marked red or not, the plan's size
+    // fault on the panel (Dice enabled only without one), and a new size taken.
+    void MarkLabel(QLabel* label, bool marked);
+    void BuildSizeFault();
+    void ShowSizeFault(DiceSizeFault fault);
+    void TakeDiceSize(int64_t size);
     // Runs job on a worker thread while the window's event loop goes on; returns when it has
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);

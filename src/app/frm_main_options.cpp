@@ -44,31 +44,12 @@ void TFrmMain::MnuAboutClick() {
     RunCommand(Ui(), [this] { FrmAbout->exec(); });
 }
 
-// With a dice plan on show the new size must suit it and recounts its diced files; otherwise
-// the size is only kept for the next plan.
+// The size chosen is taken as the panel's offer is (frm_main_size.cpp).
 void TFrmMain::BtnChangeDiceSizeClick() {
     RunCommand(Ui(), [this] {
         FrmDiceSize->TrackBar1->setValue(DiceSizePosition(state_.DiceSize));
         if (FrmDiceSize->exec() == kDiceSizeCancelled) return;
-        const int64_t chosen = FrmDiceSize->ChosenSize();
-
-        const bool dicePlanShown = PnlFileInfo->isVisibleTo(this) && !MnuRestore->isEnabled();
-        if (!dicePlanShown) {
-            state_.DiceSize = chosen;
-            return;
-        }
-        const auto outcome = ResizeDicePlan(state_.SourceSize, chosen);
-        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-            ShowRefusal(*refusal);
-            return;
-        }
-        const DiceCount& dice = std::get<DiceCount>(outcome);
-        state_.DiceSize = chosen;
-        state_.DicedCount = dice.count;
-        state_.LastDicedSize = dice.lastSize;
-        SetLabel(LblDicedFileSize, QString::number(state_.DiceSize));
-        SetLabel(LblDicedFileNumber, QString::number(state_.DicedCount));
-        Ui().setProgressMaximum(state_.DicedCount);
+        TakeDiceSize(FrmDiceSize->ChosenSize());
     });
 }
 

@@ -40,12 +40,13 @@ void TFrmMain::ShowRefusal(const Refusal& refusal) {
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
         ChkPassword->setEnabled(!state_.CurrentPassword.empty());
-        const auto outcome = MakeDicePlan(path.toStdString(), state_, environment_);
+        const auto outcome = PlanDice(path.toStdString(), state_, environment_);
         if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
             ShowRefusal(*refusal);
             return;
         }
-        CommitDicePlan(std::get<DicePlan>(outcome), state_);
+        const DicePlan& plan = std::get<DicePlan>(outcome);
+        CommitDicePlan(plan, state_);
         Ui().setProgressMaximum(state_.DicedCount);
 
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
@@ -58,8 +59,10 @@ void TFrmMain::ShowDicePlan(const QString& path) {
         SetLabel(Label1, "File name:");
         SetLabel(Label5, "File size:");
         ShowDiceRows(true);
+        // A size that does not suit the file leaves the plan on show, its count marked and Dice
+        // disabled, with the smallest size that fits offered.
+        ShowSizeFault(plan.fault);
         PnlFileInfo->show();
-        SetCommands(true, false);
         // A folder this user cannot write to (someone else's, a CD) leaves the plan on show, its
         // folder marked, so that Change... can pick another one; Dice refuses until then.
         PlanTargetTakesFiles(kDiceRefusalCaption);
@@ -84,6 +87,8 @@ bool TFrmMain::ShowRestorePlan(const QString& folder) {
         PnlFileInfo->hide();
         SetLabel(Label1, "Restored file name:");
         SetLabel(Label5, "Restored file size:");
+        ShowSizeFault(DiceSizeFault::None);
+        SetCommands(false, true);
         ShowDiceRows(false);
 
         SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));

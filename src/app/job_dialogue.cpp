@@ -93,6 +93,10 @@ bool JobDialogue::confirmOverwrite(const Message& question) {
     return askOnUiThread([&] { return window_.confirmOverwrite(question); });
 }
 
+bool JobDialogue::confirmReplaceSet(const Message& question) {
+    return askOnUiThread([&] { return window_.confirmReplaceSet(question); });
+}
+
 bool JobDialogue::confirmDice(const Message& question) {
     return askOnUiThread([&] { return window_.confirmDice(question); });
 }

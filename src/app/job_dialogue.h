@@ -24,6 +24,7 @@ public:
     bool askOpenTargetFolder(const Message& question) override;
     bool openFolder(const std::string& folder) override;
     bool confirmOverwrite(const Message& question) override;
+    bool confirmReplaceSet(const Message& question) override;
     bool confirmDice(const Message& question) override;
     bool confirmQuit(const Message& question) override;
     bool confirmRepair(const Message& question) override;

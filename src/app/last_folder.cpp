@@ -4,14 +4,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "app/user_settings.h"
+
 namespace quarvel {
 
 namespace {
 
 constexpr const char* kLastFolderKey = "dialogs/lastFolder";
-
-// The user's settings file of the program (on Linux ~/.config/quarvel/quarvel.conf).
-QSettings UserSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "quarvel", "quarvel"); }
 
 }  // namespace
 

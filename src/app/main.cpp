@@ -1,13 +1,14 @@
 // Program start: the application and its title first (the About box reads the title when it is
 // made), then the forms, once each, then the event loop until the main window closes.
-// The command line may name one file, taken as if dropped on the window; the only setting kept
-// is the file dialogs' last folder.
+// The command line may name one file, taken as if dropped on the window; the settings kept are
+// the file dialogs' last folder and the diced file size chosen last.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/frm_main.h"
+#include "app/kept_dice_size.h"
 #include "app/qt_dialogue.h"
 #include "app/start_command_line.h"
 #include "common/command_boundary.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     }
 
     quarvel::JobState state;
+    state.DiceSize = quarvel::KeptDiceSize();
     quarvel::QtDialogue prompts;
     quarvel::TFrmMain FrmMain(state, prompts);
     prompts.setOwner(&FrmMain);

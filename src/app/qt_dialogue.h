@@ -18,6 +18,7 @@ public:
     void showNote(const Message& note) override;
     bool askOpenTargetFolder(const Message& question) override { return askYesNo(question); }
     bool confirmOverwrite(const Message& question) override { return askYesNo(question); }
+    bool confirmReplaceSet(const Message& question) override { return askYesNo(question); }
     bool confirmDice(const Message& question) override { return askYesNo(question); }
     bool confirmQuit(const Message& question) override { return askYesNo(question); }
     bool confirmRepair(const Message& question) override { return askYesNo(question); }

@@ -20,6 +20,7 @@ public:
     void showNote(const Message& note) override { prompts_.showNote(note); }
     bool askOpenTargetFolder(const Message& question) override;
     bool confirmOverwrite(const Message& question) override { return prompts_.confirmOverwrite(question); }
+    bool confirmReplaceSet(const Message& question) override { return prompts_.confirmReplaceSet(question); }
     bool confirmDice(const Message& question) override { return prompts_.confirmDice(question); }
     bool confirmQuit(const Message& question) override { return prompts_.confirmQuit(question); }
     bool confirmRepair(const Message& question) override { return prompts_.confirmRepair(question); }

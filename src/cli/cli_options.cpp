@@ -84,6 +84,9 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
                                          "standard input)")
                             ->type_name("PATH");
     ask->excludes(file);
+    dice->add_flag("-f,--force", line.force,
+                   "Replace the diced files of a set of the same name in the target folder without asking")
+        ->disable_flag_override();
     AddNoSync(*dice, line);
     dice->add_option("--recovery", line.recovery,
                      "Also write PAR2 recovery data worth N diced files (NAME.par2, NAME.volXX+YY.par2), "

@@ -31,6 +31,7 @@ public:
     bool askOpenTargetFolder(const Message&) override { return false; }
     bool openFolder(const std::string&) override { return false; }
     bool confirmOverwrite(const Message& question) override { return answerQuestion(question); }
+    bool confirmReplaceSet(const Message& question) override { return answerQuestion(question); }
     bool confirmDice(const Message& question) override { return answerQuestion(question); }
     bool confirmQuit(const Message& question) override { return answerQuestion(question); }
     bool confirmRepair(const Message& question) override { return answerQuestion(question); }

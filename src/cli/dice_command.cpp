@@ -11,6 +11,7 @@
 #include "cli/terminal_text.h"
 #include "jobs/dice_engine.h"
 #include "format/diced_set.h"
+#include "format/set_check.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 #include "jobs/dice_plan.h"
@@ -119,7 +120,10 @@ std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, co
 int RunDice(const CommandLine& line, CliContext& context) {
     JobState state;
     state.DiceSize = line.diceSize;
-    if (!PlanDice(line, context, state) || !RecoveryFits(line, context, state) || !ChoosePassword(line, context, state))
+    // An older set of the same name is replaced only with --force or a Yes at the terminal, as a
+    // restored file is; asked before the password, which would be typed for nothing.
+    if (!PlanDice(line, context, state) || !RecoveryFits(line, context, state) ||
+        (!line.force && !ConfirmReplaceSet(context.ui, state)) || !ChoosePassword(line, context, state))
         return kExitFailed;
     state.FlushToDevice = !line.noSync;
     // Said before the job, as the window's plan says it: whoever restores the set needs to know.

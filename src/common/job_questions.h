@@ -33,6 +33,8 @@ public:
     virtual bool openFolder(const std::string& folder) = 0;
     // An existing restored file would be replaced.
     virtual bool confirmOverwrite(const Message& question) = 0;
+    // Diced files of a set of the same name are in the target folder; a dice would replace them.
+    virtual bool confirmReplaceSet(const Message& question) = 0;
     // Dice with the password shown in the question.
     virtual bool confirmDice(const Message& question) = 0;
     // A job is still running: stop it and quit.

@@ -81,4 +81,26 @@ bool ConfirmOverwrite(JobQuestions& ui, const std::string& path) {
     return ui.confirmOverwrite(OverwriteQuestion(path));
 }
 
+int32_t CountSetMembers(const std::string& base) {
+    int32_t count = 0;
+    for (int k = 1; k <= kMaxDicedFiles; ++k)
+        if (LookAt(FindDicedMember(base, k)).kind == EntryKind::Regular) ++count;
+    return count;
+}
+
+Message ReplaceSetQuestion(const std::string& base, int32_t count) {
+    const std::string files = count == 1 ? "1 diced file" : std::to_string(count) + " diced files";
+    const std::string exists = "Set: \r\n" + base + "\r\n" + "already has " + files + " in this folder.";
+    Message question = Question(exists + "\r\n" + (count == 1 ? "Replace it?" : "Replace them?"), "Diced Files Exist",
+                                MessageIcon::Warning, MessageAnswer::No);
+    question.declined = exists;
+    return question;
+}
+
+bool ConfirmReplaceSet(JobQuestions& ui, const JobState& plan) {
+    const std::string base = WithTrailingSeparator(plan.TargetFolder) + FileNamePart(plan.SourceFile);
+    const int32_t count = CountSetMembers(base);
+    return count == 0 || ui.confirmReplaceSet(ReplaceSetQuestion(base, count));
+}
+
 }  // namespace quarvel

@@ -18,4 +18,13 @@ Message OverwriteQuestion(const std::string& path);
 // Asks it; true exactly on Yes.
 bool ConfirmOverwrite(JobQuestions& ui, const std::string& path);
 
+// How many regular files are named as diced files of the set named by base (in any letter case).
+int32_t CountSetMembers(const std::string& base);
+// The question before a dice replaces the count diced files of the set named by base; its No is
+// the safe answer, and Enter's.
+Message ReplaceSetQuestion(const std::string& base, int32_t count);
+// Asks it when the set a dice plan writes (its source's name in its target folder) has diced
+// files already; true when it has none or on Yes.
+bool ConfirmReplaceSet(JobQuestions& ui, const JobState& plan);
+
 }  // namespace quarvel

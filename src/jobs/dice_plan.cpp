@@ -53,14 +53,16 @@ Refusal LimitRefusal(int64_t sourceSize) {
 }  // namespace
 
 std::optional<int64_t> SmallestFittingDiceSize(int64_t sourceSize) {
-    for (int64_t size : ListedSizes())
-        if (Fits(sourceSize, size)) return size;
-    // (source + header) / 99, rounded up to a whole MB
+    std::vector<int64_t> sizes = ListedSizes();
+    // (source + header) / 99 rounded up is the least that fits; the window types whole MB.
     const int64_t least = (sourceSize + kDicedHeaderSize + kMaxDicedFiles - 1) / kMaxDicedFiles;
-    const int64_t wholeMegabytes = (least + kMegabyteStep - 1) / kMegabyteStep * kMegabyteStep;
-    if (wholeMegabytes <= kLargestDiceSize && Fits(sourceSize, wholeMegabytes)) return wholeMegabytes;
-    if (Fits(sourceSize, kLargestDiceSize)) return kLargestDiceSize;
-    return std::nullopt;
+    const int64_t wholeMegabytes = std::max(kSmallestOtherSize, (least + kMegabyteStep - 1) / kMegabyteStep * kMegabyteStep);
+    if (wholeMegabytes <= kLargestOtherSize) sizes.push_back(wholeMegabytes);
+    sizes.push_back(kLargestDiceSize);
+    std::optional<int64_t> smallest;
+    for (int64_t size : sizes)
+        if (Fits(sourceSize, size) && (!smallest || size < *smallest)) smallest = size;
+    return smallest;
 }
 
 namespace {
@@ -85,19 +87,39 @@ Target ChooseTarget(const std::string& path, int64_t sourceFree, const JobState&
 
 }  // namespace
 
-std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobState& state,
-                                                 const PlanEnvironment& env) {
+// A file that cannot be opened (size -1) has no plan to show; a too small one that lacks the
+// space as well is refused as too small, as that test comes first.
+std::variant<DicePlan, Refusal> PlanDice(const std::string& path, const JobState& state, const PlanEnvironment& env) {
     const int64_t sourceFree = env.freeSpace(path);
     if (sourceFree < 0) return Refusal{kDriveUnavailableText, kDiceRefusalCaption};
     const Target target = ChooseTarget(path, sourceFree, state, env);
 
     const int64_t size = env.fileSize(path);
-    if (size <= state.DiceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};
-    if (RequiredSpace(size) > target.freeSpace) return Refusal{kDriveTooFullText, kDiceRefusalCaption};
+    const bool tooSmall = size <= state.DiceSize;
+    if (size < 0) return DiceSizeFaultRefusal(DiceSizeFault::TooSmall, size);
+    if (RequiredSpace(size) > target.freeSpace)
+        return tooSmall ? DiceSizeFaultRefusal(DiceSizeFault::TooSmall, size) : Refusal{kDriveTooFullText, kDiceRefusalCaption};
 
     const DiceCount dice = CountDicedFiles(size, state.DiceSize);
-    if (dice.count > kMaxDicedFiles) return LimitRefusal(size);
-    return DicePlan{path, size, target.folder, target.usesTempFolder, dice};
+    DiceSizeFault fault = DiceSizeFault::None;
+    if (tooSmall)
+        fault = DiceSizeFault::TooSmall;
+    else if (dice.count > kMaxDicedFiles)
+        fault = DiceSizeFault::TooManyFiles;
+    return DicePlan{path, size, target.folder, target.usesTempFolder, dice, fault};
+}
+
+std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobState& state,
+                                                 const PlanEnvironment& env) {
+    std::variant<DicePlan, Refusal> planned = PlanDice(path, state, env);
+    if (const auto* plan = std::get_if<DicePlan>(&planned); plan && plan->fault != DiceSizeFault::None)
+        return DiceSizeFaultRefusal(plan->fault, plan->sourceSize);
+    return planned;
+}
+
+Refusal DiceSizeFaultRefusal(DiceSizeFault fault, int64_t sourceSize) {
+    if (fault == DiceSizeFault::TooManyFiles) return LimitRefusal(sourceSize);
+    return Refusal{kTooSmallText, kNoDiceNeededCaption};
 }
 
 void CommitDicePlan(const DicePlan& plan, JobState& state) {
@@ -113,8 +135,8 @@ void CommitDicePlan(const DicePlan& plan, JobState& state) {
 // so the two refusals never meet.
 std::variant<DiceCount, Refusal> ResizeDicePlan(int64_t sourceSize, int64_t newDiceSize) {
     const DiceCount dice = CountDicedFiles(sourceSize, newDiceSize);
-    if (dice.count > kMaxDicedFiles) return LimitRefusal(sourceSize);
-    if (newDiceSize >= sourceSize) return Refusal{kTooSmallText, kNoDiceNeededCaption};
+    if (dice.count > kMaxDicedFiles) return DiceSizeFaultRefusal(DiceSizeFault::TooManyFiles, sourceSize);
+    if (newDiceSize >= sourceSize) return DiceSizeFaultRefusal(DiceSizeFault::TooSmall, sourceSize);
     return dice;
 }
 

@@ -23,6 +23,65 @@ bool IsDiceSize(int64_t bytes) {
 
 bool IsDiceSizeInRange(int64_t bytes) { return bytes >= kSmallestDiceSize && bytes <= kLargestDiceSize; }
 
+bool IsWindowDiceSize(int64_t bytes) {
+    const bool otherSize = bytes >= kSmallestOtherSize && bytes <= kLargestOtherSize && bytes % kMegabyteStep == 0;
+    return IsDiceSize(bytes) || PresetOfSize(bytes) || otherSize || bytes == kLargestDiceSize;
+}
+
+namespace {
+
+constexpr int kMostDigits = 15;  // of a typed size: its megabytes times 1024 stay far inside 64 bits
+
+bool AllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+int64_t PowerOfTen(size_t exponent) {
+    int64_t power = 1;
+    for (size_t i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+}  // namespace
+
+std::optional<int64_t> ReadOtherSize(const std::string& text, char decimalPoint, int64_t unitBytes) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::string number = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    const size_t point = number.find(decimalPoint);
+    std::string whole = number.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : number.substr(point + 1);
+    if (!AllDigits(whole) || !AllDigits(fraction) || whole.size() + fraction.size() == 0) return std::nullopt;
+    // Zeros that change nothing do not count against the digits.
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    const size_t lastDigit = fraction.find_last_not_of('0');
+    fraction.resize(lastDigit == std::string::npos ? 0 : lastDigit + 1);
+    if (whole.size() + fraction.size() > kMostDigits) return std::nullopt;
+
+    // The number as digits over 10^places, in MB: whole MB only, nothing rounded.
+    const int64_t digits = (whole + fraction).empty() ? 0 : std::stoll(whole + fraction);
+    const int64_t scaled = digits * (unitBytes / kMegabyteStep);
+    const int64_t places = PowerOfTen(fraction.size());
+    if (scaled % places != 0) return std::nullopt;
+    const int64_t bytes = scaled / places * kMegabyteStep;
+    if (bytes < kSmallestOtherSize || bytes > kLargestOtherSize) return std::nullopt;
+    return bytes;
+}
+
+std::string OtherSizeText(int64_t bytes, char decimalPoint, int64_t unitBytes) {
+    const int64_t perUnit = unitBytes / kMegabyteStep;
+    const int64_t megabytes = bytes / kMegabyteStep;
+    std::string text = std::to_string(megabytes / perUnit);
+    int64_t rest = megabytes % perUnit;
+    if (rest != 0) text += decimalPoint;
+    while (rest != 0) {  // a whole MB over a power of two ends after at most ten places
+        rest *= 10;
+        text += static_cast<char>('0' + rest / perUnit);
+        rest %= perUnit;
+    }
+    return text;
+}
+
 std::string DiceSizeName(int64_t bytes) {
     if (bytes == kDefaultDiceSize) return "1.4 MB";
     if (bytes > 0 && bytes % kGigabyte == 0) return std::to_string(bytes / kGigabyte) + " GB";

@@ -41,6 +41,23 @@ constexpr DiceSizePreset kDiceSizePresets[] = {
     {8'128 * int64_t{kMegabyteStep}, "DVD-DL", "dvd-dl"},
 };
 
+// The window's "Other size" under Larger: a whole number of MB from just above the 63 sizes up
+// to the largest whole MB a diced file may have.
+constexpr int64_t kSmallestOtherSize = 32 * int64_t{kMegabyteStep};
+constexpr int64_t kLargestOtherSize = kLargestDiceSize / kMegabyteStep * kMegabyteStep;
+
+// Whether the window offers bytes: one of the 63, a preset, an other size, or the largest size.
+bool IsWindowDiceSize(int64_t bytes);
+
+// A size typed for "Other size", a decimal number in MB or GB (unitBytes) with decimalPoint
+// as its one separator ("1,5" where the locale writes a comma): its bytes when it is exactly a
+// whole number of MB from kSmallestOtherSize to kLargestOtherSize, else nothing. Nothing is
+// rounded, clamped or left out: what cannot be taken as typed is not taken.
+std::optional<int64_t> ReadOtherSize(const std::string& text, char decimalPoint, int64_t unitBytes);
+// A size of kSmallestOtherSize to kLargestOtherSize as that field writes it in a unit: the
+// shortest exact decimal ("1,5" for 1536 MB in GB where the locale writes a comma).
+std::string OtherSizeText(int64_t bytes, char decimalPoint, int64_t unitBytes);
+
 // A size as the window and the messages say it, in the largest unit it is a whole number of:
 // "1.4 MB" for the default, "128 KB", "4480 MB", "2 GB", "4 GB - 1 byte", else "N bytes".
 std::string DiceSizeName(int64_t bytes);

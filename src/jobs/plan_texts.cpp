@@ -21,6 +21,12 @@ std::string NoDiceSizeFitsText(const std::string& largestSizeName, int32_t maxDi
            std::to_string(maxDicedFiles) + " diced files.";
 }
 
+std::string TooManyFilesLine(int32_t maxDicedFiles) {
+    return "More than " + std::to_string(maxDicedFiles) + " diced files at this size";
+}
+
+const char* const kOtherSizeRuleText = "Type 32 MB to 65535 MB, in whole MB";
+
 const char* const kLargeSetText = "Large set: Quarvel 2 or later restores it";
 
 }  // namespace quarvel

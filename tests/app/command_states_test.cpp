@@ -21,6 +21,7 @@ struct StateBench {
     StateBench() {
         f.sizeByPath["/data/dice-me.bin"] = 3000000;
         f.sizeByPath["/data/too-small.bin"] = 10;
+        f.freeByPath["/data/too-small.bin"] = -1;  // refused: its drive cannot be queried
     }
 
     void enter(const QString& state) {

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -108,7 +110,7 @@ struct LargerShown {
 };
 
 LargerShown LargerOf(const TFrmDiceSize& d) {
-    return LargerShown{d.CmbLargerSize->currentText(), d.TxtLargerSize->isEnabled(), d.TxtLargerSize->value(),
+    return LargerShown{d.CmbLargerSize->currentText(), d.TxtLargerSize->isEnabled(), d.TxtLargerSize->text().toInt(),
                        d.CmbLargerUnit->currentText(), d.LblDiceSize->text(), d.PnlLarger->isVisibleTo(&d),
                        d.TrackBar1->isVisibleTo(&d)};
 }
@@ -469,8 +471,8 @@ private slots:
                                                      << " Diced file size: 63 GB ( 67645734912 bytes )";
         QTest::newRow("65535 MB typed, the most in MB") << "Other size" << "65535" << "MB" << 65'535 * kMB
                                                         << " Diced file size: 65535 MB ( 68718428160 bytes )";
-        QTest::newRow("past the most: the field keeps its last size") << "Other size" << "70000" << "MB" << 7'000 * kMB
-                                                                      << " Diced file size: 7000 MB ( 7340032000 bytes )";
+        QTest::newRow("1.5 GB typed") << "Other size" << "1.5" << "GB" << 1536 * kMB
+                                      << " Diced file size: 1536 MB ( 1610612736 bytes )";
     }
 
     void largerItemTakesAPresetOrATypedSize() {
@@ -548,6 +550,102 @@ private slots:
         QCOMPARE(f.state.DiceSize, diceSize);  // OK at once takes what it opened at
     }
 
+    // What is typed is taken exactly, in the unit shown and with the locale's decimal separator,
+    // or not at all: the label then gives the range, OK leaves the dialog open, and the field
+    // keeps what was typed.
+    void aTypedSizeIsTakenExactlyOrRefusedWithTheRange_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<qint64>("size");  // 0: refused
+        QTest::newRow("40 MB") << "en_US" << "40" << "MB" << 40 * kMB;
+        QTest::newRow("1.5 GB") << "en_US" << "1.5" << "GB" << 1536 * kMB;
+        QTest::newRow("1,5 GB in German") << "de_DE" << "1,5" << "GB" << 1536 * kMB;
+        QTest::newRow("0,25 GB in French") << "fr_FR" << "0,25" << "GB" << 256 * kMB;
+        QTest::newRow("1,5 GB in English: not 15 GB") << "en_US" << "1,5" << "GB" << qint64(0);
+        QTest::newRow("1.5 GB in German: not 15 GB") << "de_DE" << "1.5" << "GB" << qint64(0);
+        QTest::newRow("65 GB: not 6 GB") << "en_US" << "65" << "GB" << qint64(0);
+        QTest::newRow("64 GB: one byte too many") << "en_US" << "64" << "GB" << qint64(0);
+        QTest::newRow("70000 MB: not 7000 MB") << "en_US" << "70000" << "MB" << qint64(0);
+        QTest::newRow("-5 GB: not 5 GB") << "en_US" << "-5" << "GB" << qint64(0);
+        QTest::newRow("31 MB: not 32 MB") << "en_US" << "31" << "MB" << qint64(0);
+        QTest::newRow("1.1 GB: not a whole MB") << "en_US" << "1.1" << "GB" << qint64(0);
+        QTest::newRow("not a number") << "en_US" << "lots" << "MB" << qint64(0);
+        QTest::newRow("nothing") << "en_US" << "" << "MB" << qint64(0);
+    }
+
+    void aTypedSizeIsTakenExactlyOrRefusedWithTheRange() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, unit);
+        QFETCH(qint64, size);
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        SizeFixture f;
+        QString label, field;
+        bool leftOpen = false;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            ChooseLarger(d, "Other size", "", unit);
+            d.CmbLargerUnit->setCurrentText(unit);
+            d.TxtLargerSize->setFocus();
+            d.TxtLargerSize->selectAll();
+            QTest::keyClick(d.TxtLargerSize, Qt::Key_Delete);
+            QTest::keyClicks(d.TxtLargerSize, typed);
+            label = d.LblDiceSize->text();
+            QTest::keyClick(d.TxtLargerSize, Qt::Key_Return);
+            leftOpen = d.isVisible();
+            field = d.TxtLargerSize->text();
+            if (leftOpen) QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        QCOMPARE(field, typed);  // never rewritten
+        if (size == 0) {
+            QVERIFY(leftOpen);
+            QCOMPARE(label, QString(" Type 32 MB to 65535 MB, in whole MB"));
+            QCOMPARE(f.state.DiceSize, qint64(1400832));
+            return;
+        }
+        QVERIFY(!leftOpen);
+        QCOMPARE(label, " Diced file size: " + QString::fromStdString(DiceSizeName(size)) + " ( " +
+                            QString::number(size) + " bytes )");
+        QCOMPARE(f.state.DiceSize, size);
+    }
+
+    // Switching the unit writes the same size in the other unit; what the field cannot take is
+    // left as typed.
+    void switchingTheUnitConvertsTheNumber_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("converted");
+        QTest::newRow("1536 MB") << "en_US" << "1536" << "MB" << "1.5";
+        QTest::newRow("1536 MB in German") << "de_DE" << "1536" << "MB" << "1,5";
+        QTest::newRow("2 GB") << "en_US" << "2" << "GB" << "2048";
+        QTest::newRow("0.5 GB") << "en_US" << "0.5" << "GB" << "512";
+        QTest::newRow("1000 MB") << "en_US" << "1000" << "MB" << "0.9765625";
+        QTest::newRow("not a size") << "en_US" << "70000" << "MB" << "70000";
+    }
+
+    void switchingTheUnitConvertsTheNumber() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, from);
+        QFETCH(QString, converted);
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        SizeFixture f;
+        QString switched, back;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            ChooseLarger(d, "Other size", typed, from);
+            d.CmbLargerUnit->setCurrentText(from == "MB" ? "GB" : "MB");
+            switched = d.TxtLargerSize->text();
+            d.CmbLargerUnit->setCurrentText(from);
+            back = d.TxtLargerSize->text();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        QCOMPARE(switched, converted);
+        QCOMPARE(back, typed);
+    }
+
     void cancelAfterALargerChoiceKeepsTheSize() {
         SizeFixture f;
         f.state.DiceSize = 4480 * kMB;
@@ -578,7 +676,7 @@ private slots:
         QTest::addColumn<QString>("smallest");
         QTest::newRow("2 GiB - 1: the largest plain set") << qint64(2'147'483'647) << false << "21" << "21 MB";
         QTest::newRow("2 GiB: the smallest large set") << qint64(2'147'483'648) << true << "21" << "21 MB";
-        QTest::newRow("6 GB") << qint64(6'000'000'000) << true << "58" << "100 MB";
+        QTest::newRow("6 GB") << qint64(6'000'000'000) << true << "58" << "58 MB";
     }
 
     void theDicePlanOfALargeSource() {

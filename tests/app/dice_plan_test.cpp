@@ -1,18 +1,35 @@
 // The dice plan in the window: its refusals, its arithmetic on the panel, its target folder.
 #include <QAction>
+#include <QImage>
+#include <QSettings>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
+#include "app/kept_dice_size.h"
+#include "app/user_settings.h"
+#include "support/test_files.h"
 #include "window_fixture.h"
 
 using namespace quarvel;
 using namespace quarvel::testing;
 
 namespace {
+
+// Whether the label, as painted, shows red text.
+bool PaintedRed(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 140 && pixel.green() < 60 && pixel.blue() < 60) return true;
+        }
+    return false;
+}
 
 constexpr qint64 kPlenty = qint64{1} << 40;
 const std::string kSource = "/data/reports/source.bin";
@@ -23,6 +40,11 @@ class DicePlanTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The sizes this test takes are kept in a settings folder of its own.
+    void initTestCase() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.path().string()));
+    }
+
     void refusals_data() {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<qint64>("free");
@@ -31,18 +53,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString cantCopy = "Can't copy diced files.";
         const QString tooFull = "Destination drive is too full or too small to copy diced files to.";
-        const QString limit = "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.";
         QTest::newRow("drive cannot be queried")
             << qint64(2000000) << qint64(-1) << 1400832 << "Destination drive is unavailable." << cantCopy;
-        QTest::newRow("exactly the dice size") << qint64(1400832) << kPlenty << 1400832
-                                               << "File is smaller than size of diced files." << "No dice files needed.";
         QTest::newRow("file cannot be opened") << qint64(-1) << kPlenty << 1400832
                                                << "File is smaller than size of diced files." << "No dice files needed.";
         QTest::newRow("one byte short of 1.2 x size") << qint64(1400833) << qint64(1680999) << 1400832 << tooFull << cantCopy;
-        QTest::newRow("100 files of 1.4 MB") << qint64(138682098) << kPlenty << 1400832
-                                             << limit + "\r\nThe smallest diced file size that fits is 2 MB." << cantCopy;
-        QTest::newRow("100 files of 32 KB") << qint64(99 * 32768 - 271 + 1) << kPlenty << 32768
-                                            << limit + "\r\nThe smallest diced file size that fits is 64 KB." << cantCopy;
+        QTest::newRow("100 files, without the space") << qint64(138682098) << qint64(1000) << 1400832 << tooFull
+                                                      << cantCopy;
+        QTest::newRow("too small, without the space") << qint64(1000) << qint64(10) << 1400832
+                                                      << "File is smaller than size of diced files."
+                                                      << "No dice files needed.";
     }
 
     // One information box with OK, and nothing else changes.
@@ -71,12 +91,102 @@ private slots:
         WindowFixture f;
         f.sizeByPath["/data/first.bin"] = 3000000;
         f.sizeByPath["/data/small.bin"] = 100;
+        f.freeByPath["/data/small.bin"] = -1;  // its drive cannot be queried
         f.newFile("/data/first.bin");
         const QStringList planned = Snapshot(f);
         f.newFile("/data/small.bin");
         QCOMPARE(f.ui.messages.size(), size_t{1});
         QCOMPARE(Snapshot(f), planned);
         QCOMPARE(f.state.SourceFile, std::string("/data/first.bin"));
+    }
+
+    // A size that does not suit the file still shows its plan, with the count marked in red as
+    // painted, why on the count's row, Dice disabled and, for too many diced files, the smallest
+    // size that fits offered with the focus: Enter takes it, and the plan can be diced.
+    void aSizeThatDoesNotSuitShowsThePlanWithItsFault_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("diceSize");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<qint64>("fitting");
+        QTest::addColumn<QString>("fittingCount");
+        const QString tooMany = "More than 99 diced files at this size";
+        const QString tooSmall = "File is smaller than size of diced files.";
+        QTest::newRow("100 files of 1.4 MB") << qint64(138682098) << 1400832 << "100" << tooMany << "Use 2 MB"
+                                             << qint64(2097152) << "67";
+        QTest::newRow("100 files of 32 KB") << qint64(99 * 32768 - 270) << 32768 << "100" << tooMany << "Use 64 KB"
+                                            << qint64(65536) << "50";
+        QTest::newRow("6 GB at a fresh start's size") << qint64(6'000'000'000) << 1400832 << "4284" << tooMany
+                                                      << "Use 58 MB" << qint64(58 * 1048576) << "99";
+        QTest::newRow("exactly the dice size") << qint64(1400832) << 1400832 << "2" << tooSmall << "" << qint64(0) << "";
+        QTest::newRow("a small file") << qint64(1000) << 1400832 << "1" << tooSmall << "" << qint64(0) << "";
+    }
+
+    void aSizeThatDoesNotSuitShowsThePlanWithItsFault() {
+        QFETCH(qint64, size);
+        QFETCH(int, diceSize);
+        QFETCH(QString, count);
+        QFETCH(QString, line);
+        QFETCH(QString, offer);
+        QFETCH(qint64, fitting);
+        QFETCH(QString, fittingCount);
+        WindowFixture f;
+        TFrmMain& w = f.window();
+        f.state.DiceSize = diceSize;
+        f.sizeByPath[kSource] = size;
+        f.newFile(kSource);
+        QVERIFY(f.ui.messages.empty());
+        QVERIFY(w.PnlFileInfo->isVisibleTo(&w));
+        QVERIFY(!w.MnuDice->isEnabled() && !w.TlbtnDice->isEnabled() && !w.MnuRestore->isEnabled());
+        QCOMPARE(f.text("LblDicedFileNumber"), count);
+        QVERIFY(PaintedRed(w.LblDicedFileNumber));
+        QVERIFY(!PaintedRed(w.Label4));
+        auto* fault = f.find<QLabel>("LblSizeFault");
+        QVERIFY(fault && fault->isVisibleTo(&w));
+        QCOMPARE(fault->text(), line);
+        auto* use = f.find<QPushButton>("BtnUseFittingSize");
+        QCOMPARE(use->isVisibleTo(&w), !offer.isEmpty());
+        if (offer.isEmpty()) return;
+
+        QCOMPARE(use->text(), offer);
+        QCOMPARE(w.focusWidget(), use);
+        QTest::keyClick(use, Qt::Key_Return);
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.state.DiceSize, fitting);
+        QCOMPARE(f.text("LblDicedFileSize"), QString::number(fitting));
+        QCOMPARE(f.text("LblDicedFileNumber"), fittingCount);
+        QCOMPARE(w.ProgressBar1->maximum(), fittingCount.toInt());
+        QCOMPARE(CommandState(w), std::string("dice"));
+        QVERIFY(!PaintedRed(w.LblDicedFileNumber));
+        QVERIFY(!fault->isVisibleTo(&w) && !use->isVisibleTo(&w));
+        QCOMPARE(KeptDiceSize(), fitting);
+    }
+
+    // A dice plan after a faulty one, or a restore plan, shows no fault.
+    void theNextPlanShowsNoFault() {
+        WindowFixture f;
+        TFrmMain& w = f.window();
+        f.sizeByPath["/data/huge.bin"] = 138682098;
+        f.sizeByPath["/data/fine.bin"] = 3000000;
+        f.newFile("/data/huge.bin");
+        f.newFile("/data/fine.bin");
+        QCOMPARE(CommandState(w), std::string("dice"));
+        QVERIFY(!PaintedRed(w.LblDicedFileNumber));
+        QVERIFY(!f.find<QLabel>("LblSizeFault")->isVisibleTo(&w));
+        QVERIFY(!f.find<QPushButton>("BtnUseFittingSize")->isVisibleTo(&w));
+    }
+
+    // The size taken is the next run's; what the window does not offer is not taken from there.
+    void theSizeChosenIsKeptForTheNextRun() {
+        KeepDiceSize(4480 * 1048576LL);
+        QCOMPARE(KeptDiceSize(), 4480 * 1048576LL);
+        for (const QVariant& kept : {QVariant(1'000'000), QVariant("abc"), QVariant(70'000 * 1048576LL)}) {
+            UserSettings().setValue("dice/size", kept);
+            QCOMPARE(KeptDiceSize(), qint64(1400832));
+        }
+        UserSettings().remove("dice/size");
+        QCOMPARE(KeptDiceSize(), qint64(1400832));
     }
 
     void counts_data() {
@@ -233,6 +343,7 @@ private slots:
         TFrmMain& w = f.window();
         f.sizeByPath["/data/big.bin"] = 2000000;
         f.sizeByPath["/data/small.bin"] = 10;
+        f.freeByPath["/data/small.bin"] = -1;  // a plan that fails: its drive cannot be queried
         w.ChkPassword->setChecked(true);
         f.newFile("/data/big.bin");
         QVERIFY(!w.ChkPassword->isEnabled());
@@ -249,6 +360,9 @@ private slots:
         w.BtnCancelClick();
         QVERIFY(w.ChkPassword->isChecked());
     }
+
+private:
+    TempFolder settings_;
 };
 
 QTEST_MAIN(DicePlanTest)

@@ -128,10 +128,45 @@ private slots:
         QVERIFY(!std::filesystem::exists(bench.member(1)));
     }
 
+    // An older set of the same name in the folder may be the only copy of an older file: Dice
+    // names it and its count and asks, No (Enter's answer) writing nothing, Yes replacing it.
+    void aDiceOverASetOfTheSameNameAsksFirst_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void aDiceOverASetOfTheSameNameAsksFirst() {
+        QFETCH(bool, replace);
+        JobBench bench;
+        WindowFixture& f = bench.f;
+        const Bytes older = BytesOf("a diced file of an older photo.jpg");
+        for (int k = 1; k <= 6; ++k) WriteFileBytes(bench.member(k), older);
+        f.ui.answers = {replace ? MessageAnswer::Yes : MessageAnswer::No, MessageAnswer::No};
+        f.window().MnuDiceClick();
+
+        const ShownMessage& question = f.ui.messages.front();
+        QVERIFY(question.kind == MessageKind::ConfirmReplaceSet);
+        QCOMPARE(question.text, "Set: \r\n" + bench.source + "\r\nalready has 6 diced files in this folder.\r\nReplace them?");
+        QCOMPARE(question.caption, std::string("Diced Files Exist"));
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.defaultAnswer, MessageAnswer::No);
+        if (!replace) {
+            QCOMPARE(f.ui.messages.size(), size_t{1});
+            for (int k = 1; k <= 6; ++k) QVERIFY(ReadFileBytes(bench.member(k)) == older);
+            return;
+        }
+        QCOMPARE(f.ui.messages.back().text, kDone);
+        QVERIFY(ReadFileBytes(bench.member(1)) != older);
+        QVERIFY(!std::filesystem::exists(bench.member(5)));  // the older set's last two go too
+        QVERIFY(!std::filesystem::exists(bench.member(6)));
+    }
+
     // A failed plan leaves the earlier one on show, and Dice dices that one.
     void diceAfterARefusedPlanUsesThePlanOnShow() {
         JobBench bench;
         bench.f.sizeByPath["/data/tiny.bin"] = 5;
+        bench.f.freeByPath["/data/tiny.bin"] = -1;  // its drive cannot be queried
         bench.f.newFile("/data/tiny.bin");
         bench.f.ui.answers = {MessageAnswer::No};
         bench.f.window().MnuDiceClick();

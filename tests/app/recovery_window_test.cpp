@@ -44,11 +44,14 @@ struct RecoveryBench {
     }
     std::string member(int number) const { return MakeDicedName(source, number); }
     void choose(const char* action) { f.find<QAction>(action)->trigger(); }
-    // Dices with the choice made, answering No to opening the folder.
-    void dice() {
-        f.ui.answers = {MessageAnswer::No};
+    // Dices with the choice made, answering No to opening the folder, and Yes to replacing the
+    // set diced before when there is one.
+    void dice(bool replacing = false) {
+        f.ui.answers = replacing ? std::deque{MessageAnswer::Yes, MessageAnswer::No} : std::deque{MessageAnswer::No};
         f.window().MnuDice->trigger();
-        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{kDone});
+        QCOMPARE(f.ui.messages.size(), size_t(replacing ? 2 : 1));
+        QVERIFY(!replacing || f.ui.messages.front().kind == MessageKind::ConfirmReplaceSet);
+        QCOMPARE(f.ui.messages.back().text, kDone);
         f.ui.messages.clear();
     }
     // Restores into the set's folder (the source moved away first), answering No to opening it.
@@ -197,7 +200,7 @@ private slots:
         bench.dice();
         QVERIFY(std::filesystem::exists(bench.source + ".vol0+8.par2"));
         bench.choose("MnuRecovery0");
-        bench.dice();
+        bench.dice(true);
         QVERIFY(!std::filesystem::exists(bench.source + ".par2"));
         QVERIFY(!std::filesystem::exists(bench.source + ".vol0+8.par2"));
     }

@@ -33,9 +33,10 @@ struct CliFixture : ::testing::Test {
         std::filesystem::permissions(folder.file(name), std::filesystem::perms(0600));
         return folder.file(name);
     }
-    // Dices data.bin at 32 KB with the extra arguments and expects it to succeed.
+    // Dices data.bin at 32 KB with the extra arguments and expects it to succeed; a set diced
+    // before in the fixture's folder (by an earlier row of a table) is replaced without a question.
     void diceSource(std::vector<std::string> extra = {}) const {
-        std::vector<std::string> args{"dice", source, "--size", "32k"};
+        std::vector<std::string> args{"dice", source, "--size", "32k", "--force"};
         args.insert(args.end(), extra.begin(), extra.end());
         const CliRun run = RunCli(args);
         ASSERT_EQ(run.status, 0) << run.err;

@@ -99,6 +99,30 @@ TEST_F(DiceRestoreTest, ReplacesAnExistingFileOnlyWithForce) {
     EXPECT_EQ(ReadFileBytes(source), data);
 }
 
+// An older set of the same name may be the only copy of an older file: where nobody can be asked,
+// it is replaced only with --force, as a restored file is.
+TEST_F(DiceRestoreTest, DicesOverASetOfTheSameNameOnlyWithForce) {
+    WriteFileBytes(source, RandomBytes(200'000, 3));
+    diceSource();  // seven diced files of an older data.bin
+    const Bytes older = ReadFileBytes(member(1));
+    WriteFileBytes(source, data);
+
+    const CliRun refused = RunCli({"dice", source, "--size", "32k"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "quarvel-cli: Set: " + source + " already has 7 diced files in this folder.\n");
+    EXPECT_EQ(ReadFileBytes(member(1)), older);
+    EXPECT_TRUE(Exists(member(7)));
+
+    const CliRun forced = RunCli({"dice", source, "--size", "32k", "--force", "--quiet"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.out, "");
+    EXPECT_FALSE(Exists(member(5)));  // the older set's diced files beyond the new count go
+    std::filesystem::remove(source);
+    ASSERT_EQ(RunCli({"restore", member(1), "--quiet"}).status, 0);
+    EXPECT_EQ(ReadFileBytes(source), data);
+}
+
 TEST_F(DiceRestoreTest, RefusesToDiceWhatCannotOrNeedNotBeDiced) {
     WriteFileBytes(folder.file("small.bin"), RandomBytes(32768));
     const std::pair<std::vector<std::string>, std::string> cases[] = {

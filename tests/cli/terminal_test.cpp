@@ -33,6 +33,21 @@ TEST_F(TerminalTest, ReplacesAnExistingFileOnlyAfterAYes) {
     EXPECT_EQ(ReadFileBytes(source), data);
 }
 
+TEST_F(TerminalTest, DicesOverASetOfTheSameNameOnlyAfterAYes) {
+    diceSource();
+    const Bytes older = ReadFileBytes(member(1));
+    WriteFileBytes(source, RandomBytes(kSourceSize, 9));
+    const std::string question = "Set: " + source + " already has 4 diced files in this folder. Replace them? [y/N] ";
+
+    const CliRun no = RunCliOnTerminal({"dice", source, "--size", "32k"}, {{question, "n"}});
+    EXPECT_EQ(no.status, 1) << no.out;
+    EXPECT_EQ(ReadFileBytes(member(1)), older);
+
+    const CliRun yes = RunCliOnTerminal({"dice", source, "--size", "32k"}, {{question, "y"}});
+    EXPECT_EQ(yes.status, 0) << yes.out;
+    EXPECT_NE(ReadFileBytes(member(1)), older);
+}
+
 TEST_F(TerminalTest, DiceAsksTheNewPasswordTwiceWithoutShowingIt) {
     const CliRun differ = RunCliOnTerminal({"dice", source, "--size", "32k", "--password"},
                                            {{"Password: ", "first try"}, {"Repeat password: ", "second try"}});
@@ -56,7 +71,7 @@ TEST_F(TerminalTest, DrawsTheProgressBarOnATerminalUnlessQuiet) {
     EXPECT_EQ(shown.status, 0);
     EXPECT_NE(shown.out.find("100% [####################]"), std::string::npos) << shown.out;
 
-    const CliRun quiet = RunCliOnTerminal({"dice", source, "--size", "32k", "--quiet"}, {});
+    const CliRun quiet = RunCliOnTerminal({"dice", source, "--size", "32k", "--quiet", "--force"}, {});
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out, "");
 }

@@ -74,7 +74,7 @@ TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
          kCantCopy},
         {"space before the limit", "C:\\a.bin", 138'682'098, 1'000, kDefaultDiceSize, kTooFull, kCantCopy},
         {"6 GB in 31 MB diced files", "C:\\a.bin", 6'000'000'000, 1'000'000'000'000, 32'505'856,
-         LimitRefusalText("100 MB"), kCantCopy},
+         LimitRefusalText("58 MB"), kCantCopy},
         {"4 GiB, one byte short of the space", "C:\\a.bin", 4'294'967'296, 5'153'960'754, 4'294'967'295, kTooFull,
          kCantCopy},
         {"100 diced files of 64 GiB - 1", "C:\\a.bin", 99 * 68'719'476'735LL - 270, 1'000'000'000'000'000, 68'719'476'735,
@@ -92,6 +92,48 @@ TEST(DicePlanTest, RefusesWithTheFirstFailingTestsMessage) {
         ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
         EXPECT_EQ(std::get<Refusal>(outcome).text, c.text);
         EXPECT_EQ(std::get<Refusal>(outcome).caption, c.caption);
+    }
+}
+
+// The window's plan: a size that does not suit the source still gives its plan, with the fault
+// that the command line's refusal names; a file with no size to show is refused as before.
+TEST(DicePlanTest, ASizeThatDoesNotSuitGivesThePlanWithItsFault) {
+    struct Case {
+        const char* what;
+        int64_t size;
+        int64_t free;
+        std::optional<DiceSizeFault> fault;  // nothing: refused
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"100 diced files", 138'682'098, 1'000'000'000, DiceSizeFault::TooManyFiles, 100},
+        {"99 diced files", 138'682'097, 1'000'000'000, DiceSizeFault::None, 99},
+        {"exactly the dice size", 1'400'832, 1'000'000'000, DiceSizeFault::TooSmall, 2},
+        {"a small file", 1'000, 1'000'000'000, DiceSizeFault::TooSmall, 1},
+        {"a small file without the space", 1'000, 10, std::nullopt, 0},
+        {"a file that cannot be opened", -1, 1'000'000'000, std::nullopt, 0},
+        {"100 diced files without the space", 138'682'098, 1'000, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMachine machine;
+        machine.driveFree['C'] = c.free;
+        if (c.size >= 0) machine.fileSizes["C:\\a.bin"] = c.size;
+        const auto planned = PlanDice("C:\\a.bin", JobState{}, machine.environment());
+        const auto made = MakeDicePlan("C:\\a.bin", JobState{}, machine.environment());
+        if (!c.fault) {
+            ASSERT_TRUE(std::holds_alternative<Refusal>(planned));
+            EXPECT_EQ(std::get<Refusal>(planned).text, std::get<Refusal>(made).text);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<DicePlan>(planned));
+        const DicePlan& plan = std::get<DicePlan>(planned);
+        EXPECT_EQ(plan.fault, *c.fault);
+        EXPECT_EQ(plan.dice.count, c.count);
+        EXPECT_EQ(plan.sourceSize, c.size);
+        if (*c.fault == DiceSizeFault::None) continue;
+        ASSERT_TRUE(std::holds_alternative<Refusal>(made));
+        EXPECT_EQ(std::get<Refusal>(made).text, DiceSizeFaultRefusal(*c.fault, c.size).text);
     }
 }
 
@@ -297,34 +339,116 @@ TEST(DiceSizesTest, SixtyThreeDistinctSizesInThreeRanges) {
     EXPECT_EQ(sizes[62], 32'505'856);
 }
 
-// The size a refusal names: the smallest of the 63 and the presets that holds the source in 99
-// diced files, then a whole number of MB, then the largest size.
-TEST(DiceSizesTest, TheSmallestFittingSizeIsTheFirstThatHoldsTheSourceIn99Files) {
+// The size a refusal names and the window offers: the smallest the window can take (one of the
+// 63, a preset, a whole number of MB from 32 MB, the largest) that holds the source in 99 diced
+// files; the window's size just below it gives 100.
+TEST(DiceSizesTest, TheSmallestFittingSizeIsTheSmallestTheWindowTakesThatHoldsTheSourceIn99Files) {
     constexpr int64_t MB = 1'048'576;
     constexpr int64_t kLargest = 68'719'476'735;
+    constexpr int64_t kFat32 = 4'294'967'295;
     struct Case {
         const char* what;
         int64_t source;
         std::optional<int64_t> smallest;
+        int64_t below;  // the window's size just below it; 0 for none
     };
     const Case cases[] = {
-        {"one byte past 99 x 32 KB", 99 * 32'768 - 271 + 1, 65'536},
-        {"99 x the default exactly", 99 * 1'400'832LL - 271, 1'400'832},
-        {"one byte past 99 x the default", 99 * 1'400'832LL - 270, 2 * MB},
-        {"one byte past 99 x 31 MB", 99 * 31 * MB - 270, 50 * MB},
-        {"the smallest large set", 2'147'483'648, 21 * MB},
-        {"one byte past 99 x 2 GB", 99 * 2048 * MB - 270, 4'294'967'295},
-        {"99 x FAT32 exactly", 99 * 4'294'967'295LL - 271, 4'294'967'295},
-        {"one byte past 99 x 4480 MB", 99 * 4480 * MB - 270, 8128 * MB},
-        {"one byte past 99 x 8128 MB", 99 * 8128 * MB - 270, 8129 * MB},
-        {"one byte past 99 x 65535 MB", 99 * 65'535 * MB - 270, kLargest},
-        {"one byte past 99 x the largest size", 99 * kLargest - 270, std::nullopt},
+        {"99 x 32 KB exactly", 99 * 32'768 - 271, 32'768, 0},
+        {"one byte past 99 x 32 KB", 99 * 32'768 - 270, 65'536, 32'768},
+        {"99 x the default exactly", 99 * 1'400'832LL - 271, 1'400'832, MB},
+        {"one byte past 99 x the default", 99 * 1'400'832LL - 270, 2 * MB, 1'400'832},
+        {"3 GB: one of the 63", 3'000'000'000, 29 * MB, 28 * MB},
+        {"99 x 31 MB exactly", 99 * 31 * MB - 271, 31 * MB, 30 * MB},
+        {"one byte past 99 x 31 MB: the first other size", 99 * 31 * MB - 270, 32 * MB, 31 * MB},
+        {"6 GB", 6'000'000'000, 58 * MB, 57 * MB},
+        {"40 GiB: 414 MB, not the 500 MB preset", 40 * 1024 * MB, 414 * MB, 413 * MB},
+        {"the smallest large set", 2'147'483'648, 21 * MB, 20 * MB},
+        {"one byte past 99 x 2 GB", 99 * 2048 * MB - 270, 2049 * MB, 2048 * MB},
+        {"one byte past 99 x 4095 MB: FAT32 below 4096 MB", 99 * 4095 * MB - 270, kFat32, 4095 * MB},
+        {"one byte past 99 x FAT32", 99 * kFat32 - 270, 4096 * MB, kFat32},
+        {"one byte past 99 x 8128 MB", 99 * 8128 * MB - 270, 8129 * MB, 8128 * MB},
+        {"99 x 65535 MB exactly", 99 * 65'535 * MB - 271, 65'535 * MB, 65'534 * MB},
+        {"one byte past 99 x 65535 MB", 99 * 65'535 * MB - 270, kLargest, 65'535 * MB},
+        {"99 x the largest size exactly", 99 * kLargest - 271, kLargest, 65'535 * MB},
+        {"one byte past 99 x the largest size", 99 * kLargest - 270, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SmallestFittingDiceSize(c.source), c.smallest);
-        if (!c.smallest) continue;
-        EXPECT_LE(CountDicedFiles(c.source, *c.smallest).count, 99);
+        if (c.smallest) {
+            const int64_t carried = c.source + 271;
+            EXPECT_EQ(CountDicedFiles(c.source, *c.smallest).count, (carried + *c.smallest - 1) / *c.smallest);
+            EXPECT_LE(CountDicedFiles(c.source, *c.smallest).count, 99);
+        }
+        if (c.below != 0) {
+            EXPECT_GT(CountDicedFiles(c.source, c.below).count, 99);
+        }
+    }
+}
+
+// What is typed under "Other size" is taken exactly as typed, in the unit shown, or not at all.
+TEST(DiceSizesTest, ATypedOtherSizeIsTakenExactlyOrRefused) {
+    constexpr int64_t MB = 1'048'576;
+    constexpr int64_t GB = 1024 * MB;
+    struct Case {
+        const char* typed;
+        char point;
+        int64_t unit;
+        std::optional<int64_t> bytes;
+    };
+    const Case cases[] = {
+        {"40", '.', MB, 40 * MB},
+        {"32", '.', MB, 32 * MB},
+        {"31", '.', MB, std::nullopt},          // below the range, not taken as 32
+        {"65535", '.', MB, 65'535 * MB},
+        {"65536", '.', MB, std::nullopt},       // 64 GB: one byte past the largest size
+        {"70000", '.', MB, std::nullopt},       // not cut to 7000
+        {"1.5", '.', GB, 1536 * MB},
+        {"1,5", ',', GB, 1536 * MB},            // the locale's comma
+        {"1,5", '.', GB, std::nullopt},         // a comma where the locale writes a point: not 15
+        {"1.5", ',', GB, std::nullopt},
+        {"0.03125", '.', GB, 32 * MB},
+        {" 2 ", '.', GB, 2 * GB},
+        {"2.000", '.', GB, 2 * GB},
+        {"007", '.', GB, 7 * GB},
+        {"63", '.', GB, 63 * GB},
+        {"64", '.', GB, std::nullopt},
+        {"65", '.', GB, std::nullopt},          // not cut to 6
+        {"1.1", '.', GB, std::nullopt},         // 1126.4 MB: not a whole MB
+        {"40.5", '.', MB, std::nullopt},
+        {"-5", '.', GB, std::nullopt},          // not taken as 5
+        {"+5", '.', GB, std::nullopt},
+        {"", '.', MB, std::nullopt},
+        {".", '.', MB, std::nullopt},
+        {"1e3", '.', MB, std::nullopt},
+        {"1.5.1", '.', GB, std::nullopt},
+        {"5 GB", '.', GB, std::nullopt},
+        {"99999999999999999999", '.', MB, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\" in " + (c.unit == MB ? "MB" : "GB"));
+        EXPECT_EQ(ReadOtherSize(c.typed, c.point, c.unit), c.bytes);
+    }
+}
+
+// A unit's switch writes the same size in the other unit, and it reads back as the same.
+TEST(DiceSizesTest, AnOtherSizeIsWrittenExactlyInEitherUnit) {
+    constexpr int64_t MB = 1'048'576;
+    constexpr int64_t GB = 1024 * MB;
+    struct Case {
+        int64_t bytes;
+        int64_t unit;
+        char point;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1536 * MB, GB, ',', "1,5"}, {1536 * MB, MB, ',', "1536"},  {32 * MB, GB, '.', "0.03125"},
+        {2 * GB, GB, '.', "2"},      {1000 * MB, GB, '.', "0.9765625"}, {65'535 * MB, GB, '.', "63.9990234375"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(OtherSizeText(c.bytes, c.point, c.unit), c.text);
+        EXPECT_EQ(ReadOtherSize(c.text, c.point, c.unit), c.bytes);
     }
 }
 

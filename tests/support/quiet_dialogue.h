@@ -19,6 +19,7 @@ public:
     bool askOpenTargetFolder(const Message& q) override { return yes(q); }
     bool openFolder(const std::string&) override { return false; }
     bool confirmOverwrite(const Message& q) override { return yes(q); }
+    bool confirmReplaceSet(const Message& q) override { return yes(q); }
     bool confirmDice(const Message& q) override { return yes(q); }
     bool confirmQuit(const Message& q) override { return yes(q); }
     bool confirmRepair(const Message& q) override { return yes(q); }

@@ -13,6 +13,7 @@ enum class MessageKind {
     Note,              // a result, refusal or failure: OK only
     Done,              // a job succeeded; Yes opens the target folder
     ConfirmOverwrite,  // an existing restored file would be replaced
+    ConfirmReplaceSet, // a dice would replace diced files of a set of the same name
     ConfirmDice,       // dice with the password shown in the question
     ConfirmQuit,       // a job is still running; stop it and quit
     ConfirmRepair,     // rebuild a damaged set from its recovery data
@@ -60,6 +61,7 @@ public:
     bool askOpenTargetFolder(const Message& question) override { return answer(question, MessageKind::Done); }
     bool openFolder(const std::string& folder) override;
     bool confirmOverwrite(const Message& question) override { return answer(question, MessageKind::ConfirmOverwrite); }
+    bool confirmReplaceSet(const Message& question) override { return answer(question, MessageKind::ConfirmReplaceSet); }
     bool confirmDice(const Message& question) override { return answer(question, MessageKind::ConfirmDice); }
     bool confirmQuit(const Message& question) override { return answer(question, MessageKind::ConfirmQuit); }
     bool confirmRepair(const Message& question) override { return answer(question, MessageKind::ConfirmRepair); }

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+namespace quarvel {
+
+// The diced file size chosen last, kept in the user's settings across runs; the default size
+// when none was kept or what was kept is not a size the window offers.
+int64_t KeptDiceSize();
+// Keeps size as the one chosen last.
+void KeepDiceSize(int64_t size);
+
+}  // namespace quarvel
