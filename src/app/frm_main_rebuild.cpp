@@ -15,32 +15,32 @@
 #include "recovery/recovery_file_io.h"
 #include "recovery/recovery_names.h"
 #include "jobs/repair_and_check.h"
+#include "jobs/repair_texts.h"
 
 namespace quarvel {
 
 namespace {
 
-constexpr const char* kRecoveryCaption = "Recovery Data";
 constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was changed.";
 constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
 constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
-Message RepairQuestion(const std::string& text) { return Question(text, kRecoveryCaption); }
-
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
 
-// "NAME is missing." for one file, a count for several.
-std::string DamageText(const recovery::SetCheck& check) {
-    std::vector<const recovery::PieceCheck*> broken;
-    for (const recovery::PieceCheck& piece : check.pieces)
-        if (piece.member() && piece.state != recovery::PieceState::Whole) broken.push_back(&piece);
-    if (broken.size() == 1) {
-        const recovery::PieceCheck& piece = *broken.front();
-        const char* what = piece.state == recovery::PieceState::Damaged ? " is damaged." : " is missing.";
-        return piece.path + what + "\r\nRebuild it from the recovery data?";
+// The progress bar named for a pass of its own while the pass runs, and as it was after.
+class BarName {
+public:
+    BarName(QProgressBar* bar, const QString& name) : bar_(bar), was_(bar->accessibleName()) {
+        bar_->setAccessibleName(name);
     }
-    return std::to_string(broken.size()) + " diced files are missing or damaged.\r\nRebuild them from the recovery data?";
-}
+    ~BarName() { bar_->setAccessibleName(was_); }
+    BarName(const BarName&) = delete;
+    BarName& operator=(const BarName&) = delete;
+
+private:
+    QProgressBar* bar_;
+    QString was_;
+};
 
 // A pass's progress, told in steps of its own, shown on the bar in at most kBarSteps steps; the
 // bar is back at 0 when the pass ends, however it ends.
@@ -102,7 +102,7 @@ bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
         known = flow.recoveryCheck(state_.DicedBase);
     }
     if (known == nullptr || !known->offersRebuild) return true;
-    if (!Ui().confirmRepair(RepairQuestion(DamageText(known->findings.check)))) return true;
+    if (!Ui().confirmRepair(RebuildQuestion(known->findings.check))) return true;
 
     if (!planOnShow) ShowSetAtWork("Rebuilding...");
     const recovery::RecoveryFindings findings = known->findings;
@@ -114,6 +114,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
     if (!planOnShow) ShowSetAtWork("Checking...");
+    const BarName name(ProgressBar1, tr("Checking progress"));
     std::optional<recovery::RecoveryFindings> findings;
     const JobOutcome looked = RunJob(
         [&](UserDialogue& ui) {
@@ -137,6 +138,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
 bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFindings& findings) {
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
+    const BarName name(ProgressBar1, tr("Rebuilding progress"));
     recovery::RepairOutcome outcome;
     bool cancelled = false;
     RunJob(
@@ -171,6 +173,7 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
     // whole. Either way every diced file now matches the recovery data: nothing more to offer.
     keptAside_.insert(keptAside_.end(), outcome.keptAside.begin(), outcome.keptAside.end());
     flow.rememberRecoveryCheck(state_.DicedBase, RestoreFlow::RecoveryCheck{findings, false});
+    Ui().showNote(RebuiltNote(outcome.result));
     return true;
 }
 
