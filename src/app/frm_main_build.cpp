@@ -213,14 +213,15 @@ void TFrmMain::BuildPanel(QWidget* client) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    // The wait text stands just above the bar's right end, beside Cancel, where a job's progress
-    // is watched; over the bar it would hide the part of it in its middle. A long text takes a
-    // second line there.
+    // The wait text stands just above the bar's right end, in line with Cancel's caption, where a
+    // job's progress is watched; over the bar it would hide the part of it in its middle. A long
+    // text takes a second line there.
     LblWait = MakeLabel("LblWait", "", 12, 240, panel);
     const int waitLeft = BtnCancel->geometry().right() + 8;
-    LblWait->setGeometry(waitLeft, BtnCancel->y(), ProgressBar1->geometry().right() + 1 - waitLeft,
-                         ProgressBar1->y() - 2 - BtnCancel->y());
-    LblWait->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int waitTop = BtnCancel->y() + (BtnCancel->height() - LblWait->fontMetrics().height()) / 2;
+    LblWait->setGeometry(waitLeft, waitTop, ProgressBar1->geometry().right() + 1 - waitLeft,
+                         ProgressBar1->y() - 1 - waitTop);
+    LblWait->setAlignment(Qt::AlignRight | Qt::AlignTop);
     LblWait->setWordWrap(true);
     LblWait->hide();
 
