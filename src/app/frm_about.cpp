@@ -17,6 +17,7 @@
 
 #include "app/about_pictures.h"
 #include "app/form_font.h"
+#include "app/shown_focus.h"
 
 namespace quarvel {
 
@@ -101,6 +102,7 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     BuildControls();
     FormCreate();
     FitScreen();
+    ShowFocusOnOpening(this);
 }
 
 void TFrmAbout::BuildControls() {
@@ -138,6 +140,7 @@ void TFrmAbout::BuildControls() {
     Panel3->setPalette(silver);
     ImgLogo = MakeLabel("ImgLogo", QRect(1, 1, 204, 74), Panel3);
     ImgLogo->setPixmap(AboutLogo(devicePixelRatioF()));
+    ImgLogo->setAccessibleName(tr("Program logo"));
 
     Panel4 = MakePanel("Panel4", QRect(20, 301, 206, 81), Sheet);
     LblAddress = MakeLabel("LblAddress", QRect(1, 9, 205, 49), Panel4);
@@ -217,6 +220,7 @@ void TFrmAbout::showEvent(QShowEvent* event) {
         move(free.left() + (free.width() - width()) / 2, free.top() + (free.height() - height() - FrameHeight()) / 2);
     }
     QDialog::showEvent(event);
+    BtnOK->setFocus(Qt::OtherFocusReason);
     // Shown on a screen of another pixel ratio than the one it was made for: drawn again for it.
     if (!qFuzzyCompare(background_.devicePixelRatio(), devicePixelRatioF())) {
         ImgBackground->setPixmap(BackgroundTile(devicePixelRatioF()));

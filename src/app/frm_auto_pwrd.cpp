@@ -8,6 +8,7 @@
 
 #include "app/form_font.h"
 #include "app/help_viewer.h"
+#include "app/shown_focus.h"
 
 namespace quarvel {
 
@@ -36,6 +37,7 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     TxtAutoPWrd->setReadOnly(true);
     const int editHeight = std::max(21, TxtAutoPWrd->sizeHint().height());
     TxtAutoPWrd->setGeometry(11, 34, 245, editHeight);
+    Label1->setBuddy(TxtAutoPWrd);  // names the box for a screen reader
     const int growth = editHeight - 21;
 
     BtnOK = new QPushButton("OK", this);
@@ -57,6 +59,7 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     auto* help = new QShortcut(Qt::Key_F1, this);
     connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpPassword); });
     move(kScreenPlace);
+    ShowFocusOnOpening(this);
 }
 
 // Each showing starts on OK, the first control of the tab order.

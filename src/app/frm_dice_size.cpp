@@ -18,6 +18,8 @@
 
 #include "app/form_font.h"
 #include "app/help_viewer.h"
+#include "app/radio_run.h"
+#include "app/shown_focus.h"
 #include "format/job_state.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
@@ -61,6 +63,15 @@ QString SizeText(const QString& amount, int64_t bytes) {
     return " Diced file size: " + amount + " ( " + QString::number(bytes) + " bytes )";
 }
 
+// The controls whose caption is elsewhere or none, named for a screen reader.
+void NameUncaptioned(TFrmDiceSize& d) {
+    d.GrpBytes->setAccessibleName(TFrmDiceSize::tr("Diced file size"));
+    d.TrackBar1->setAccessibleName(TFrmDiceSize::tr("Size in steps"));
+    d.CmbLargerSize->setAccessibleName(TFrmDiceSize::tr("Larger size"));
+    d.TxtLargerSize->setAccessibleName(TFrmDiceSize::tr("Other size"));
+    d.CmbLargerUnit->setAccessibleName(TFrmDiceSize::tr("Unit of the other size"));
+}
+
 }  // namespace
 
 int DiceSizePosition(int64_t diceSize) {
@@ -90,6 +101,7 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     }
     BuildLargerItem(rows);
     SetItemIndex(kDefaultItem);
+    new RadioRun(GrpBytesItems->buttons() << GrpBytesLarger, this);
 
     LblDiceSize = new QLabel(this);
     LblDiceSize->setObjectName("LblDiceSize");
@@ -114,10 +126,14 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     BtnOk->setDefault(true);
     BtnCancel->setAutoDefault(false);
     ArrangeControls();
+    NameUncaptioned(*this);
+    ShowFocusOnOpening(this);
 
     connect(GrpBytesItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked) return;
+        GrpBytesLarger->setAutoExclusive(false);  // an exclusive button keeps itself checked
         GrpBytesLarger->setChecked(false);
+        GrpBytesLarger->setAutoExclusive(true);
         GrpBytesClick();
     });
     connect(GrpBytesLarger, &QRadioButton::toggled, this, [this](bool checked) {
@@ -142,11 +158,12 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
 }
 
 // "Larger" joins the three items in their box; the radio group holds only the three, so the
-// four exclude each other by hand.
+// four exclude each other by hand, and a RadioRun walks the four with the arrow keys. Exclusive on
+// its own, "Larger" is a radio button to a screen reader too.
 void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
     GrpBytesLarger = new QRadioButton(kLargerCaption, GrpBytes);
     GrpBytesLarger->setObjectName("GrpBytesItem3");
-    GrpBytesLarger->setAutoExclusive(false);
+    GrpBytesLarger->setAutoExclusive(true);
     rows->addWidget(GrpBytesLarger);
 
     PnlLarger = new QWidget(this);
@@ -221,6 +238,9 @@ void TFrmDiceSize::showEvent(QShowEvent* event) {
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormActivate();
+    // The focus starts on the chosen item, where the arrow keys choose another.
+    if (QAbstractButton* chosen = ItemIndex() == kLargerItem ? GrpBytesLarger : GrpBytesItems->checkedButton())
+        chosen->setFocus(Qt::OtherFocusReason);
 }
 
 // Each time the dialog becomes the active window again (back from help, say), an unconfirmed

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -106,6 +107,8 @@ void TFrmMain::ShowDiceRows(bool shown) {
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
     LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
+    // Named by the job the plan leads to; a check or a rebuild names it for its own run.
+    ProgressBar1->setAccessibleName(shown ? tr("Dicing progress") : tr("Restoring progress"));
     ShowRecoveryPlan(shown);
 }
 

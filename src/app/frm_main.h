@@ -182,6 +182,7 @@ private:
     void BuildMenu();
     void BuildToolBar(QWidget* client);
     void BuildPanel(QWidget* client);
+    void RelateCaptions();
     void FitWindow();
     void SetCommands(bool dice, bool restore);
     void ShowDiceRows(bool shown);

@@ -78,7 +78,9 @@ QPushButton* MakeButton(const char* name, const QString& text, QRect designed, Q
 void TFrmMain::BuildMenu() {
     MnuFile = MakeMenu("MnuFile", "&File", this);
     MnuNew = MakeAction("MnuNew", "&New...", MnuFile);
+    MnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MnuOpen = MakeAction("MnuOpen", "&Open...", MnuFile);
+    MnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     N1 = MnuFile->addSeparator();
     N1->setObjectName("N1");
     MnuExit = MakeAction("MnuExit", "E&xit", MnuFile);
@@ -92,7 +94,7 @@ void TFrmMain::BuildMenu() {
     MnuChngPwrd = MakeMenu("MnuChngPwrd", "Change &Password...", MnuOptions);
     MnuOptions->addMenu(MnuChngPwrd);
     MnuAutoPWrd = MakeAction("MnuAutoPWrd", "&Auto...", MnuChngPwrd);
-    MnuManualPWrd = MakeAction("MnuManualPWrd", "Manual...", MnuChngPwrd);
+    MnuManualPWrd = MakeAction("MnuManualPWrd", tr("&Manual..."), MnuChngPwrd);
     BuildRecoveryMenu();
 
     MnuHelp = MakeMenu("MnuHelp", "&Help", this);
@@ -134,6 +136,7 @@ void TFrmMain::BuildToolBar(QWidget* client) {
         auto* tool = new ToolbarButton(ToolBar1);
         tool->setObjectName(name);
         tool->setText(caption);
+        tool->setAccessibleName(caption.trimmed());  // the padding is for the eye only
         tool->setIcon(ToolbarIcon(picture));
         tool->setIconSize(QSize(32, 32));
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -191,8 +194,9 @@ void TFrmMain::BuildPanel(QWidget* client) {
     LblDicedFileSize = MakeLabel("LblDicedFileSize", "a size", 12, 175, panel);
     BtnChangeDiceSize = MakeButton("BtnChangeDiceSize", "Change...", QRect(332, 164, 61, 21), panel);
     Bevel3 = new Bevel("Bevel3", 10, 192, panel);
+    RelateCaptions();
 
-    ChkPassword = new QCheckBox("Include Password", panel);
+    ChkPassword = new QCheckBox(tr("Include &Password"), panel);
     ChkPassword->setObjectName("ChkPassword");
     ChkPassword->setProperty("helpContext", kHelpPassword);
     ChkPassword->setGeometry(12, 204, std::max(117, ChkPassword->sizeHint().width()), 17);
@@ -209,13 +213,16 @@ void TFrmMain::BuildPanel(QWidget* client) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    // The wait text is shown over the progress bar, where a job's progress is watched.
+    // The wait text stands just above the bar's right end, in line with Cancel's caption, where a
+    // job's progress is watched; over the bar it would hide the part of it in its middle. A long
+    // text takes a second line there.
     LblWait = MakeLabel("LblWait", "", 12, 240, panel);
-    // The wait text sits on the bar with a plain background of its own, so it stays readable
-    // however far the bar has filled.
-    LblWait->setAlignment(Qt::AlignCenter);
-    LblWait->setAutoFillBackground(true);
-    LblWait->setContentsMargins(6, 0, 6, 0);
+    const int waitLeft = BtnCancel->geometry().right() + 8;
+    const int waitTop = BtnCancel->y() + (BtnCancel->height() - LblWait->fontMetrics().height()) / 2;
+    LblWait->setGeometry(waitLeft, waitTop, ProgressBar1->geometry().right() + 1 - waitLeft,
+                         ProgressBar1->y() - 1 - waitTop);
+    LblWait->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    LblWait->setWordWrap(true);
     LblWait->hide();
 
     // The buttons stay on top should a long label reach under them.
@@ -224,10 +231,24 @@ void TFrmMain::BuildPanel(QWidget* client) {
     setTabOrder(BtnChangeDir, BtnChangeDiceSize);
     setTabOrder(BtnChangeDiceSize, ChkPassword);
 
+    // Two buttons share the caption "Change...": a screen reader tells them apart by these.
+    BtnChangeDir->setAccessibleDescription(tr("Change target folder"));
+    BtnChangeDiceSize->setAccessibleDescription(tr("Change diced file size"));
+
     connect(BtnChangeDir, &QPushButton::clicked, this, &TFrmMain::BtnChangeDirClick);
     connect(BtnChangeDiceSize, &QPushButton::clicked, this, &TFrmMain::BtnChangeDiceSizeClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmMain::BtnCancelClick);
     PnlFileInfo->hide();
+}
+
+// Each value of the panel is related to its caption, so that a screen reader says what it is: the
+// caption labels the value (the relation a label has with its buddy; no caption carries an access
+// key, so nothing else comes of it).
+void TFrmMain::RelateCaptions() {
+    const std::pair<QLabel*, QLabel*> rows[] = {{Label1, LblFileName},      {Label5, LblFileSize},
+                                                {Label2, LblTargetFolder},  {Label4, LblDicedFileNumber},
+                                                {Label3, LblDicedFileSize}};
+    for (const auto& [caption, value] : rows) caption->setBuddy(value);
 }
 
 }  // namespace quarvel

@@ -28,6 +28,21 @@ constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
 
+// The progress bar named for a pass of its own while the pass runs, and as it was after.
+class BarName {
+public:
+    BarName(QProgressBar* bar, const QString& name) : bar_(bar), was_(bar->accessibleName()) {
+        bar_->setAccessibleName(name);
+    }
+    ~BarName() { bar_->setAccessibleName(was_); }
+    BarName(const BarName&) = delete;
+    BarName& operator=(const BarName&) = delete;
+
+private:
+    QProgressBar* bar_;
+    QString was_;
+};
+
 // A pass's progress, told in steps of its own, shown on the bar in at most kBarSteps steps; the
 // bar is back at 0 when the pass ends, however it ends.
 class BarProgress {
@@ -100,6 +115,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
     if (!planOnShow) ShowSetAtWork("Checking...");
+    const BarName name(ProgressBar1, tr("Checking progress"));
     std::optional<recovery::RecoveryFindings> findings;
     const JobOutcome looked = RunJob(
         [&](UserDialogue& ui) {
@@ -123,6 +139,7 @@ std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planO
 bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFindings& findings) {
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
+    const BarName name(ProgressBar1, tr("Rebuilding progress"));
     recovery::RepairOutcome outcome;
     bool cancelled = false;
     RunJob(
@@ -155,6 +172,7 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
     // whole. Either way every diced file now matches the recovery data: nothing more to offer.
     keptAside_.insert(keptAside_.end(), outcome.keptAside.begin(), outcome.keptAside.end());
     flow.rememberRecoveryCheck(state_.DicedBase, RestoreFlow::RecoveryCheck{findings, false});
+    Ui().showNote(RebuiltNote(outcome.result));
     return true;
 }
 

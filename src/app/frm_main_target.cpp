@@ -35,7 +35,11 @@ bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
 
 void TFrmMain::MarkTargetFolder(const std::optional<Refusal>& refusal) {
     QPalette palette;  // empty: the panel's own colours
-    if (refusal) palette.setColor(QPalette::WindowText, kRefusedFolder);
+    // On the button-face panel a label paints its text in the button-text colour; both are set,
+    // so that the folder is red whichever the style paints with.
+    if (refusal)
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(role, kRefusedFolder);
     LblTargetFolder->setPalette(palette);
     LblTargetFolder->setToolTip(refusal ? QString::fromStdString(refusal->text).replace("\r\n", "\n") : QString());
 }

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/caption_width.h"
+#include "app/shown_focus.h"
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
 
@@ -70,6 +71,7 @@ MessageAnswer QtDialogue::showMessage(const Message& message) {
     box.setDefaultButton(ButtonOf(message.defaultAnswer));
     if (yesNo) box.setEscapeButton(QMessageBox::No);
     FitCaption(box);
+    ShowFocusOnOpening(&box);
     return AnswerOf(box.exec());
 }
 
@@ -87,6 +89,7 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
     // Enter takes the text wherever the focus is; Cancel cancels only when pressed itself.
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->setAutoDefault(false);
+    ShowFocusOnOpening(&box);
     if (box.exec() != QDialog::Accepted) return prompt.defaultText;
     return box.textValue().toStdString();
 }

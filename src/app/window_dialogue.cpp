@@ -1,7 +1,6 @@
 #include "app/window_dialogue.h"
 
 #include <QLabel>
-#include <QRect>
 #include <QString>
 #include <QEventLoop>
 #include <QTimer>
@@ -64,15 +63,11 @@ void WindowDialogue::endStopping() {
     hideWaitText();
 }
 
-// Centred over the progress bar, inside its frame, and painted before the job goes on.
+// In its place beside the bar (the window keeps it clear of the bar), and painted before the job
+// goes on.
 void WindowDialogue::placeWaitText(const std::string& text) {
     waitLabel_->setText(QString::fromStdString(text));
-    waitLabel_->adjustSize();
-    const QRect bar = progressBar_->geometry();
-    waitLabel_->setGeometry(bar.center().x() - waitLabel_->width() / 2, bar.top() + 1, waitLabel_->width(),
-                            bar.height() - 2);
     waitLabel_->show();
-    waitLabel_->raise();
     waitLabel_->repaint();
 }
 

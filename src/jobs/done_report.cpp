@@ -5,8 +5,7 @@
 namespace quarvel {
 
 JobOutcome ReportDone(JobQuestions& ui, const std::string& folder) {
-    const Message done = Question("Done!\r\nOpen Target Folder?", kApplicationTitle,
-                                  MessageIcon::Warning);
+    const Message done = Question("Done!\r\nOpen Target Folder?", kApplicationTitle);
     if (ui.askOpenTargetFolder(done) && !ui.openFolder(folder)) {
         // Where no file manager is set up the desktop does nothing; the user should hear so.
         ui.showNote(Note("Can't open folder: \"" + folder + "\".", kApplicationTitle));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/job_questions.h"
+#include "common/message.h"
 #include "jobs/repair_and_check.h"
 #include "recovery/recovery_findings.h"
 
@@ -16,9 +17,16 @@ constexpr const char* kRecoveryCaption = "Recovery Data";
 enum class RepairOffer { None, Rebuild, BeyondRepair };
 RepairOffer RepairOfferFor(const recovery::RecoveryFindings& findings);
 
-// Offers the rebuild: "NAME is missing." (or damaged) for one diced file, a count for several,
-// then "Rebuild ... from the recovery data?". True on Yes.
+// Before a restore: rebuild the set's missing and damaged diced files? Each is named with what
+// is wrong with it, so the user knows what will be written.
+Message RebuildQuestion(const recovery::SetCheck& check);
+
+// Offers the rebuild (RebuildQuestion). True on Yes.
 bool ConfirmRebuild(JobQuestions& questions, const recovery::SetCheck& check);
+
+// After a rebuild that stands: the diced files written anew, and those put back under their own
+// names.
+Message RebuiltNote(const recovery::RepairResult& result);
 
 // Why a rebuilt set was put back as it was: its check failed, or could not judge it.
 std::string PutBackText(recovery::RebuiltSetCheck check);

@@ -43,7 +43,7 @@ JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string&
     RestoreTarget target(restoredPath, replacing);
     if (!target.valid()) return Failure(CantWriteRestored(restoredPath, target.error()));
     FileSink sink(target.file());
-    const JoinReport report = JoinSet(state, ui, password, sink, &wait);
+    const JoinReport report = JoinSet(state, ui, password, sink);
     if (report.cancelled) {
         target.abandon();
         return JoinEnd{JobOutcome::Cancelled, std::nullopt};

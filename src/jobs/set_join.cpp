@@ -164,8 +164,7 @@ private:
 
 }  // namespace
 
-JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink,
-                   WaitText* wait) {
+JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink) {
     JoinReport report;
     // Member k lives in members[k % 2]: the next one is opened while this one is joined, and
     // neither moves while the reading thread may read it.
@@ -195,7 +194,6 @@ JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& p
         }
         member.file.close();
         ui.stepProgress();
-        if (k == 1 && wait != nullptr) wait->hide();
     }
     report.joined = joiner.joined();
     report.crc = joiner.crc();

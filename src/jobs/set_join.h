@@ -22,11 +22,10 @@ struct JoinReport {
 
 // Joins the payloads of the set that state names (DicedBase, DicedCount, Header) into sink, in
 // member order, unsealing them in memory with password when the set is sealed; the set itself is
-// only read. Steps the progress once per member and hides the wait text after the first. Once a
-// fault shows, no more payload moves, but every member's length is still taken. Members are
-// opened as regular files only, never through a link.
-JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink,
-                   WaitText* wait);
+// only read. Steps the progress once per member (the wait text is the caller's, for the whole
+// join). Once a fault shows, no more payload moves, but every member's length is still taken.
+// Members are opened as regular files only, never through a link.
+JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink);
 
 // The checks of the whole result: every member read, the size of the header's TotalSize, and
 // the CRC-32 of its TotalCrc (a stored 0 skips that test, and so does a computed 0).

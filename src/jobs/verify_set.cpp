@@ -20,7 +20,7 @@ VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::opti
     ProgressReset progressReset(ui);
     BusyCursor busy(ui);
     DiscardSink sink;
-    const JoinReport report = JoinSet(state, ui, *password, sink, nullptr);
+    const JoinReport report = JoinSet(state, ui, *password, sink);
     if (report.cancelled) {
         result.outcome = JobOutcome::Cancelled;
         return result;

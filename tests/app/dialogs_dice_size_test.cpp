@@ -140,6 +140,36 @@ class DiceSizeDialogTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setApplicationName("Quarvel"); }
 
+    // The four items are one run of radio buttons: the arrow keys walk them in order, choosing
+    // each they reach ("Larger" too, not only by Tab), and stop at either end; Tab stops only at
+    // the chosen one.
+    void theArrowKeysWalkTheFourItems() {
+        SizeFixture f;
+        QList<int> walked;
+        QList<int> tabStops;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            QList<QAbstractButton*> items = d.GrpBytesItems->buttons();
+            items << d.GrpBytesLarger;
+            d.GrpBytesItems->button(kKilobyteItem)->click();
+            d.GrpBytesItems->button(kKilobyteItem)->setFocus();
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left,
+                                Qt::Key_Up, Qt::Key_Up}) {
+                QTest::keyClick(d.focusWidget(), key);
+                walked << d.ItemIndex();
+                int stops = 0, stop = -1;
+                for (int item = 0; item < items.size(); ++item)
+                    if (items[item]->focusPolicy() & Qt::TabFocus) ++stops, stop = item;
+                tabStops << (stops == 1 ? stop : -stops);
+                QCOMPARE(items.indexOf(qobject_cast<QAbstractButton*>(d.focusWidget())), d.ItemIndex());
+            }
+            d.reject();
+        }));
+        const QList<int> path{kMegabyteItem, kLargerItem, kLargerItem, kLargerItem,
+                              kMegabyteItem, kKilobyteItem, kDefaultItem, kDefaultItem};
+        QCOMPARE(walked, path);
+        QCOMPARE(tabStops, path);
+    }
+
     void dialogIsBuiltAsDesigned() {
         SizeFixture f;
         TFrmDiceSize& d = *f.dialog;

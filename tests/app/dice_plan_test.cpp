@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
@@ -33,6 +34,19 @@ bool PaintedRed(QWidget* label) {
 
 constexpr qint64 kPlenty = qint64{1} << 40;
 const std::string kSource = "/data/reports/source.bin";
+
+// Whether the label's text is painted red, as it shows: its reddest pixel far redder than green
+// or blue (the palette a test sets is not what a style paints with).
+bool PaintedRed(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 120 && pixel.red() > 2 * pixel.green() + 40 && pixel.red() > 2 * pixel.blue() + 40)
+                return true;
+        }
+    return false;
+}
 
 }  // namespace
 
@@ -260,6 +274,8 @@ private slots:
         QVERIFY(w.BtnChangeDir->isEnabled());
         const QColor plain = w.Label2->palette().color(QPalette::WindowText);
         QVERIFY(w.LblTargetFolder->palette().color(QPalette::WindowText) != plain);
+        QVERIFY(PaintedRed(w.LblTargetFolder));
+        QVERIFY(!PaintedRed(w.Label2));
         QCOMPARE(w.LblTargetFolder->toolTip(), QString("Can't write to folder: \"/usr/share\".\nPermission denied."));
 
         f.ui.messages.clear();
@@ -272,6 +288,7 @@ private slots:
         QVERIFY(f.ui.messages.empty());
         QCOMPARE(QString::fromStdString(f.state.TargetFolder), QString("/home/user"));
         QCOMPARE(w.LblTargetFolder->palette().color(QPalette::WindowText), plain);
+        QVERIFY(!PaintedRed(w.LblTargetFolder));
         QVERIFY(w.LblTargetFolder->toolTip().isEmpty());
 
         // And should the folder stop taking files after the plan, Dice says so, marks it and

@@ -1,6 +1,7 @@
 // The progress bar while a job moves gigabytes: it moves within each diced file as the bytes go,
-// steps exactly once per diced file, ends where it always has, and the byte counts that move it
-// reach the window a few times a second however many blocks the job moves.
+// steps exactly once per diced file with the wait text beside it throughout, ends where it always
+// has, and the byte counts that move it reach the window a few times a second however many
+// blocks the job moves.
 #include <QAction>
 #include <QCoreApplication>
 #include <QTest>
@@ -33,13 +34,18 @@ struct SlowReads {
     ~SlowReads() { PaceForBenchmarks(0, 0); }
 };
 
-// Where the bar was painted each time the job took a step, read on the UI thread.
+// Where the bar was painted each time the job took a step, and whether the wait text stood
+// beside it (shown, clear of the bar), read on the UI thread.
 struct BarAtSteps {
     std::vector<double> shown;
-    BarAtSteps(QObject* window, const SteppedProgressBar* bar) {
-        SetJobStepHookForTesting([this, window, bar](int) {
-            QMetaObject::invokeMethod(window, [this, bar] { shown.push_back(bar->shownSteps()); },
-                                      Qt::BlockingQueuedConnection);
+    std::vector<bool> waitBeside;
+    explicit BarAtSteps(TFrmMain& w) {
+        SetJobStepHookForTesting([this, &w](int) {
+            QMetaObject::invokeMethod(&w, [this, &w] {
+                shown.push_back(w.ProgressBar1->shownSteps());
+                waitBeside.push_back(!w.LblWait->isHidden() && !w.LblWait->text().isEmpty() &&
+                                     !w.LblWait->geometry().intersects(w.ProgressBar1->geometry()));
+            }, Qt::BlockingQueuedConnection);
         });
     }
     ~BarAtSteps() { SetJobStepHookForTesting(nullptr); }
@@ -86,10 +92,12 @@ private slots:
         f.ui.answers = {MessageAnswer::No};
         {
             SlowReads slow;
-            BarAtSteps steps(&w, w.ProgressBar1);
+            BarAtSteps steps(w);
             (restore ? w.MnuRestore : w.MnuDice)->trigger();
             // Each step lands exactly on its diced file's boundary, the last on the full bar.
             QCOMPARE(steps.shown, (std::vector<double>{1, 2, 3, 4}));
+            // The wait text stays beside the bar until the job ends.
+            QCOMPARE(steps.waitBeside, std::vector<bool>(kDicedCount, true));
         }
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Done!\r\nOpen Target Folder?"});
         QCOMPARE(f.ui.barAtMessage.back(), kDicedCount);

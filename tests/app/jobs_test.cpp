@@ -74,6 +74,7 @@ private slots:
         }
         QCOMPARE(f.ui.messages.size(), size_t(sealed ? 2 : 1));
         QCOMPARE(f.ui.messages.back().text, kDone);
+        QCOMPARE(f.ui.messages.back().icon, MessageIcon::Question);  // a question, not a warning
         QCOMPARE(f.ui.barAtMessage.back(), 4);  // full before the closing message...
         QVERIFY(!f.ui.waitAtMessage.back());
         QCOMPARE(w.ProgressBar1->value(), 0);  // ...and back at 0 after it
@@ -96,6 +97,7 @@ private slots:
         f.ui.answers = {MessageAnswer::Yes};
         w.MnuRestore->trigger();
         QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{kDone});
+        QCOMPARE(f.ui.messages.back().icon, MessageIcon::Question);
         QCOMPARE(f.ui.barAtMessage.back(), 4);
         QCOMPARE(w.ProgressBar1->value(), 0);
         QCOMPARE(f.ui.openedFolders.back(), bench.restoreFolder.path().string() + "/");

@@ -62,7 +62,7 @@ private slots:
             {"MnuDiceFileSize", "QAction", "&Change Diced File Size..."},
             {"MnuChngPwrd", "QMenu", "Change &Password..."},
             {"MnuAutoPWrd", "QAction", "&Auto..."},
-            {"MnuManualPWrd", "QAction", "Manual..."},
+            {"MnuManualPWrd", "QAction", "&Manual..."},
             {"MnuHelp", "QMenu", "&Help"},
             {"MnuContents", "QAction", "&Contents"},
             {"MnuAbout", "QAction", "&About Quarvel..."},
@@ -82,7 +82,7 @@ private slots:
             {"Label3", "QLabel", "Diced filesize:"},
             {"LblDicedFileSize", "QLabel", "a size"},
             {"BtnChangeDiceSize", "QPushButton", "Change..."},
-            {"ChkPassword", "QCheckBox", "Include Password"},
+            {"ChkPassword", "QCheckBox", "Include &Password"},
             {"BtnCancel", "QPushButton", "Cancel"},
             {"LblWait", "QLabel", ""},
         };
@@ -113,14 +113,13 @@ private slots:
         QCOMPARE(w.MnuContents->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
-    // Every item has one access key, none shared within its menu; "Manual..." keeps the caption
-    // it was given, without one.
+    // Every item has one access key, none shared within its menu.
     void menuItemsHaveDistinctAccessKeys() {
         WindowFixture f;
         for (const QMenu* menu : f.window().findChildren<QMenu*>()) {
             QSet<QChar> keys;
             for (const QAction* action : menu->actions()) {
-                if (action->isSeparator() || action == f.window().MnuManualPWrd) continue;
+                if (action->isSeparator()) continue;
                 const QString caption = action->text();
                 const qsizetype at = caption.indexOf('&');
                 QVERIFY2(at >= 0 && at + 1 < caption.size() && caption.count('&') == 1,
@@ -130,6 +129,54 @@ private slots:
                 keys.insert(key);
             }
         }
+    }
+
+    // The window's own access keys, the menu bar's and the panel's, are each one's own: Alt+P
+    // ticks "Include Password" and opens no menu.
+    void theWindowsAccessKeysAreDistinct() {
+        WindowFixture f;
+        TFrmMain& w = f.window();
+        QStringList captions;
+        for (const QAction* menu : w.menuBar()->actions()) captions << menu->text();
+        for (const QAbstractButton* button : w.PnlFileInfo->findChildren<QAbstractButton*>()) captions << button->text();
+        QSet<QChar> keys;
+        for (const QString& caption : captions) {
+            const qsizetype at = caption.indexOf('&');
+            if (at < 0) continue;
+            const QChar key = caption[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(caption + " shares its access key"));
+            keys.insert(key);
+        }
+        QVERIFY(keys.contains('p'));
+
+        f.state.CurrentPassword = "secret";
+        f.sizeByPath["/data/file.bin"] = 2000000;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.newFile("/data/file.bin");
+        QVERIFY(!w.ChkPassword->isChecked());
+        QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(w.ChkPassword->isChecked());  // an access key clicks after a short show of the press
+    }
+
+    // Ctrl+N and Ctrl+O choose a file as New and Open do, wherever the focus is.
+    void ctrlNAndCtrlOChooseAFile() {
+        WindowFixture f;
+        TFrmMain& w = f.window();
+        QCOMPARE(w.MnuNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(w.MnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        f.sizeByPath["/data/file.bin"] = 2000000;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.ui.files = {"/data/file.bin"};
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(CommandState(w), std::string("dice"));
+        w.BtnCancel->setFocus();
+        QTest::keyClick(w.BtnCancel, Qt::Key_O, Qt::ControlModifier);
+        std::vector<std::string> choosers;
+        for (const std::string& event : f.ui.events)
+            if (event.starts_with("file:")) choosers.push_back(event);
+        QCOMPARE(choosers, (std::vector<std::string>{"file:Select File to Dice", "file:Select any Diced File to Restore"}));
     }
 
     void startsIdleWithTheWhiteAreaShowing() {

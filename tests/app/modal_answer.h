@@ -1,4 +1,7 @@
 #pragma once
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -39,5 +42,23 @@ private:
     bool ran_ = false;
     bool leftOpen_ = false;
 };
+
+// Runs action on the modal dialog named name as soon as it is up, for a dialog the code under
+// test makes itself. Should the action leave the dialog open (a failed check returns early), it
+// is rejected, so that the test goes on.
+inline void WhenShown(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> shown = modal;
+        action(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible()) dialog->reject();
+    });
+    timer->start();
+}
 
 }  // namespace quarvel::testing

@@ -27,6 +27,7 @@
 #include "app/last_folder.h"
 #include "app/qt_dialogue.h"
 #include "format/diced_set.h"
+#include "modal_answer.h"
 #include "protect/password.h"
 #include "window_fixture.h"
 
@@ -34,23 +35,6 @@ using namespace quarvel;
 using namespace quarvel::testing;
 
 namespace {
-
-// Runs action on the modal dialog named name as soon as it is up. Should the action leave the
-// dialog open (a failed check returns early), it is rejected, so that the test goes on.
-void WhenShown(const QString& name, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QWidget> shown = modal;
-        action(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible()) dialog->reject();
-    });
-    timer->start();
-}
 
 const Message kTwoLines{"line one\r\nline two", "A caption", MessageIcon::Information, MessageButtons::Ok,
                         MessageAnswer::Ok, {}};

@@ -101,11 +101,16 @@ private slots:
         std::filesystem::remove(bench.member(3));
         bench.f.ui.answers = {MessageAnswer::Yes};
         bench.f.openFile(bench.member(1));
-        QCOMPARE(bench.f.ui.messages.size(), size_t{1});
+        QCOMPARE(bench.f.ui.messages.size(), size_t{2});
         const Message& offer = bench.f.ui.messages.front();
         QCOMPARE(offer.text, bench.member(3) + " is missing.\r\nRebuild it from the recovery data?");
         QCOMPARE(offer.caption, std::string("Recovery Data"));
         QCOMPARE(offer.buttons, MessageButtons::YesNo);
+        // And once rebuilt, says what it did.
+        const Message& rebuilt = bench.f.ui.messages.back();
+        QCOMPARE(rebuilt.text, "Rebuilt from the recovery data:\r\n" + bench.member(3));
+        QCOMPARE(rebuilt.caption, std::string("Recovery Data"));
+        QCOMPARE(rebuilt.buttons, MessageButtons::Ok);
         QCOMPARE(CommandState(bench.f.window()), std::string("restore"));
         // The rebuild said it was under way, as a job does.
         const std::vector<std::string>& events = bench.f.ui.events;
@@ -127,7 +132,9 @@ private slots:
         bench.f.ui.messages.clear();
         bench.f.ui.answers = {MessageAnswer::Yes};
         bench.restore();
-        QCOMPARE(bench.f.ui.messages.size(), size_t{2});  // the offer, then Done
+        QCOMPARE(bench.f.ui.messageTexts(),
+                 (std::vector<std::string>{bench.member(2) + " is damaged.\r\nRebuild it from the recovery data?",
+                                           "Rebuilt from the recovery data:\r\n" + bench.member(2), kDone}));
         QVERIFY(!std::filesystem::exists(bench.member(2) + ".damaged"));
     }
 

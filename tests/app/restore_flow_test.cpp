@@ -148,7 +148,8 @@ private slots:
         f.ui.answers = {MessageAnswer::Yes, MessageAnswer::No};  // rebuild, then leave the folder closed
         f.window().MnuRestoreClick();
         QCOMPARE(f.ui.messageTexts(),
-                 std::vector<std::string>({bench.set.member(2) + " is damaged.\r\nRebuild it from the recovery data?", kDone}));
+                 std::vector<std::string>({bench.set.member(2) + " is damaged.\r\nRebuild it from the recovery data?",
+                                           "Rebuilt from the recovery data:\r\n" + bench.set.member(2), kDone}));
         QVERIFY(ReadFileBytes(bench.restored(bench.windowFolder)) == bench.set.bytes);
     }
 

@@ -73,7 +73,7 @@ TEST(DiceFileTest, WritesTheSetTheHeaderAndReportsDone) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, kDone);
         EXPECT_EQ(ui.messages[0].caption, "Quarvel");
-        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
         EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(ui.messages[0].defaultAnswer, MessageAnswer::Yes);
         EXPECT_EQ(ui.progressAtMessage[0], c.members);  // full before the closing message

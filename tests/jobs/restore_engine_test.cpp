@@ -64,7 +64,7 @@ TEST(RestoreFileTest, RoundTripsByteForByteWithAndWithoutAPassword) {
             EXPECT_EQ(ReadFileBytes(c.restored), c.data);
             ASSERT_EQ(ui.messageTexts(), std::vector<std::string>{kDone});
             EXPECT_EQ(ui.messages[0].caption, "Quarvel");
-            EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
             EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
             EXPECT_EQ(ui.openedFolders, std::vector<std::string>{c.outFolder + testing::kSeparator});
             EXPECT_EQ(ui.progressAtMessage[0], c.plan.DicedCount);
@@ -93,7 +93,7 @@ TEST(RestoreFileTest, AnyMemberNamesTheSetAndTheRestoredFileGetsTheSourcesTimes)
     EXPECT_EQ(ReadFileBytes(restored), files.data);
 }
 
-TEST(RestoreFileTest, TheWaitTextShowsWhileTheFirstMemberIsJoined) {
+TEST(RestoreFileTest, TheWaitTextShowsWhileTheSetIsJoined) {
     RestoreCase c(3 * D, kPassword);
     ScriptedDialogue ui;
     ui.texts.push_back(kPassword);
