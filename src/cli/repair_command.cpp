@@ -50,8 +50,10 @@ int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const 
         if (!line.quiet) {
             context.out << "Repaired: every rebuilt diced file matches the recovery data. The set is sealed: its "
                            "password is needed only to restore it, which checks the whole set.\n";
-            for (const std::string& aside : outcome.keptAside)
-                context.out << "Kept aside: " << EscapeControls(aside) << '\n';
+            // The hidden name need not hold the diced file's (a long one leaves no room): both are said.
+            for (const recovery::KeptCopy& copy : outcome.keptAside)
+                context.out << "Kept aside: " << EscapeControls(copy.aside) << " (the damaged "
+                            << EscapeControls(FileNamePart(copy.original)) << ")\n";
         }
         return kExitDone;
     }

@@ -37,7 +37,7 @@ struct RepairOutcome {
     RepairEnd end = RepairEnd::ShortOfRecovery;
     RepairResult result;
     RebuiltSetCheck check = RebuiltSetCheck::NotMade;  // when the rebuild was made
-    std::vector<std::string> keptAside;                // LeftToRestore: the damaged copies, for DropKeptAside
+    std::vector<KeptCopy> keptAside;                   // LeftToRestore: the damaged copies, for DropKeptAside
     std::vector<std::string> stuck;                    // PutBack: files that could not be put back
 };
 
@@ -49,6 +49,6 @@ RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, cons
                              const std::function<RebuiltSetCheck()>& checkRebuilt);
 
 // Removes the damaged copies a repair left aside, once their set has restored whole.
-void DropKeptAside(const std::vector<std::string>& keptAside);
+void DropKeptAside(const std::vector<KeptCopy>& keptAside);
 
 }  // namespace quarvel::recovery

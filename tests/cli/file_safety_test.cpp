@@ -92,7 +92,7 @@ std::map<std::string, std::pair<uintmax_t, uint32_t>> Fingerprints(const std::st
 
 bool HasPartialOrDamagedFile(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().string().find(".damaged") != std::string::npos) return true;
+        if (entry.path().filename().string().find(kDamagedCopyMark) != std::string::npos) return true;
     return HasPartialFile(folder);
 }
 
@@ -110,6 +110,49 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
         const CliRun run = repair.finish();
         EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
         EXPECT_EQ(Fingerprints(sets), before);
+    }
+}
+
+// Diced names as long as a name may be beside their recovery files (the longest of them, the
+// volume's, 255 bytes): the damaged copy a repair keeps aside takes a hidden name that fits.
+TEST_F(FileSafetyTest, ASetOfLongNamesIsRepaired) {
+    const std::string name(243, 'n');
+    struct Case {
+        const char* what;
+        std::vector<std::string> password;
+        const char* says;
+        size_t keptAside;
+    };
+    const std::string password = passwordFile("a password");
+    const Case cases[] = {
+        {"plain", {}, "Repaired: the set passes its own check.\n", 0},
+        {"sealed, repaired without its password", {"--password-file", password}, "The set is sealed", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sets = subfolder(c.what);
+        const std::string longSource = sets + "/" + name;
+        WriteFileBytes(longSource, data);
+        std::vector<std::string> dice{"dice", longSource, "--size", "32k", "--recovery", "1", "--quiet"};
+        dice.insert(dice.end(), c.password.begin(), c.password.end());
+        ASSERT_EQ(RunCli(dice).status, 0);
+        Bytes third = ReadFileBytes(longSource + "-03.qvl");
+        third[500] ^= 1;
+        WriteFileBytes(longSource + "-03.qvl", third);
+
+        const CliRun repair = RunCli({"repair", longSource + "-01.qvl"});
+        ASSERT_EQ(repair.status, 0) << repair.err;
+        EXPECT_NE(repair.out.find(c.says), std::string::npos) << repair.out;
+        const std::vector<std::string> kept = KeptCopiesIn(sets);
+        ASSERT_EQ(kept.size(), c.keptAside);
+        if (!kept.empty())
+            EXPECT_NE(repair.out.find("Kept aside: " + kept.front() + " (the damaged " + name + "-03.qvl)\n"),
+                      std::string::npos) << repair.out;
+        std::filesystem::remove(longSource);
+        std::vector<std::string> restore{"restore", longSource + "-01.qvl"};
+        restore.insert(restore.end(), c.password.begin(), c.password.end());
+        ASSERT_EQ(RunCli(restore).status, 0);
+        EXPECT_TRUE(ReadFileBytes(longSource) == data);
     }
 }
 
