@@ -3,6 +3,7 @@
 // password comes from a pipe as well as from a file.
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -110,6 +111,40 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
         const CliRun run = repair.finish();
         EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
         EXPECT_EQ(Fingerprints(sets), before);
+    }
+}
+
+// A link, a FIFO or a folder at the name of a recovery file is refused as at a diced file's
+// name, before anything is written; what the link points to is untouched.
+TEST_F(FileSafetyTest, RecoveryNamesTakenByAnythingButAFileAreRefused) {
+    const std::string victim = folder.file("victim");
+    WriteFileBytes(victim, BytesOf("someone's file"));
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO at the index", "data.bin.par2", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+         "Is not a regular file"},
+        {"link at the volume", "data.bin.vol0+8.par2",
+         [&](const std::string& at) { std::filesystem::create_symlink(victim, at); }, "Is a symbolic link"},
+        {"folder at the index", "data.bin.par2", [](const std::string& at) { std::filesystem::create_directory(at); },
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sets = subfolder(std::string("sets ") + c.what);
+        const std::string taken = sets + "/" + c.name;
+        c.plant(taken);
+        const CliRun dice = RunCli({"dice", source, "--size", "32k", "--recovery", "1", "--target", sets});
+        EXPECT_EQ(dice.status, 1);
+        EXPECT_EQ(dice.err, "quarvel-cli: Can't write \"" + taken + "\": " + c.reason + ".\n");
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(sets)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{c.name});
+        EXPECT_TRUE(ReadFileBytes(victim) == BytesOf("someone's file"));
     }
 }
 
