@@ -2,9 +2,12 @@
 // status 128 + its number; names reach the terminal with their control characters escaped; a
 // password comes from a pipe as well as from a file.
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -49,7 +52,7 @@ TEST_F(FileSafetyTest, ASignalEndsADiceOrARestoreWithNothingLeftAndItsOwnStatus)
     const std::string sets = subfolder("sets");
     ASSERT_EQ(RunCli({"dice", big, "--size", "31m", "--target", sets, "--no-sync", "--quiet"}).status, 0);
 
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signalNumber);
         {
             BackgroundCli dice({"dice", big, "--size", "31m", "--target", out, "--quiet"});
@@ -102,7 +105,7 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
     const std::string base = DamagedSetWithRecovery(folder, sets);
     ASSERT_FALSE(base.empty());
     const auto before = Fingerprints(sets);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signalNumber);
         BackgroundCli repair({"repair", base + "-01.qvl", "--quiet"});
         for (int i = 0; i < 20000 && !HasPartialOrDamagedFile(sets) && kill(repair.pid(), 0) == 0; ++i)
@@ -112,6 +115,37 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
         EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
         EXPECT_EQ(Fingerprints(sets), before);
     }
+}
+
+// The core file size limit of a running process, soft and hard, as /proc/PID/limits gives it.
+std::string CoreLimit(int pid) {
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string line; std::getline(limits, line);) {
+        if (line.rfind("Max core file size", 0) != 0) continue;
+        std::istringstream fields(line.substr(std::strlen("Max core file size")));
+        std::string soft, hard;
+        fields >> soft >> hard;
+        return soft + " " + hard;
+    }
+    return {};
+}
+
+// A sealed restore holds the password and writes plaintext: SIGQUIT stops it as the other
+// signals do, with nothing left, and it could not have dumped core at any time.
+TEST_F(FileSafetyTest, ASealedRestoreLeavesNoPlaintextAndNoCore) {
+    const std::string big = BigSource(folder);
+    const std::string sets = subfolder("sets");
+    const std::string out = subfolder("out");
+    const std::string password = passwordFile("a password");
+    ASSERT_EQ(RunCli({"dice", big, "--size", "31m", "--target", sets, "--password-file", password, "--no-sync", "--quiet"}).status, 0);
+
+    BackgroundCli restore({"restore", sets + "/big.bin-01.qvl", "--target", out, "--password-file", password, "--quiet"});
+    ASSERT_TRUE(WaitForPartialFile(out, restore));
+    EXPECT_EQ(CoreLimit(restore.pid()), "0 0");
+    kill(restore.pid(), SIGQUIT);
+    const CliRun run = restore.finish();
+    EXPECT_EQ(run.status, 128 + SIGQUIT) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 // A link, a FIFO or a folder at the name of a recovery file is refused as at a diced file's
