@@ -17,6 +17,7 @@
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
 #include "jobs/restore_flow.h"
+#include "recovery/repair_journal.h"
 
 class QAction;
 class QCheckBox;
@@ -212,7 +213,7 @@ private:
     void StopToQuit();
 
     JobState& state_;
-    std::vector<std::string> keptAside_;  // damaged diced files moved aside by a rebuild
+    std::vector<recovery::KeptCopy> keptAside_;  // damaged diced files moved aside by a rebuild
     RestoreFlow restoreFlow_;             // the restore of the set on show, from its opening on
     PlanEnvironment environment_;
     std::unique_ptr<WindowDialogue> ui_;

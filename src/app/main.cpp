@@ -12,6 +12,7 @@
 #include "app/qt_dialogue.h"
 #include "app/start_command_line.h"
 #include "common/command_boundary.h"
+#include "common/memory.h"
 #include "format/job_state.h"
 
 namespace {
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QUARVEL_VERSION);
     if (quarvel::AsksForTextOnly(ArgumentsOf(argc, argv))) return PrintTextOnly(argc, argv);
 
+    // The window may hold a password any time it runs: its memory stays out of core dumps.
+    quarvel::KeepMemoryPrivate();
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("quarvel");  // ties the window to its menu entry and icon
     QCommandLineParser parser;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/size_arguments.h"
+#include "cli/terminal_text.h"
 #include "jobs/plan_texts.h"
 #include "cli/exit_status.h"
 
@@ -159,9 +160,11 @@ void AddCrc(CLI::App& app, CommandLine& line) {
         ->check(CLI::Range(int64_t{0}, int64_t{1} << 62));
 }
 
+// The parser's words quote the arguments as given: their controls are escaped, as a file
+// name's are, so that an argument cannot send the terminal commands.
 std::string FailureText(const CLI::App* app, const CLI::Error& error) {
     (void)app;
-    return std::string(kErrorPrefix) + error.what() + "\nRun with --help for more information.\n";
+    return std::string(kErrorPrefix) + EscapeControls(error.what()) + "\nRun with --help for more information.\n";
 }
 
 }  // namespace

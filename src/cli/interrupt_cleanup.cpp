@@ -9,7 +9,8 @@ namespace quarvel::cli {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT too: its usual end, a core dump, would leave a restore's plaintext partial file behind.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void AskToStop(int signalNumber) { quarvel::RequestJobCancel(signalNumber); }
 

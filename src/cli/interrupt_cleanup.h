@@ -3,8 +3,8 @@
 
 namespace quarvel::cli {
 
-// While it lives, SIGINT, SIGTERM and SIGHUP (Ctrl-C, Ctrl-Break and closing the console on
-// Windows) ask the running job to stop (common/job_cancel.h)
+// While it lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT (Ctrl-C, Ctrl-Break and closing the
+// console on Windows) ask the running job to stop (common/job_cancel.h)
 // instead of ending the program at once: the engines remove what the unfinished job made, and
 // the command then exits with 128 + the signal number. Outside a job the signals keep their
 // usual effect, so that a long check or a question can still be interrupted.

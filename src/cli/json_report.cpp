@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/crc_text.h"
 #include "cli/recovery_report.h"
+#include "cli/terminal_text.h"
 #include "format/job_state.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"
@@ -98,8 +100,28 @@ json RecoveryReport(const recovery::RecoveryFindings& findings) {
                 {"damaged", usable ? DamagedMembers(check) : json::array()}};
 }
 
+// The library escapes the C0 controls of a string but leaves DEL and the C1 controls (some
+// terminals obey U+009B as ESC [) as they are: they become \u escapes too. A raw line feed is
+// the layout's, between values, and stays.
+std::string EscapeRemainingControls(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t control = ControlLengthAt(text, i);
+        if (control == 0 || text[i] == '\n') {
+            out += text[i];
+            continue;
+        }
+        i += control - 1;  // the last byte of the control is its code point's low byte
+        char escaped[7];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+        out += escaped;
+    }
+    return out;
+}
+
 std::string Text(const json& report) {
-    return report.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    return EscapeRemainingControls(report.dump(2, ' ', false, json::error_handler_t::replace)) + '\n';
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ bool TakeRepairPassword(const CommandLine& line, CliContext& context, const reco
     return password && recovery::PasswordFitsBeforeRepair(check, context.ui, *password);
 }
 
-void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {
+// The hidden name need not hold the diced file's (a long one leaves no room): both are said.
+void PrintKeptAside(CliContext& context, const CommandLine& line, const std::vector<recovery::KeptCopy>& copies) {
     if (line.quiet) return;
-    for (const std::string& path : paths) context.out << what << ": " << EscapeControls(path) << '\n';
+    for (const recovery::KeptCopy& copy : copies)
+        context.out << "Kept aside: " << EscapeControls(copy.aside) << " (the damaged "
+                    << EscapeControls(FileNamePart(copy.original)) << ")\n";
 }
 
 // Why the recovery data beside the set cannot mend it, or nothing when it can be used.
@@ -50,7 +53,7 @@ int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const 
         if (!outcome.keptAside.empty())
             context.out << "Diced file 1's header came from the recovery data: the files it replaced are kept aside "
                            "until a restore gives what you expect.\n";
-        Print(context, line, "Kept aside", outcome.keptAside);
+        PrintKeptAside(context, line, outcome.keptAside);
         return kExitDone;
     }
     if (outcome.check == recovery::RebuiltSetCheck::LeftToRestore) {
@@ -59,7 +62,7 @@ int Conclude(const recovery::RepairOutcome& outcome, CliContext& context, const 
         if (!line.quiet)
             context.out << "Repaired: every rebuilt diced file matches the recovery data. The set is sealed: its "
                            "password is needed only to restore it, which checks the whole set.\n";
-        Print(context, line, "Kept aside", outcome.keptAside);
+        PrintKeptAside(context, line, outcome.keptAside);
         return kExitDone;
     }
     if (InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();

@@ -30,6 +30,13 @@ void AppendEscaped(std::string& out, unsigned char c) {
 
 }  // namespace
 
+size_t ControlLengthAt(const std::string& text, size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c == 0x7F) return 1;
+    const bool c1 = c == 0xC2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xE0) == 0x80;
+    return c1 ? 2 : 0;
+}
+
 std::string EscapeControls(const std::string& text) {
     // Where the backslash separates folders, no name holds one, and it stays as it is.
     const bool escapeBackslash = NativePaths().separator != '\\';
@@ -37,12 +44,11 @@ std::string EscapeControls(const std::string& text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        // U+0080 to U+009F: the two bytes C2 80 to C2 9F.
-        const bool c1 = c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
-        if (c1) {
+        const size_t control = ControlLengthAt(text, i);
+        if (control == 2) {
             AppendOctal(out, c);
             AppendOctal(out, static_cast<unsigned char>(text[++i]));
-        } else if (c < 0x20 || c == 0x7F || (c == '\\' && escapeBackslash)) {
+        } else if (control == 1 || (c == '\\' && escapeBackslash)) {
             AppendEscaped(out, c);
         } else {
             out += static_cast<char>(c);

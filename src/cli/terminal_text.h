@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace quarvel::cli {
@@ -9,5 +10,10 @@ namespace quarvel::cli {
 // folders), so that a file name cannot carry terminal commands nor pass for another name.
 // Other bytes, UTF-8 letters among them, stay as they are.
 std::string EscapeControls(const std::string& text);
+
+// The one rule of what a control character is: the length in bytes of the one that starts at
+// text[at], 1 for a C0 control or DEL, 2 for a C1 control (U+0080 to U+009F, the bytes C2 80 to
+// C2 9F in UTF-8); 0 when none starts there.
+size_t ControlLengthAt(const std::string& text, size_t at);
 
 }  // namespace quarvel::cli

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #include <new>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Linux 5.14 and later; older kernels refuse it, which costs one call.
@@ -59,6 +61,12 @@ uint64_t PhysicalMemory() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pages > 0 && pageSize > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) : 0;
+}
+
+void KeepMemoryPrivate() {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);  // no core either way, and no ptrace or /proc/PID/mem by others
 }
 
 void ReturnFreedMemory() { malloc_trim(0); }

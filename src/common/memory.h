@@ -48,6 +48,12 @@ void PrefaultForWriting(void* data, size_t length);
 // The machine's physical memory in bytes; 0 when the system does not say.
 uint64_t PhysicalMemory();
 
+// Keeps the process's memory out of core dumps, and other processes of the user out of its
+// memory, for the rest of the run: a command that may hold a password calls it before it takes
+// one, so that no crash or SIGQUIT leaves the password on the disk. Nothing on Windows, where a
+// crash leaves a dump only where an administrator asked for one.
+void KeepMemoryPrivate();
+
 // Gives the memory freed so far back to the system where the allocator kept it for later: a
 // job that lets many small buffers go before it takes large ones keeps its peak to the large.
 void ReturnFreedMemory();

@@ -30,6 +30,8 @@ uint64_t PhysicalMemory() {
     return GlobalMemoryStatusEx(&status) ? static_cast<uint64_t>(status.ullTotalPhys) : 0;
 }
 
+void KeepMemoryPrivate() {}
+
 void ReturnFreedMemory() { _heapmin(); }
 
 }  // namespace quarvel

@@ -7,10 +7,11 @@
 
 namespace quarvel {
 
-namespace {
+// Each followed by six characters of the file's own (CreateNewFile).
+const char* const kPartialMark = ".quarvel-partial-";
+const char* const kDamagedCopyMark = ".quarvel-damaged-";
 
-// Followed by six characters of the file's own (CreateNewFile).
-constexpr const char* kPartialMark = ".quarvel-partial-";
+namespace {
 
 std::string FolderOf(const std::string& path) {
     std::string folder = FolderPart(path, NativePaths());
@@ -19,12 +20,13 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-PartialFile::PartialFile(const std::string& finalPath, mode_t mode) : finalPath_(finalPath) {
+PartialFile::PartialFile(const std::string& finalPath, mode_t mode, Kind kind) : finalPath_(finalPath) {
     const std::string folder = WithTrailingSeparator(FolderOf(finalPath));
+    const char* const mark = kind == Kind::Partial ? kPartialMark : kDamagedCopyMark;
     std::string path;
-    int fd = CreateNewFile(folder + "." + FileNamePart(finalPath) + kPartialMark, path, mode);
+    int fd = CreateNewFile(folder + "." + FileNamePart(finalPath) + mark, path, mode);
     if (fd < 0 && errno == ENAMETOOLONG)  // a long final name leaves no room for the mark
-        fd = CreateNewFile(folder + kPartialMark, path, mode);
+        fd = CreateNewFile(folder + mark, path, mode);
     if (fd < 0) {
         error_ = errno;
         return;

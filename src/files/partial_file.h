@@ -8,6 +8,10 @@
 
 namespace quarvel {
 
+// Where a hidden name of ours says what its file is: ".quarvel-partial-", ".quarvel-damaged-".
+extern const char* const kPartialMark;
+extern const char* const kDamagedCopyMark;
+
 // A file this program makes itself: created new (exclusively, never through a link) under a
 // hidden name beside its final one, ".NAME.quarvel-partial-XXXXXX", so that nobody else's file
 // is written and no half-written file ever carries the final name. It takes the final name only
@@ -15,9 +19,14 @@ namespace quarvel {
 // under a name that says what it is).
 class PartialFile {
 public:
+    // What the hidden name says the file is: one being written, or the damaged copy of a diced
+    // file a repair moved out of the way (".NAME.quarvel-damaged-XXXXXX", see adopt).
+    enum class Kind { Partial, DamagedCopy };
+
     PartialFile() = default;
-    // mode: the permission bits the file gets. error() when it cannot be created.
-    PartialFile(const std::string& finalPath, mode_t mode);
+    // mode: the permission bits the file gets. error() when it cannot be created. Where the final
+    // name is too long to carry the mark, the hidden name is the mark alone (".quarvel-partial-XXXXXX").
+    PartialFile(const std::string& finalPath, mode_t mode, Kind kind = Kind::Partial);
     PartialFile(PartialFile&& other) noexcept;
     PartialFile& operator=(PartialFile&& other) noexcept;
     PartialFile(const PartialFile&) = delete;

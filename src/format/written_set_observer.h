@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/user_dialogue.h"
 
@@ -14,6 +15,9 @@ namespace quarvel {
 class WrittenSetObserver {
 public:
     virtual ~WrittenSetObserver() = default;
+    // The files it will write beside the set, so that the job refuses a link, a FIFO or a folder
+    // at one of their names before anything is written, as at a diced file's name.
+    virtual std::vector<std::string> pathsToWrite() const { return {}; }
     // The next bytes of diced file number's payload, as they go to the disk
     // (sealed when the set has a password). Diced file 1's header is written last
     // and is not seen here.

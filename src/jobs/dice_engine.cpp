@@ -154,11 +154,15 @@ StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
     return StreamPayload(*job.ahead, static_cast<uint64_t>(length), observeAndCount, sink);
 }
 
-// Refuses, before anything is written, a diced name taken by anything but a regular file (a
-// link, a FIFO, a folder is never opened) or by the source itself (under another name).
+// Refuses, before anything is written, a name the job writes (a diced file's, or one the observer
+// writes beside the set) taken by anything but a regular file (a link, a FIFO, a folder is never
+// opened) or by the source itself (under another name).
 std::optional<Refusal> RefuseTakenNames(const DiceJob& job) {
-    for (int k = 1; k <= job.state.DicedCount; ++k) {
-        const std::string path = job.dicedPath(k);
+    std::vector<std::string> paths;
+    for (int k = 1; k <= job.state.DicedCount; ++k) paths.push_back(job.dicedPath(k));
+    if (job.observer)
+        for (std::string& path : job.observer->pathsToWrite()) paths.push_back(std::move(path));
+    for (const std::string& path : paths) {
         const Entry entry = LookAt(path);
         if (const int refusal = entry.refusal(); refusal != 0)
             return CantWriteMessage(path, refusal, kDiceRefusalCaption, MessageIcon::Information);

@@ -80,8 +80,8 @@ RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, cons
     return outcome;
 }
 
-void DropKeptAside(const std::vector<std::string>& keptAside) {
-    for (const std::string& path : keptAside) RemoveFile(path);
+void DropKeptAside(const std::vector<KeptCopy>& keptAside) {
+    for (const KeptCopy& copy : keptAside) RemoveFile(copy.aside);
 }
 
 }  // namespace quarvel::recovery

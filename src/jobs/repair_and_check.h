@@ -43,7 +43,7 @@ struct RepairOutcome {
     RepairEnd end = RepairEnd::ShortOfRecovery;
     RepairResult result;
     RebuiltSetCheck check = RebuiltSetCheck::NotMade;  // when the rebuild was made
-    std::vector<std::string> keptAside;                // LeftToRestore, or Passed against a header the rebuild
+    std::vector<KeptCopy> keptAside;                   // LeftToRestore, or Passed against a header the rebuild
                                                        // wrote: the replaced copies, for DropKeptAside
     std::vector<std::string> stuck;                    // PutBack: files that could not be put back
 };
@@ -57,6 +57,6 @@ RepairOutcome RepairAndCheck(const RecoverySet& set, const SetCheck& check, cons
                              const std::function<RebuiltSetCheck()>& checkRebuilt);
 
 // Removes the damaged copies a repair left aside, once their set has restored whole.
-void DropKeptAside(const std::vector<std::string>& keptAside);
+void DropKeptAside(const std::vector<KeptCopy>& keptAside);
 
 }  // namespace quarvel::recovery

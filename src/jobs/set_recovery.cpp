@@ -33,7 +33,7 @@ recovery::OwnWord OwnWordOfSet(const std::string& dicedBase) {
         if (length < 0) return recovery::OwnWord::Fails;
     UnseenProgress unseen;
     DiscardSink sink;
-    const JoinReport report = JoinSet(state, unseen, std::string(), sink, nullptr);
+    const JoinReport report = JoinSet(state, unseen, std::string(), sink);
     if (report.cancelled) return recovery::OwnWord::Cancelled;
     return JoinIsWhole(report, state.Header) ? recovery::OwnWord::Passes : recovery::OwnWord::Fails;
 }

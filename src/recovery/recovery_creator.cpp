@@ -242,6 +242,16 @@ private:
     bool kept_ = false;
 };
 
+// The volume whose first recovery slice is first: slicesPerVolume of them, the last what is left.
+uint32_t VolumeSlices(const RecoveryPlan& plan, uint32_t first) {
+    return std::min(plan.slicesPerVolume, plan.recoverySlices - first);
+}
+
+std::string VolumePath(const RecoveryPlan& plan, uint32_t first) {
+    return RecoveryVolumeName(plan.dicedBase, first, VolumeSlices(plan, first), plan.recoverySlices,
+                              std::min(plan.slicesPerVolume, plan.recoverySlices));
+}
+
 void WriteIndex(const RecoveryPlan& plan, const CriticalPackets& packets, WrittenFiles& written) {
     const std::string path = RecoveryIndexName(plan.dicedBase);
     OutputFile out(path, plan.sync);
@@ -274,9 +284,8 @@ public:
 
 private:
     void open(uint32_t first) {
-        left_ = std::min(plan_.slicesPerVolume, plan_.recoverySlices - first);
-        path_ = RecoveryVolumeName(plan_.dicedBase, first, left_, plan_.recoverySlices,
-                                   std::min(plan_.slicesPerVolume, plan_.recoverySlices));
+        left_ = VolumeSlices(plan_, first);
+        path_ = VolumePath(plan_, first);
         out_.emplace(path_, plan_.sync);
     }
 
@@ -311,6 +320,12 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
     plan.slicesPerVolume = SlicesPerDicedFile(diceSize);
     plan.memoryCap = DefaultMemoryCap();
     return plan;
+}
+
+std::vector<std::string> RecoveryFilePaths(const RecoveryPlan& plan) {
+    std::vector<std::string> paths{RecoveryIndexName(plan.dicedBase)};
+    for (uint32_t first = 0; first < plan.recoverySlices; first += plan.slicesPerVolume) paths.push_back(VolumePath(plan, first));
+    return paths;
 }
 
 std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,

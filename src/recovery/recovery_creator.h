@@ -37,6 +37,9 @@ RecoveryPlan PlanForDicedSet(const std::string& dicedBase, int32_t count, int64_
 std::vector<std::string> CreateRecoveryFiles(const RecoveryPlan& plan,
                                              const std::vector<std::optional<FileHashes>>& known = {});
 
+// The paths CreateRecoveryFiles writes for plan: the index, then each volume.
+std::vector<std::string> RecoveryFilePaths(const RecoveryPlan& plan);
+
 // The text of our Creator packet.
 extern const char* const kCreatorText;
 

@@ -38,6 +38,10 @@ RecoveryInJob::RecoveryInJob(RecoveryPlan plan) : plan_(std::move(plan)) {
     if (plan_.recoverySlices > 0) hashes_ = std::make_unique<HashPipeline>(plan_.files.size(), plan_.sliceSize);
 }
 
+std::vector<std::string> RecoveryInJob::pathsToWrite() const {
+    return plan_.recoverySlices > 0 ? RecoveryFilePaths(plan_) : std::vector<std::string>{};
+}
+
 void RecoveryInJob::payloadWritten(int32_t number, const uint8_t* data, size_t length) {
     if (!hashes_ || number < 2 || static_cast<size_t>(number) > plan_.files.size()) return;
     hashes_->feed(static_cast<size_t>(number - 1), data, length);

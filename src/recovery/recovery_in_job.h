@@ -25,6 +25,7 @@ class RecoveryInJob : public WrittenSetObserver {
 public:
     explicit RecoveryInJob(RecoveryPlan plan);
 
+    std::vector<std::string> pathsToWrite() const override;
     void payloadWritten(int32_t number, const uint8_t* data, size_t length) override;
     // Writes the recovery files; a message naming the trouble when it could not.
     std::optional<Refusal> setWritten() override;

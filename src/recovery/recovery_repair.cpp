@@ -9,7 +9,6 @@
 #include "common/job_cancel.h"
 #include "common/memory.h"
 #include "common/path_text.h"
-#include "format/diced_set.h"
 #include "files/disk_file.h"
 #include "recovery/galois16.h"
 #include "recovery/gf16_region.h"
@@ -71,14 +70,24 @@ uint64_t BytesAt(const RecoverySet& set, const PieceCheck& piece, uint32_t k) {
     return piece.bytesInPlace(k, set.sliceSize, set.files.at(piece.fileId).length);
 }
 
+// The paths of the set's own diced files: a file found under one of them is the set's to move.
+// A name of the set's form beyond its count ("NAME-50.qvl" in a set of five) is nobody's diced
+// file, and is only read.
+std::set<std::string> DicedPaths(const SetCheck& check) {
+    std::set<std::string> paths;
+    for (const PieceCheck& piece : check.pieces)
+        if (piece.member()) paths.insert(piece.path);
+    return paths;
+}
+
 RepairPlan PlanRepair(const RecoverySet& set, const SetCheck& check) {
     RepairPlan plan;
     plan.pieces = check.pieces;
-    const std::string setName = FileNamePart(check.dicedBase);
+    const std::set<std::string> dicedPaths = DicedPaths(check);
     std::set<std::string> leaving;
     for (const PieceCheck& piece : check.pieces) {
         if (piece.state != PieceState::Renamed) continue;
-        const bool underDicedName = DicedNumberOf(FileNamePart(piece.foundAt), setName) > 0;
+        const bool underDicedName = dicedPaths.count(piece.foundAt) != 0;
         (underDicedName ? plan.moves : plan.copies).push_back(&piece);
         if (underDicedName) leaving.insert(piece.foundAt);
     }
@@ -100,15 +109,13 @@ RepairPlan PlanRepair(const RecoverySet& set, const SetCheck& check) {
     return plan;
 }
 
-// Moves a damaged file out of the way under the first free "NAME.damaged" name.
+// Moves a damaged file out of the way to a hidden name of ours beside it, one that fits however
+// long the diced file's name is (files/partial_file.h).
 void KeepAside(const std::string& path, RepairJournal& journal) {
-    for (int attempt = 1;; ++attempt) {
-        const std::string aside = DamagedName(path, attempt);
-        if (RenameIfAbsent(path, aside)) {
-            journal.keptAside(path, aside);
-            return;
-        }
-    }
+    PartialFile spot(path, NewFileMode(), PartialFile::Kind::DamagedCopy);
+    const std::string aside = spot.valid() ? spot.adopt(path) : std::string();
+    if (aside.empty()) throw RecoveryError(FileFailure(path, spot.error()));
+    journal.keptAside(path, aside);
 }
 
 // Whatever regular file lies at path goes aside.
@@ -318,12 +325,6 @@ size_t GroupSize(const RecoverySet& set, const RepairPlan& plan, uint64_t memory
 }
 
 }  // namespace
-
-std::string DamagedName(const std::string& path, int attempt) {
-    std::string name = path + ".damaged";
-    if (attempt > 1) name.append("-").append(std::to_string(attempt));
-    return name;
-}
 
 RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJournal& journal,
                        const RepairSettings& settings) {

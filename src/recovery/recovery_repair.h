@@ -25,9 +25,10 @@ struct RepairResult {
 
 // Brings back every diced file of the set (the members of check) that is not whole in place, and
 // writes nothing else: a diced file found under another name is moved back when that name is one
-// of the set's diced names (a swap or a wrong number), else copied; missing and damaged ones are
-// rebuilt from the slices at hand and the recovery data, a damaged file first moved aside to
-// "NAME.damaged". Files the recovery data lists besides the set's are never written. Each rebuilt
+// of the set's diced names (a swap), else copied (a name beyond the set's count too); missing
+// and damaged ones are rebuilt from the slices at hand and the recovery data, a damaged file
+// first moved aside to a hidden ".NAME.quarvel-damaged-XXXXXX" (a name that fits however long
+// NAME is). Files the recovery data lists besides the set's are never written. Each rebuilt
 // file is checked against its MD5 before it is put in place and never replaces a file that
 // appeared meanwhile; a link, a FIFO or a folder at a diced file's name is refused before
 // anything is written. Every change goes into journal, which the caller keeps or undoes.
@@ -38,8 +39,5 @@ struct RepairResult {
 // was changed, for its owner to undo.
 RepairResult RepairSet(const RecoverySet& set, const SetCheck& check, RepairJournal& journal,
                        const RepairSettings& settings = {});
-
-// The name a damaged file is kept under while its set is rebuilt.
-std::string DamagedName(const std::string& path, int attempt);
 
 }  // namespace quarvel::recovery

@@ -13,12 +13,12 @@ void RepairJournal::created(const std::string& path) { changes_.push_back(Change
 
 void RepairJournal::keptAside(const std::string& path, const std::string& aside) {
     moved(path, aside);
-    aside_.push_back(aside);
+    aside_.push_back(KeptCopy{path, aside});
 }
 
 void RepairJournal::keep(bool dropAside) {
     if (dropAside)
-        for (const std::string& path : aside_) RemoveFile(path);
+        for (const KeptCopy& copy : aside_) RemoveFile(copy.aside);
     changes_.clear();
     aside_.clear();
 }

@@ -4,6 +4,12 @@
 
 namespace quarvel::recovery {
 
+// A damaged diced file a repair moved out of the way: its own path, and the hidden one it lies at.
+struct KeptCopy {
+    std::string original;
+    std::string aside;
+};
+
 // Every change a repair makes in a set's folder, in order, so that it can be undone: a repair
 // that fails, is cancelled or whose result fails the set's own check leaves the folder as it
 // found it. Dropped without keep() or undo(), it undoes.
@@ -25,7 +31,7 @@ public:
     // Puts every file back as it was, the last change first; the files it could not put back.
     std::vector<std::string> undo();
 
-    const std::vector<std::string>& aside() const { return aside_; }
+    const std::vector<KeptCopy>& aside() const { return aside_; }
     bool empty() const { return changes_.empty(); }
 
 private:
@@ -34,7 +40,7 @@ private:
         std::string to;  // empty: from was created
     };
     std::vector<Change> changes_;
-    std::vector<std::string> aside_;
+    std::vector<KeptCopy> aside_;
 };
 
 }  // namespace quarvel::recovery

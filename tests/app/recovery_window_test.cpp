@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/job_dialogue.h"
+#include "files/partial_file.h"
 #include "format/diced_set.h"
 #include "recovery/recovery_creator.h"
 #include "window_fixture.h"
@@ -135,7 +136,9 @@ private slots:
         QCOMPARE(bench.f.ui.messageTexts(),
                  (std::vector<std::string>{bench.member(2) + " is damaged.\r\nRebuild it from the recovery data?",
                                            "Rebuilt from the recovery data:\r\n" + bench.member(2), kDone}));
-        QVERIFY(!std::filesystem::exists(bench.member(2) + ".damaged"));
+        // The damaged copy went once the rebuilt set checked whole.
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(bench.member(2)).parent_path()))
+            QVERIFY(entry.path().filename().string().find(kDamagedCopyMark) == std::string::npos);
     }
 
     // Opening a set whose check or rebuild is cancelled: meanwhile the panel shows that set at

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_run.h"
+#include "files/partial_file.h"
 #include "support/test_files.h"
 
 namespace quarvel::testing {
@@ -44,5 +45,13 @@ struct CliFixture : ::testing::Test {
 };
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// The damaged copies a repair left in folder, under the hidden names it gives them.
+inline std::vector<std::string> KeptCopiesIn(const std::string& folder) {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(kDamagedCopyMark) != std::string::npos) copies.push_back(entry.path().string());
+    return copies;
+}
 
 }  // namespace quarvel::testing

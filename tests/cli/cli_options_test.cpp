@@ -89,6 +89,36 @@ TEST(CliOptionsTest, EndsWithStatus2AndAPrefixedReasonOnAUsageError) {
     }
 }
 
+// Whether text holds a C0 control but the line feed, DEL, or a C1 control (C2 80 to C2 9F).
+bool HoldsControls(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) return true;
+    }
+    return false;
+}
+
+// The parser quotes what it was given; the controls in it reach the terminal escaped.
+TEST(CliOptionsTest, ArgumentsInUsageErrorsHaveTheirControlsEscaped) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"dice", "x", "\x1b]0;PWNED\a"}, "\\033]0;PWNED\\a"},
+        {{"crc", "x", "--offset", "\x1b[2J"}, "\\033[2J"},
+        {{"info", "x", "\xc2\x9b" "2J\x7f"}, "\\302\\2332J\\177"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const Parse result = ParseArgs(c.args);
+        EXPECT_EQ(result.parsed.exitStatus, 2);
+        EXPECT_FALSE(HoldsControls(result.err)) << result.err;
+        EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
+    }
+}
+
 TEST(CliOptionsTest, HelpAndVersionEndWithStatus0OnStandardOutput) {
     const Parse help = ParseArgs({"--help"});
     EXPECT_FALSE(help.parsed.command);

@@ -2,8 +2,12 @@
 // status 128 + its number; names reach the terminal with their control characters escaped; a
 // password comes from a pipe as well as from a file.
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -48,7 +52,7 @@ TEST_F(FileSafetyTest, ASignalEndsADiceOrARestoreWithNothingLeftAndItsOwnStatus)
     const std::string sets = subfolder("sets");
     ASSERT_EQ(RunCli({"dice", big, "--size", "31m", "--target", sets, "--no-sync", "--quiet"}).status, 0);
 
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signalNumber);
         {
             BackgroundCli dice({"dice", big, "--size", "31m", "--target", out, "--quiet"});
@@ -92,7 +96,7 @@ std::map<std::string, std::pair<uintmax_t, uint32_t>> Fingerprints(const std::st
 
 bool HasPartialOrDamagedFile(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().string().find(".damaged") != std::string::npos) return true;
+        if (entry.path().filename().string().find(kDamagedCopyMark) != std::string::npos) return true;
     return HasPartialFile(folder);
 }
 
@@ -101,7 +105,7 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
     const std::string base = DamagedSetWithRecovery(folder, sets);
     ASSERT_FALSE(base.empty());
     const auto before = Fingerprints(sets);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signalNumber);
         BackgroundCli repair({"repair", base + "-01.qvl", "--quiet"});
         for (int i = 0; i < 20000 && !HasPartialOrDamagedFile(sets) && kill(repair.pid(), 0) == 0; ++i)
@@ -110,6 +114,114 @@ TEST_F(FileSafetyTest, ASignalEndsARepairWithTheSetAsItWasAndItsOwnStatus) {
         const CliRun run = repair.finish();
         EXPECT_EQ(run.status, 128 + signalNumber) << run.err;
         EXPECT_EQ(Fingerprints(sets), before);
+    }
+}
+
+// The core file size limit of a running process, soft and hard, as /proc/PID/limits gives it.
+std::string CoreLimit(int pid) {
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string line; std::getline(limits, line);) {
+        if (line.rfind("Max core file size", 0) != 0) continue;
+        std::istringstream fields(line.substr(std::strlen("Max core file size")));
+        std::string soft, hard;
+        fields >> soft >> hard;
+        return soft + " " + hard;
+    }
+    return {};
+}
+
+// A sealed restore holds the password and writes plaintext: SIGQUIT stops it as the other
+// signals do, with nothing left, and it could not have dumped core at any time.
+TEST_F(FileSafetyTest, ASealedRestoreLeavesNoPlaintextAndNoCore) {
+    const std::string big = BigSource(folder);
+    const std::string sets = subfolder("sets");
+    const std::string out = subfolder("out");
+    const std::string password = passwordFile("a password");
+    ASSERT_EQ(RunCli({"dice", big, "--size", "31m", "--target", sets, "--password-file", password, "--no-sync", "--quiet"}).status, 0);
+
+    BackgroundCli restore({"restore", sets + "/big.bin-01.qvl", "--target", out, "--password-file", password, "--quiet"});
+    ASSERT_TRUE(WaitForPartialFile(out, restore));
+    EXPECT_EQ(CoreLimit(restore.pid()), "0 0");
+    kill(restore.pid(), SIGQUIT);
+    const CliRun run = restore.finish();
+    EXPECT_EQ(run.status, 128 + SIGQUIT) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// A link, a FIFO or a folder at the name of a recovery file is refused as at a diced file's
+// name, before anything is written; what the link points to is untouched.
+TEST_F(FileSafetyTest, RecoveryNamesTakenByAnythingButAFileAreRefused) {
+    const std::string victim = folder.file("victim");
+    WriteFileBytes(victim, BytesOf("someone's file"));
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO at the index", "data.bin.par2", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+         "Is not a regular file"},
+        {"link at the volume", "data.bin.vol0+8.par2",
+         [&](const std::string& at) { std::filesystem::create_symlink(victim, at); }, "Is a symbolic link"},
+        {"folder at the index", "data.bin.par2", [](const std::string& at) { std::filesystem::create_directory(at); },
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sets = subfolder(std::string("sets ") + c.what);
+        const std::string taken = sets + "/" + c.name;
+        c.plant(taken);
+        const CliRun dice = RunCli({"dice", source, "--size", "32k", "--recovery", "1", "--target", sets});
+        EXPECT_EQ(dice.status, 1);
+        EXPECT_EQ(dice.err, "quarvel-cli: Can't write \"" + taken + "\": " + c.reason + ".\n");
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(sets)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{c.name});
+        EXPECT_TRUE(ReadFileBytes(victim) == BytesOf("someone's file"));
+    }
+}
+
+// Diced names as long as a name may be beside their recovery files (the longest of them, the
+// volume's, 255 bytes): the damaged copy a repair keeps aside takes a hidden name that fits.
+TEST_F(FileSafetyTest, ASetOfLongNamesIsRepaired) {
+    const std::string name(243, 'n');
+    struct Case {
+        const char* what;
+        std::vector<std::string> password;
+        const char* says;
+        size_t keptAside;
+    };
+    const std::string password = passwordFile("a password");
+    const Case cases[] = {
+        {"plain", {}, "Repaired: the set passes its own check.\n", 0},
+        {"sealed, repaired without its password", {"--password-file", password}, "The set is sealed", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sets = subfolder(c.what);
+        const std::string longSource = sets + "/" + name;
+        WriteFileBytes(longSource, data);
+        std::vector<std::string> dice{"dice", longSource, "--size", "32k", "--recovery", "1", "--quiet"};
+        dice.insert(dice.end(), c.password.begin(), c.password.end());
+        ASSERT_EQ(RunCli(dice).status, 0);
+        Bytes third = ReadFileBytes(longSource + "-03.qvl");
+        third[500] ^= 1;
+        WriteFileBytes(longSource + "-03.qvl", third);
+
+        const CliRun repair = RunCli({"repair", longSource + "-01.qvl"});
+        ASSERT_EQ(repair.status, 0) << repair.err;
+        EXPECT_NE(repair.out.find(c.says), std::string::npos) << repair.out;
+        const std::vector<std::string> kept = KeptCopiesIn(sets);
+        ASSERT_EQ(kept.size(), c.keptAside);
+        if (!kept.empty())
+            EXPECT_NE(repair.out.find("Kept aside: " + kept.front() + " (the damaged " + name + "-03.qvl)\n"),
+                      std::string::npos) << repair.out;
+        std::filesystem::remove(longSource);
+        std::vector<std::string> restore{"restore", longSource + "-01.qvl"};
+        restore.insert(restore.end(), c.password.begin(), c.password.end());
+        ASSERT_EQ(RunCli(restore).status, 0);
+        EXPECT_TRUE(ReadFileBytes(longSource) == data);
     }
 }
 

@@ -257,5 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name of the set's form beyond its count is no diced file of the set: a copy of diced file 3
+// there serves the repair by being read, and stays where it is.
+TEST_F(HostileRecoveryTest, AFileBeyondTheCountIsOnlyRead) {
+    WriteIndex(*this, genuine().index());
+    const Bytes third = ReadFileBytes(diced(3));
+    const std::string beyond = setFolder + "/data.bin-50.qvl";
+    fs::rename(diced(3), beyond);
+
+    const CliRun repair = RunCli({"repair", diced(1)});
+    ASSERT_EQ(repair.status, 0) << repair.err;
+    EXPECT_EQ(repair.out, "Put back: " + diced(3) + "\nRepaired: the set passes its own check.\n");
+    EXPECT_TRUE(ReadFileBytes(diced(3)) == third);
+    ASSERT_TRUE(fs::exists(beyond));
+    EXPECT_TRUE(ReadFileBytes(beyond) == third);
+}
+
 }  // namespace
 }  // namespace quarvel::testing

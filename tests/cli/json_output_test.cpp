@@ -122,6 +122,22 @@ TEST_F(JsonOutputTest, NamesThatAreNotUtf8StillGiveValidJson) {
     EXPECT_EQ(answer.at("diced_files").at(0).at("name"), folder.file("caf\xEF\xBF\xBD \"q\".bin-01.qvl"));
 }
 
+// Controls are escaped in every string, the C1 ones (U+009B works as ESC [ on some terminals)
+// and DEL as well as those below U+0020; the value read back is the name itself.
+TEST_F(JsonOutputTest, ControlsInNamesAreEscaped) {
+    const std::string odd = folder.file("c1\xc2\x9b" "2J esc\x1b[2J del\x7f.bin");
+    std::filesystem::rename(source, odd);
+    ASSERT_EQ(RunCli({"dice", odd, "--size", "32k", "--recovery", "1"}).status, 0);
+    for (const char* command : {"info", "verify"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = RunCli({command, "--json", odd + "-01.qvl"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const char* raw : {"\xc2\x9b", "\x1b", "\x7f"}) EXPECT_EQ(run.out.find(raw), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("c1\\u009b2J esc\\u001b[2J del\\u007f.bin"), std::string::npos) << run.out;
+        EXPECT_EQ(json::parse(run.out).at("diced_files").at(0).at("name"), odd + "-01.qvl");
+    }
+}
+
 // verify answers in JSON whatever the recovery data beside the set says, naming the diced files
 // it finds missing.
 TEST_F(JsonOutputTest, VerifyAnswersInJsonWhateverTheRecoveryDataSays) {

@@ -82,7 +82,7 @@ TEST_F(RecoveryCliTest, VerifyNamesTheDamageRestoreHintsAndRepairMendsIt) {
     ASSERT_EQ(repair.status, 0) << repair.err;
     EXPECT_EQ(repair.out, "Rebuilt: " + member(2) + "\nRebuilt: " + member(3) +
                               "\nRepaired: the set passes its own check.\n");
-    EXPECT_FALSE(Exists(member(3) + ".damaged"));  // kept aside only until the set passed
+    EXPECT_TRUE(KeptCopiesIn(folder.path().string()).empty());  // kept aside only until the set passed
     expectRestoresByteForByte();
 }
 
@@ -131,7 +131,11 @@ TEST_F(RecoveryCliTest, SealedSetIsRepairedWithoutItsPasswordAndSaysSo) {
     ASSERT_EQ(repair.status, 0) << repair.err;
     EXPECT_NE(repair.out.find("The set is sealed: its password is needed only to restore it"), std::string::npos)
         << repair.out;
-    EXPECT_NE(repair.out.find("Kept aside: " + member(2) + ".damaged\n"), std::string::npos) << repair.out;
+    const std::vector<std::string> kept = KeptCopiesIn(folder.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().rfind(folder.file(".data.bin-02.qvl.quarvel-damaged-"), 0), 0u) << kept.front();
+    EXPECT_NE(repair.out.find("Kept aside: " + kept.front() + " (the damaged data.bin-02.qvl)\n"), std::string::npos)
+        << repair.out;
     expectRestoresByteForByte({"--password-file", password});
 }
 
@@ -225,7 +229,7 @@ TEST_P(UnusableRecovery, IsNamedForWhatItIs) {
         const CliRun verify = RunCli({"verify", member(1)});
         EXPECT_NE(verify.err.find(GetParam().verifySays), std::string::npos) << verify.err;
     }
-    EXPECT_FALSE(Exists(member(2) + ".damaged"));
+    EXPECT_TRUE(KeptCopiesIn(folder.path().string()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

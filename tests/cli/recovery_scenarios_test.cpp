@@ -67,8 +67,7 @@ TEST_P(Scenarios, RepairNeverBringsBackTheWrongFile) {
     EXPECT_EQ(repair.status, scenario.status) << repair.err;
     EXPECT_NE((repair.out + repair.err).find(scenario.says), std::string::npos) << repair.out << repair.err;
     EXPECT_TRUE(restored(folder.path().string()) == expected);
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    EXPECT_TRUE(KeptCopiesIn(folder.path().string()).empty());
 
     if (!Par2Available() || *scenario.par2Repair == '\0') return;
     par2(copy, std::string("repair -q ") + scenario.par2Repair);

@@ -127,8 +127,12 @@ TEST_P(Lies, TheSetsOwnWordStandsAndOnlyItsDamageIsMended) {
         EXPECT_EQ(repair.status, 0) << repair.err;
         EXPECT_NE(repair.out.find("Rebuilt: " + diced(1)), std::string::npos) << repair.out;
         // Checked against the header the data gave it, the set keeps what it replaced aside.
-        const std::string aside = diced(1) + ".damaged";
-        EXPECT_NE(repair.out.find("Kept aside: " + aside), std::string::npos) << repair.out;
+        const std::string kept = "Kept aside: ";
+        const size_t at = repair.out.find(kept);
+        const size_t end = repair.out.find(
+            " (the damaged " + std::filesystem::path(diced(1)).filename().string() + ")\n", at);
+        ASSERT_TRUE(at != std::string::npos && end != std::string::npos) << repair.out;
+        const std::string aside = repair.out.substr(at + kept.size(), end - at - kept.size());
         EXPECT_TRUE(Exists(aside) && ReadFileBytes(aside) == before.at(diced(1)));
     }
     EXPECT_TRUE(restored(lie.sealed, "after") == data);

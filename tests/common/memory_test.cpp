@@ -7,6 +7,11 @@
 
 #include "common/memory.h"
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#endif
+
 namespace quarvel {
 namespace {
 
@@ -30,6 +35,18 @@ TEST(TransferMemoryTest, HoldsEveryByteAskedForAcrossMoves) {
     }
     EXPECT_EQ(TransferMemory(0).data(), nullptr);
 }
+
+#ifdef __linux__
+// After it, no core file of any size, and the process cannot be made to dump nor be read by others.
+TEST(KeepMemoryPrivateTest, NoCoreAndNotDumpable) {
+    KeepMemoryPrivate();
+    EXPECT_EQ(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+    rlimit core{};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &core), 0);
+    EXPECT_EQ(core.rlim_cur, 0u);
+    EXPECT_EQ(core.rlim_max, 0u);
+}
+#endif
 
 }  // namespace
 }  // namespace quarvel

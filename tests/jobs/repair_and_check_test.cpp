@@ -88,7 +88,8 @@ TEST_P(RepairVerdicts, TheCheckDecidesWhatStays) {
     const auto after = set.snapshot();
     EXPECT_EQ(after.size(), before.size() + (verdict.copyStaysAside ? 1u : 0u)) << "the damaged copy";
     if (verdict.copyStaysAside) {
-        EXPECT_TRUE(fs::exists(outcome.keptAside.front()));
+        EXPECT_TRUE(fs::exists(outcome.keptAside.front().aside));
+        EXPECT_EQ(outcome.keptAside.front().original, MakeDicedName(set.base, 2));
         DropKeptAside(outcome.keptAside);
         EXPECT_EQ(set.snapshot().size(), before.size());
     }

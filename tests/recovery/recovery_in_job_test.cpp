@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -84,12 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Sets, RecoveryInJobCases,
 
 // Recovery data that cannot be written fails the job with the reason, and the
 // set goes as well, as it goes on a cancel: the job did not make what was asked.
+// Does what it is told as the first diced file is written: past the job's checks of its names.
+class ChangingDialogue : public ScriptedDialogue {
+public:
+    std::function<void()> meanwhile;
+
+    void stepProgress() override {
+        ScriptedDialogue::stepProgress();
+        if (meanwhile) std::exchange(meanwhile, nullptr)();
+    }
+};
+
 TEST(RecoveryInJob, TroubleWritingIsToldAndNothingStays) {
     SourceAndSet set(100000);
     JobState state = testing::PlanFor(set.source, 100000, set.setFolder);
-    std::filesystem::create_directory(set.base() + ".par2");  // nothing can be put in its place
     RecoveryInJob recovery(PlanForDicedSet(set.base(), state.DicedCount, state.DiceSize, 1));
-    ScriptedDialogue ui;
+    ChangingDialogue ui;
+    // A folder there from the start is refused before anything is written; one that comes while
+    // the set is written leaves nothing to put in its place.
+    ui.meanwhile = [&] { std::filesystem::create_directory(set.base() + ".par2"); };
     EXPECT_EQ(DiceFile(state, ui, &recovery), JobOutcome::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "Recovery Data");

@@ -9,6 +9,7 @@
 #include "common/job_cancel.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"
+#include "files/partial_file.h"
 #include "recovery/file_hashes.h"
 #include "recovery/galois16.h"
 #include "recovery/recovery_check.h"
@@ -67,7 +68,7 @@ struct Damage {
     const char* name;
     std::function<void(const Set&)> apply;
     uint32_t missingSlices;
-    std::vector<int32_t> keptAside;  // members moved to .damaged
+    std::vector<int32_t> keptAside;  // members moved aside to a hidden name
 };
 
 class RepairCases : public ::testing::TestWithParam<Damage> {};
@@ -90,11 +91,17 @@ TEST_P(RepairCases, RebuildTheSetByteForByte) {
     ASSERT_TRUE(result.repaired);
     for (int32_t k = 1; k <= kCount; ++k) EXPECT_EQ(ReadFileBytes(set.member(k)), set.originals[k - 1]) << k;
     std::vector<std::string> expectedAside;
-    for (int32_t k : damage.keptAside) expectedAside.push_back(DamagedName(set.member(k), 1));
-    std::vector<std::string> aside = journal.aside();
+    for (int32_t k : damage.keptAside) expectedAside.push_back(set.member(k));
+    std::vector<std::string> aside;
+    for (const KeptCopy& copy : journal.aside()) {
+        aside.push_back(copy.original);
+        const fs::path original(copy.original);
+        const std::string hidden = (original.parent_path() / ("." + original.filename().string() + kDamagedCopyMark)).string();
+        EXPECT_EQ(copy.aside.rfind(hidden, 0), 0u) << copy.aside;
+        EXPECT_TRUE(fs::exists(copy.aside)) << copy.aside;
+    }
     std::sort(aside.begin(), aside.end());
     EXPECT_EQ(aside, expectedAside);
-    for (const std::string& path : expectedAside) EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(set.check().whole());
     EXPECT_TRUE(journal.undo().empty());
     EXPECT_TRUE(set.snapshot() == before);
@@ -175,7 +182,8 @@ TEST(Repair, OverTheBudgetChangesNothing) {
     EXPECT_FALSE(result.repaired);
     EXPECT_EQ(result.shortBySlices, 1u);
     EXPECT_FALSE(fs::exists(set.member(2)));
-    EXPECT_FALSE(fs::exists(DamagedName(set.member(4), 1)));
+    for (const auto& entry : fs::directory_iterator(fs::path(set.member(4)).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(kDamagedCopyMark), std::string::npos) << entry.path();
 }
 
 // Input slices 0 and 128 have constants 2^1 and 2^256, whose ratio 2^255 has order 257: the rows
