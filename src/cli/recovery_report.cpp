@@ -80,6 +80,9 @@ std::string WorthText(const recovery::RecoveryFindings& findings, uint32_t slice
 
 std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std::string& dicedFile) {
     const recovery::SetCheck& check = findings.check;
+    // A repair never writes through what stands at a diced file's name: it is not advised until that is gone.
+    if (check.repairable() && check.blocking() != nullptr)
+        return "The recovery data can mend the set once \"" + check.blocking()->path + "\" is moved out of the way.";
     if (check.repairable())
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
     return ShortOfRecovery(findings, check.missingSlices - check.recoverySlices);
