@@ -83,7 +83,11 @@ std::string WorthText(const recovery::RecoveryFindings& findings, uint32_t slice
 
 std::string RepairVerdict(const recovery::RecoveryFindings& findings, const std::string& dicedFile) {
     const recovery::SetCheck& check = findings.check;
-    if (RepairOfferFor(findings) == RepairOffer::Rebuild)
+    const bool rebuild = RepairOfferFor(findings) == RepairOffer::Rebuild;
+    // A repair never writes through what stands at a diced file's name: it is not advised until that is gone.
+    if (rebuild && check.blocking() != nullptr)
+        return "The recovery data can mend the set once \"" + check.blocking()->path + "\" is moved out of the way.";
+    if (rebuild)
         return "The recovery data can mend the set: quarvel-cli repair \"" + dicedFile + "\"";
     if (check.missingSlices <= check.recoverySlices)
         return recovery::TooManyMissingSlices(check.missingSlices, check.totalSlices, check.sliceSize);

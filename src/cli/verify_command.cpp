@@ -9,6 +9,7 @@
 #include "cli/subcommands.h"
 #include "format/diced_header.h"
 #include "format/diced_set.h"
+#include "format/set_check.h"
 #include "files/file_messages.h"
 #include "jobs/repair_offer.h"
 #include "jobs/verify_set.h"
@@ -43,8 +44,12 @@ void ReportFailure(CliContext& context, const VerifyResult& result) {
             CantReadMessage(result.unreadMember, result.readError, kRestoreFailureCaption, MessageIcon::Warning));
         return;
     }
-    context.ui.reportError(RestoredCorruptedMessage().text);
-    if (!result.damagedMember.empty()) context.ui.reportError(DamagedMemberText(result.damagedMember) + ".");
+    // A check restores nothing, and says so in its own words.
+    context.ui.showRefusal(CorruptedSetMessage());
+    if (result.damagedHeader)
+        context.ui.showRefusal(DamagedHeader(result.damagedMember));
+    else if (!result.damagedMember.empty())
+        context.ui.showRefusal(DamagedLength(result.damagedMember));
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ Refusal RestoredCorruptedMessage() {
                    kRestoreFailureCaption, MessageIcon::Warning};
 }
 
+Refusal CorruptedSetMessage() {
+    return Refusal{"Warning!\r\nThe set is corrupted: it does not give back the file it was diced from.",
+                   kRestoreFailureCaption, MessageIcon::Warning};
+}
+
 Refusal CantWriteMessage(const std::string& path, int error, const std::string& caption, MessageIcon icon) {
     return FileMessage("Can't write", path, error, caption, icon);
 }

@@ -16,8 +16,10 @@ Refusal CantWriteMessage(const std::string& path, int error, const std::string& 
 Refusal MissingFileMessage(const std::string& path, const std::string& caption);
 // A file whose header is not that of a diced file 1.
 Refusal NotDicedFileMessage();
-// A restore (or a check of one) whose result failed its size or CRC-32 check.
+// A restore whose result failed its size or CRC-32 check.
 Refusal RestoredCorruptedMessage();
+// A check of a set without restoring it (verify) that failed the same checks, or its layout.
+Refusal CorruptedSetMessage();
 
 // The captions and icons of the engines' messages: a refusal before anything is written, and a
 // job that failed on its way.

@@ -5,6 +5,7 @@
 #include "common/path_text.h"
 #include "format/diced_header.h"
 #include "format/diced_set.h"
+#include "format/set_layout.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
 
@@ -33,6 +34,18 @@ std::optional<Refusal> MemberRefusal(const std::string& name) {
 
 Refusal DamagedHeader(const std::string& first) {
     return Refusal{DamagedMemberText(first) + ".\r\nIts header is damaged.", kRestoreRefusalCaption};
+}
+
+Refusal DamagedLength(const std::string& member) {
+    return Refusal{DamagedMemberText(member) + ".\r\nIts length does not fit the set.", kRestoreFailureCaption,
+                   MessageIcon::Warning};
+}
+
+std::optional<Refusal> LayoutRefusal(const JobState& state) {
+    const LayoutFinding finding = JudgeSetLayout(state.DicedBase, state.Header);
+    if (finding.headerDamaged) return DamagedHeader(FindDicedMember(state.DicedBase, 1));
+    if (finding.damagedMember > 0) return DamagedLength(FindDicedMember(state.DicedBase, finding.damagedMember));
+    return std::nullopt;
 }
 
 bool CheckDicedSet(JobState& state, JobQuestions& ui) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "format/job_state.h"
@@ -12,6 +13,12 @@ bool CheckDicedSet(JobState& state, JobQuestions& ui);
 
 // A large set's header whose sizes cannot be trusted: a damaged file, never a size to act on.
 Refusal DamagedHeader(const std::string& first);
+// A member whose length does not fit its set.
+Refusal DamagedLength(const std::string& member);
+// The refusal of the checked set of state whose diced files' lengths are off the layout its header
+// gives (format/set_layout.h), naming the damaged header or diced file; nothing when they fit.
+// Looks at the members' lengths only, so that a forged header costs nothing to refuse.
+std::optional<Refusal> LayoutRefusal(const JobState& state);
 
 // The question before the existing file at path is replaced.
 Message OverwriteQuestion(const std::string& path);

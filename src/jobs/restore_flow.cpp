@@ -83,6 +83,11 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
                                                              const std::string& targetFolder,
                                                              const RestoreAnswers& given) {
     if (!stillChecked(state) && !checkSet(state, ui)) return JobOutcome::Refused;
+    // Lengths off the layout are damage, refused before anything is asked, read or written.
+    if (const std::optional<Refusal> refusal = LayoutRefusal(state)) {
+        ui.showRefusal(*refusal);
+        return JobOutcome::Refused;
+    }
     SettledRestore settled;
     settled.targetFolder = targetFolder;
     settled.restoredPath = WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
@@ -94,8 +99,6 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
     if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))
         return JobOutcome::Declined;
     if (!state.Header.HasPassword) return settled;
-    // A damaged diced file 1 is said before the password is asked: a wrong length is damage, not
-    // a wrong password.
     const std::optional<uint64_t> bound = SealedPayloadBound(state, ui);
     if (!bound) return JobOutcome::Refused;
     settled.payloadBound = *bound;

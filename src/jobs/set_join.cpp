@@ -10,6 +10,7 @@
 #include "common/read_ahead.h"
 
 #include "format/diced_set.h"
+#include "format/set_layout.h"
 #include "files/disk_file.h"
 #include "jobs/scrambler_slot.h"
 #include "format/crc32.h"
@@ -22,12 +23,14 @@ namespace {
 // A member as opened, with its length (-1 when it could not be opened).
 struct OpenMember {
     std::string name;
+    int32_t number = 0;
     DiskFile file;
     int64_t length = -1;
 };
 
 void Open(OpenMember& member, const std::string& base, int64_t number) {
-    member.name = FindDicedMember(base, static_cast<int>(number));
+    member.number = static_cast<int32_t>(number);
+    member.name = FindDicedMember(base, member.number);
     member.file = OpenDiskFile(member.name, OpenMode::OpenRead);
     member.length = member.file.size();
 }
@@ -44,7 +47,7 @@ public:
     bool joinMember(OpenMember& member, bool first, OpenMember* next) {
         const bool queued = queuedMember_ == &member;
         queuedMember_ = nullptr;
-        const int64_t payload = payloadOf(member, first, joined_);
+        const int64_t payload = payloadOf(member, first);
         if (payload < 0 || (first && !member.file.seek(kDicedHeaderSize))) {
             if (queued) ahead_.reset();  // the thread must let go of a member that is not joined
             return false;
@@ -62,7 +65,7 @@ public:
         // The next member's checks come before its payload moves; one that fails them is not
         // queued, and is refused again, with its own error, when its turn comes.
         if (next != nullptr) {
-            const int64_t nextPayload = payloadOf(*next, false, joined_ + static_cast<uint64_t>(payload));
+            const int64_t nextPayload = payloadOf(*next, false);
             if (nextPayload >= 0) {
                 queue(*next, nextPayload);
                 queuedMember_ = next;
@@ -83,6 +86,13 @@ public:
         return result.complete;
     }
 
+    // The lengths the members must have, once diced file 1 is open: a small set's D is its length.
+    void takeLayout(const OpenMember& first) {
+        const int64_t diceSize = IsLargeSet(state_.Header) ? state_.Header.DiceSize : first.length;
+        if (diceSize > 0)
+            layout_ = LayoutOf(state_.DicedCount, RecordedSourceSize(state_.Header), static_cast<uint64_t>(diceSize));
+    }
+
     bool cancelled() const { return cancelled_; }
 
     uint64_t joined() const { return joined_; }
@@ -94,14 +104,13 @@ public:
     }
 
 private:
-    // The payload a member holds, or -1 when it cannot be joined: not opened, shorter than the
-    // header, or longer than what the header leaves room for after joinedBefore bytes (it cannot
-    // belong to the set).
-    int64_t payloadOf(const OpenMember& member, bool first, uint64_t joinedBefore) const {
-        const int64_t payload = first ? member.length - kDicedHeaderSize : member.length;
-        if (!member.file.valid() || payload < 0) return -1;
-        if (payload > int64_t{state_.Header.TotalSize} - static_cast<int64_t>(joinedBefore)) return -1;
-        return payload;
+    // The payload a member holds, or -1 when it cannot be joined: not opened, or of another
+    // length than the set's layout gives it as opened (it may have changed since it was judged;
+    // and so no more than the header's size is ever read).
+    int64_t payloadOf(const OpenMember& member, bool first) const {
+        if (!member.file.valid() || !layout_ || member.length < 0) return -1;
+        if (static_cast<uint64_t>(member.length) != layout_->lengthOf(member.number)) return -1;
+        return first ? member.length - kDicedHeaderSize : member.length;
     }
 
     size_t chunkFor(int64_t payload) {
@@ -152,6 +161,7 @@ private:
     PayloadSink& sink_;
     TransferBlock block_;
     const OpenMember* queuedMember_ = nullptr;  // read by the thread already, behind the one joined
+    std::optional<SetLayout> layout_;
     ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     ByteProgress progress_;  // of the member being joined
@@ -170,7 +180,10 @@ JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& p
     // neither moves while the reading thread may read it.
     std::array<OpenMember, 2> members;
     SetJoiner joiner(state, ui, password, sink);
-    if (state.DicedCount >= 1) Open(members[1], state.DicedBase, 1);
+    if (state.DicedCount >= 1) {
+        Open(members[1], state.DicedBase, 1);
+        joiner.takeLayout(members[1]);
+    }
     for (int64_t k = 1; k <= state.DicedCount; ++k) {
         OpenMember& member = members[static_cast<size_t>(k % 2)];
         OpenMember* next = nullptr;

@@ -2,6 +2,7 @@
 
 #include "format/diced_set.h"
 #include "format/set_check.h"
+#include "format/set_layout.h"
 #include "jobs/set_join.h"
 #include "protect/set_password.h"
 
@@ -14,6 +15,13 @@ VerifyResult VerifySet(JobState& state, UserDialogue& ui, const std::optional<st
 
 VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::optional<std::string>& givenPassword) {
     VerifyResult result;
+    // Lengths off the layout fail the set before a byte is read, whatever the bytes would say.
+    if (const LayoutFinding layout = JudgeSetLayout(state.DicedBase, state.Header); !layout.fits()) {
+        result.outcome = JobOutcome::Failed;
+        result.damagedHeader = layout.headerDamaged;
+        result.damagedMember = FindDicedMember(state.DicedBase, layout.headerDamaged ? 1 : layout.damagedMember);
+        return result;
+    }
     const std::optional<std::string> password = TakeSetPassword(state, ui, givenPassword);
     if (!password) return result;
 
@@ -32,8 +40,9 @@ VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::opti
     result.outcome = JobOutcome::Failed;
     result.unreadMember = report.unreadMember;
     result.readError = report.readError;
-    if (const int32_t damaged = MemberDamagedByLength(report.lengths, RecordedSourceSize(state.Header)); damaged > 0)
-        result.damagedMember = FindDicedMember(state.DicedBase, damaged);
+    // A member that changed length since it was looked at is named too.
+    if (const LayoutFinding layout = JudgeLayout(state.Header, report.lengths); layout.damagedMember > 0)
+        result.damagedMember = FindDicedMember(state.DicedBase, layout.damagedMember);
     return result;
 }
 

@@ -1,28 +1,21 @@
 #include "protect/set_password.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "format/diced_header.h"
-#include "files/file_messages.h"
 #include "format/diced_set.h"
+#include "format/set_check.h"
 #include "protect/restore_password.h"
 
 namespace quarvel {
 
 std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& ui) {
-    // Diced file 1 is there even when a hostile header counts no members at all.
-    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, std::max(state.DicedCount, 1));
-    if (MemberDamagedByLength(lengths, RecordedSourceSize(state.Header)) == 1) {
-        ui.showNote(DamagedMemberMessage(FindDicedMember(state.DicedBase, 1)));
+    if (const std::optional<Refusal> refusal = LayoutRefusal(state)) {
+        ui.showRefusal(*refusal);
         return std::nullopt;
     }
+    const std::vector<int64_t> lengths = MemberLengths(state.DicedBase, 1);
     return static_cast<uint64_t>(lengths.front() - kDicedHeaderSize);
-}
-
-Message DamagedMemberMessage(const std::string& member) {
-    return Note(DamagedMemberText(member) + ".\r\nIts length does not fit the set.", kRestoreFailureCaption,
-                MessageIcon::Warning);
 }
 
 std::optional<std::string> TakeSetPassword(const JobState& state, UserDialogue& ui,

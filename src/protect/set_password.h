@@ -14,11 +14,9 @@ namespace quarvel {
 std::optional<std::string> TakeSetPassword(const JobState& state, UserDialogue& ui,
                                            const std::optional<std::string>& given);
 
-// Before the password of a sealed set is tried: the most payload bytes diced file 1 may hold,
-// from the lengths of the set's members; nothing, after saying so, when diced file 1's length
-// shows it is damaged (a wrong length is damage, not a wrong password).
+// Before the password of a sealed set is tried: the payload bytes diced file 1 holds; nothing,
+// after saying so, when the lengths of the set's members are off its layout (a wrong length is
+// damage, not a wrong password).
 std::optional<uint64_t> SealedPayloadBound(const JobState& state, JobQuestions& ui);
-// "Damaged diced file: ..." for the member whose length does not fit its set.
-Message DamagedMemberMessage(const std::string& member);
 
 }  // namespace quarvel

@@ -217,6 +217,12 @@ bool SetCheck::repairable() const { return missingSlices <= recoverySlices && !b
 
 bool SetCheck::beyondSolve() const { return missingSlices > MostMissingSlices(totalSlices, sliceSize); }
 
+const PieceCheck* SetCheck::blocking() const {
+    for (const PieceCheck& piece : pieces)
+        if (piece.member() && piece.state != PieceState::Whole && piece.oddEntry != 0) return &piece;
+    return nullptr;
+}
+
 SetCheck CheckAgainstRecovery(const RecoverySet& set, const std::string& dicedBase, const RecoveryProgress& progress) {
     const std::string folder = FolderPart(dicedBase);
     const std::string setName = FileNamePart(dicedBase);

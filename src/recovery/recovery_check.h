@@ -50,6 +50,9 @@ struct SetCheck {
     bool whole() const;       // every diced file of the set whole in place
     bool repairable() const;  // nothing missing beyond what recovery data can bring back
     bool beyondSolve() const;  // more missing than a repair rebuilds at this slice size (MostMissingSlices)
+    // The first diced file to be rebuilt whose name holds a link, a FIFO, a folder...: a repair
+    // writes through none of them, and so refuses while one stands there. nullptr when none does.
+    const PieceCheck* blocking() const;
 };
 
 // How far a long pass has come: done of total steps. Called one call at a time, from any thread.

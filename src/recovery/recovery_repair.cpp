@@ -61,9 +61,7 @@ bool NeedsRebuild(const PieceCheck& piece) {
 
 // A link, a FIFO, a folder at the name of a diced file to be written is never written through.
 void RefuseOddEntries(const SetCheck& check) {
-    for (const PieceCheck& piece : check.pieces)
-        if (piece.member() && piece.state != PieceState::Whole && piece.oddEntry != 0)
-            throw RecoveryError(CantWrite(piece.path, piece.oddEntry));
+    if (const PieceCheck* blocked = check.blocking()) throw RecoveryError(CantWrite(blocked->path, blocked->oddEntry));
 }
 
 uint64_t BytesAt(const RecoverySet& set, const PieceCheck& piece, uint32_t k) {

@@ -6,6 +6,7 @@
 #include "common/path_text.h"
 #include "format/diced_header.h"
 #include "format/diced_set.h"
+#include "format/set_layout.h"
 
 namespace quarvel::recovery {
 namespace {
@@ -39,16 +40,6 @@ std::optional<DicedHeader> HeaderOnDisk(const PieceCheck* first, const std::stri
     DicedHeader header;
     if (!ReadDicedHeader(path, header) || header.FileCount < 2 || header.FileCount > kMaxDicedFiles) return std::nullopt;
     return header;
-}
-
-// The lengths of a set: diced files 1 to N-1 of one size D, the last of 1 to D bytes, and when
-// the source's size is known, payloads that add up to it.
-bool LengthsFitSet(const std::vector<uint64_t>& lengths, std::optional<uint64_t> totalSize) {
-    const size_t count = lengths.size();
-    const uint64_t dice = lengths.front();
-    if (dice <= static_cast<uint64_t>(kDicedHeaderSize) || lengths.back() == 0 || lengths.back() > dice) return false;
-    if (!std::all_of(lengths.begin(), lengths.end() - 1, [dice](uint64_t length) { return length == dice; })) return false;
-    return !totalSize || dice * (count - 1) + lengths.back() - kDicedHeaderSize == *totalSize;
 }
 
 // The lengths the data gives diced files 1 to count; nullopt when it does not list one of them.
@@ -116,7 +107,7 @@ std::optional<DicedHeader> HeaderAgainstData(const RecoverySet& set, const SetCh
     if (DicedSetFieldsOf(*header) == *set.dicedSet) return header;
     const std::optional<std::vector<uint64_t>> lengths = ListedLengths(set, listing.byNumber, header->FileCount);
     anotherSet = listing.listed == header->FileCount && lengths &&
-                 LengthsFitSet(*lengths, RecordedSourceSize(*header)) && !MostAgree(set, check);
+                 LengthsMakeSet(*lengths, RecordedSourceSize(*header)) && !MostAgree(set, check);
     return std::nullopt;
 }
 
@@ -143,7 +134,7 @@ std::string Mismatch(const RecoverySet& set, const Listing& listing, const Shape
         return "it lists " + name(listing.listed) + ", the set has " + std::to_string(shape.count) + " diced files.";
     for (int32_t k = 1; k <= shape.count; ++k)
         if (listing.byNumber[k] == nullptr) return "it does not list " + name(k) + ".";
-    if (!LengthsFitSet(*ListedLengths(set, listing.byNumber, shape.count), shape.totalSize))
+    if (!LengthsMakeSet(*ListedLengths(set, listing.byNumber, shape.count), shape.totalSize))
         return "the sizes it gives the diced files are not the set's.";
     return {};
 }

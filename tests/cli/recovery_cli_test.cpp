@@ -228,6 +228,9 @@ TEST_P(UnusableRecovery, IsNamedForWhatItIs) {
     if (*GetParam().verifySays != '\0') {
         const CliRun verify = RunCli({"verify", member(1)});
         EXPECT_NE(verify.err.find(GetParam().verifySays), std::string::npos) << verify.err;
+        // Verify does not advise the repair that would refuse.
+        EXPECT_EQ(verify.err.find("quarvel-cli repair"), std::string::npos) << verify.err;
+        EXPECT_NE(verify.err.find("\" is moved out of the way."), std::string::npos) << verify.err;
     }
     EXPECT_TRUE(KeptCopiesIn(folder.path().string()).empty());
 }

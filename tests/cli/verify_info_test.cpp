@@ -4,12 +4,14 @@
 #include "cli/cli_fixture.h"
 #include "cli/crc_text.h"
 #include "format/crc32_file.h"
+#include "format/diced_header.h"
 
 namespace quarvel::testing {
 namespace {
 
+// A check restores nothing: it says what the set is.
 constexpr const char* kCorrupted =
-    "quarvel-cli: Warning! Restored file is corrupted.You may wish to try restoring file again.\n";
+    "quarvel-cli: Warning! The set is corrupted: it does not give back the file it was diced from.\n";
 
 struct VerifyInfoTest : CliFixture {
     std::string okLine() const {
@@ -74,7 +76,9 @@ TEST_F(VerifyInfoTest, ReportsADamagedSetAndNamesTheMemberWhenTheLengthsTell) {
         EXPECT_EQ(run.status, 1) << damage.what;
         EXPECT_EQ(run.out, "") << damage.what;
         const std::string named =
-            damage.namedMember > 0 ? "quarvel-cli: Damaged diced file: \"" + member(damage.namedMember) + "\".\n" : "";
+            damage.namedMember > 0 ? "quarvel-cli: Damaged diced file: \"" + member(damage.namedMember) +
+                                         "\". Its length does not fit the set.\n"
+                                   : "";
         EXPECT_EQ(run.err, kCorrupted + named) << damage.what;
     }
 }
@@ -124,6 +128,32 @@ TEST_F(VerifyInfoTest, CallsALargeSetHeaderWithDamagedSizesDamage) {
         EXPECT_EQ(run.err, damaged) << command;
     }
     EXPECT_FALSE(Exists(source));
+}
+
+// The large set's header claims 2^62 bytes of diced files of 32 KB, its extension's CRC-32 right,
+// and diced file 3 is a sparse 4 GiB: the header is damage, said at once, and nothing is written.
+TEST_F(VerifyInfoTest, CallsAForgedLargeHeaderDamageWithoutReadingItsSparseMembers) {
+    diceSource();
+    Bytes first = ReadFileBytes(member(1));
+    DicedHeader header = DecodeDicedHeader(first.data(), first.size());
+    header.FormatMark = {'f', '2'};
+    header.TotalSize = int64_t{1} << 62;
+    header.DiceSize = 32768;
+    const DicedHeaderBytes forged = EncodeDicedHeader(header);
+    std::copy(forged.begin(), forged.end(), first.begin());
+    WriteFileBytes(member(1), first);
+    std::filesystem::resize_file(member(3), uintmax_t{1} << 32);
+    std::filesystem::remove(source);
+    const std::string damaged =
+        "quarvel-cli: Damaged diced file: \"" + member(1) + "\". Its header is damaged.\n";
+    const CliRun verify = RunCli({"verify", member(1)});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.err, kCorrupted + damaged);
+    const CliRun restore = RunCli({"restore", member(1)});
+    EXPECT_EQ(restore.status, 1);
+    EXPECT_EQ(restore.err, damaged);
+    EXPECT_EQ(restore.out + verify.out, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4);  // the set alone
 }
 
 // A set renamed to upper case, as FAT media and other systems show it: each command finds its

@@ -114,6 +114,7 @@ struct FailureCase {
     std::string caption;             // of the last
     JobOutcome outcome;
     bool restoredFileWritten;
+    int damagedMember = 0;  // the member named by the damaged-length message, when that is the text
 };
 
 TEST(RestoreFileTest, EachFailureSaysWhyInItsPlace) {
@@ -135,8 +136,8 @@ TEST(RestoreFileTest, EachFailureSaysWhyInItsPlace) {
         {"changed sealed content", kPassword, kPassword, [](RestoreCase& c) { c.flipByte(3, 5); }, {kCorrupted}, 0,
          "Error", JobOutcome::Failed, true},
         {"cut-short last file", "", "",
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(5), 100); }, {kCorrupted}, 0, "Error",
-         JobOutcome::Failed, true},
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(5), 100); }, {}, 0, "Error",
+         JobOutcome::Refused, false, 5},
         {"no stored CRC", "", "",
          [](RestoreCase& c) {
              c.patch(1, 12, Bytes(4, 0));
@@ -150,6 +151,7 @@ TEST(RestoreFileTest, EachFailureSaysWhyInItsPlace) {
         if (fc.damage) fc.damage(c);
         std::vector<std::string> texts = fc.texts;
         if (fc.missingMember > 0) texts.push_back(missing(c, fc.missingMember));
+        if (fc.damagedMember > 0) texts.push_back(DamagedLength(c.member(fc.damagedMember)).text);
         ScriptedDialogue ui;
         ui.texts.push_back(fc.typed);
         ui.answers.push_back(MessageAnswer::No);
@@ -356,23 +358,26 @@ TEST(RestoreFileTest, ARunTimeErrorLeavesNothingBusyAndNoTemporaryFile) {
 }
 
 // Members that cannot be what the header says: read no further than the block, report corruption.
-TEST(RestoreFileTest, MembersOfImpossibleLengthsGiveTheCorruptedMessage) {
+// Lengths no set can have are damage named before anything is written; a member that goes
+// during the join leaves a corrupted restore.
+TEST(RestoreFileTest, MembersOfImpossibleLengthsAreDamageOrGiveTheCorruptedMessage) {
     struct Damage {
         const char* what;
         size_t size;                                // of the source
         std::function<void(RestoreCase&)> damage;   // none: a member is removed during the join
         int progressAtMessage;
+        int damaged;  // the member refused for its length; 0: the join fails
     };
     const std::vector<Damage> damages = {
         {"diced file 1 shorter than its header", D + 1,
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), 20); }, 2},
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), 20); }, 0, 1},
         // Each member is opened while the one before it is joined: member 3, once member 1 is in.
-        {"member gone during the join", 2 * D + 1, nullptr, 3},
+        {"member gone during the join", 2 * D + 1, nullptr, 3, 0},
         // Their low 32 bits are the right lengths; only the whole length shows them for what they are.
         {"last member of 4 GiB and more", D + 1,
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(2), (uint64_t{1} << 32) + 272); }, 2},
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(2), (uint64_t{1} << 32) + 272); }, 0, 2},
         {"diced file 1 of 4 GiB and more", D + 1,
-         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), (uint64_t{1} << 32) + D); }, 2},
+         [](RestoreCase& c) { std::filesystem::resize_file(c.member(1), (uint64_t{1} << 32) + D); }, 0, 1},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
@@ -384,26 +389,31 @@ TEST(RestoreFileTest, MembersOfImpossibleLengthsGiveTheCorruptedMessage) {
             ui.onStep = [&c](int position) {
                 if (position == 1) std::filesystem::remove(c.member(3));
             };
-        EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
-        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
-        EXPECT_LE(std::filesystem::file_size(c.restored), uintmax_t{d.size});
+        if (d.damaged > 0) {
+            EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{DamagedLength(c.member(d.damaged)).text});
+            EXPECT_FALSE(std::filesystem::exists(c.restored));
+        } else {
+            EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
+            EXPECT_LE(std::filesystem::file_size(c.restored), uintmax_t{d.size});
+        }
         EXPECT_EQ(ui.progressAtMessage[0], d.progressAtMessage);
     }
 }
 
-// A sealed set whose later members were cut to more lengths than a job keeps scramblers for,
-// diced file 5 whole again: its scrambler, made for diced file 2, is the oldest kept when diced
-// file 6 is queued while 5 is still read ahead and unsealed. Every member is unsealed with a
-// scrambler that lives as long as its read. (Diced files 1 and 2 keep their lengths, so that the
-// set is not refused before the join.)
-TEST(RestoreFileTest, ASealedSetOfManyMemberLengthsGivesTheCorruptedMessage) {
+// A sealed set whose later members were cut to more lengths than a job keeps scramblers for:
+// the first one off the layout is named before the password is asked, and nothing is unsealed.
+TEST(RestoreFileTest, ASealedSetOfManyMemberLengthsIsDamageBeforeItsPassword) {
     RestoreCase c(8 * D, kPassword);
     for (int number : {3, 4, 6, 7, 8})
         std::filesystem::resize_file(c.member(number), static_cast<uintmax_t>(D - 1000 * number));
     ScriptedDialogue ui;
     ui.texts.push_back(kPassword);
-    EXPECT_EQ(c.restore(ui), JobOutcome::Failed);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kCorrupted});
+    EXPECT_EQ(c.restore(ui), JobOutcome::Refused);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{DamagedLength(c.member(3)).text});
+    EXPECT_EQ(ui.texts.size(), 1u);  // never asked
+    EXPECT_FALSE(std::filesystem::exists(c.restored));
 }
 
 TEST(CheckDicedSetTest, SetsTheCountOnlyWhenEveryMemberIsThere) {
