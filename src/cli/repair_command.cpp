@@ -27,6 +27,11 @@ bool TakeRepairPassword(const CommandLine& line, CliContext& context, const reco
     return password && recovery::PasswordFitsBeforeRepair(check, context.ui, *password);
 }
 
+void Print(CliContext& context, const CommandLine& line, const std::string& what, const std::vector<std::string>& paths) {
+    if (line.quiet) return;
+    for (const std::string& path : paths) context.out << what << ": " << EscapeControls(path) << '\n';
+}
+
 // The hidden name need not hold the diced file's (a long one leaves no room): both are said.
 void PrintKeptAside(CliContext& context, const CommandLine& line, const std::vector<recovery::KeptCopy>& copies) {
     if (line.quiet) return;
