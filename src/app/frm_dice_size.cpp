@@ -251,10 +251,12 @@ void TFrmDiceSize::ArrangeControls() {
     const QFontMetrics metrics = fontMetrics();
     int textWidth = 0;
     const int64_t widestField = kLargestOtherSize;
+    const int64_t widestPieces = kLargestDiceSize - 2;  // a size of N pieces, in bytes: 11 digits
     for (const QString& text : {SizeText("1.4 MB", kDefaultDiceSize), SizeText("992 KB", kLargestKilobyteSize),
                                 SizeText("31 MB", 31 * kMegabyteStep),
                                 SizeText(QString::fromStdString(DiceSizeName(4'294'967'295)), 4'294'967'295),
                                 SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField),
+                                SizeText(QString::fromStdString(DiceSizeName(widestPieces)), widestPieces),
                                 " " + QString::fromUtf8(kOtherSizeRuleText), NoPiecesText(kMaxDicedFiles)})
         textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
     const int labelWidth = std::max(229, textWidth + 8);
