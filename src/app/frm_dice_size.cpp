@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +34,7 @@ constexpr int kDefaultItem = 0;
 constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
 constexpr int kLargerItem = 3;
+constexpr int kPiecesItem = 4;
 const char* const kItemCaptions[] = {"Default (1.4 MB)", "Kilobytes", "Megabytes"};
 const char* const kLargerCaption = "Larger";
 const char* const kOtherSizeCaption = "Other size";
@@ -63,6 +66,11 @@ QString SizeText(const QString& amount, int64_t bytes) {
     return " Diced file size: " + amount + " ( " + QString::number(bytes) + " bytes )";
 }
 
+// Why a number of pieces was not taken.
+QString NoPiecesText(int pieces) {
+    return " " + TFrmDiceSize::tr("No diced file size cuts this file into %1 pieces").arg(pieces);
+}
+
 // The controls whose caption is elsewhere or none, named for a screen reader.
 void NameUncaptioned(TFrmDiceSize& d) {
     d.GrpBytes->setAccessibleName(TFrmDiceSize::tr("Diced file size"));
@@ -70,6 +78,8 @@ void NameUncaptioned(TFrmDiceSize& d) {
     d.CmbLargerSize->setAccessibleName(TFrmDiceSize::tr("Larger size"));
     d.TxtLargerSize->setAccessibleName(TFrmDiceSize::tr("Other size"));
     d.CmbLargerUnit->setAccessibleName(TFrmDiceSize::tr("Unit of the other size"));
+    d.GrpBytesPieces->setAccessibleName(TFrmDiceSize::tr("Into a number of pieces"));
+    d.SpnPieces->setAccessibleName(TFrmDiceSize::tr("Number of pieces"));
 }
 
 }  // namespace
@@ -100,8 +110,9 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
         rows->addWidget(radio);
     }
     BuildLargerItem(rows);
+    BuildPiecesItem(rows);
     SetItemIndex(kDefaultItem);
-    new RadioRun(GrpBytesItems->buttons() << GrpBytesLarger, this);
+    new RadioRun(GrpBytesItems->buttons() << GrpBytesLarger << GrpBytesPieces, this);
 
     LblDiceSize = new QLabel(this);
     LblDiceSize->setObjectName("LblDiceSize");
@@ -129,27 +140,15 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     NameUncaptioned(*this);
     ShowFocusOnOpening(this);
 
-    connect(GrpBytesItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked) return;
-        GrpBytesLarger->setAutoExclusive(false);  // an exclusive button keeps itself checked
-        GrpBytesLarger->setChecked(false);
-        GrpBytesLarger->setAutoExclusive(true);
-        GrpBytesClick();
-    });
-    connect(GrpBytesLarger, &QRadioButton::toggled, this, [this](bool checked) {
-        if (!checked) return;
-        if (QAbstractButton* item = GrpBytesItems->checkedButton()) {
-            GrpBytesItems->setExclusive(false);  // an exclusive group keeps its one checked item
-            item->setChecked(false);
-            GrpBytesItems->setExclusive(true);
-        }
-        GrpBytesClick();
-    });
-    // A click on the chosen item keeps it chosen, as a click on the group's items does.
-    connect(GrpBytesLarger, &QRadioButton::clicked, this, [this] { GrpBytesLarger->setChecked(true); });
+    JoinItemsByHand();
     connect(CmbLargerSize, &QComboBox::currentIndexChanged, this, &TFrmDiceSize::LargerSizeChange);
     connect(TxtLargerSize, &QLineEdit::textChanged, this, &TFrmDiceSize::UpdateDiceSizeLabel);
     connect(CmbLargerUnit, &QComboBox::currentIndexChanged, this, &TFrmDiceSize::ConvertOtherSize);
+    // A number of pieces set chooses its item.
+    connect(SpnPieces, &QSpinBox::valueChanged, this, [this] {
+        GrpBytesPieces->setChecked(true);
+        UpdateDiceSizeLabel();
+    });
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmDiceSize::TrackBar1Change);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmDiceSize::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmDiceSize::reject);
@@ -158,8 +157,8 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
 }
 
 // "Larger" joins the three items in their box; the radio group holds only the three, so the
-// four exclude each other by hand, and a RadioRun walks the four with the arrow keys. Exclusive on
-// its own, "Larger" is a radio button to a screen reader too.
+// items outside it exclude them by hand, and a RadioRun walks all five with the arrow keys.
+// Exclusive on its own, "Larger" is a radio button to a screen reader too.
 void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
     GrpBytesLarger = new QRadioButton(kLargerCaption, GrpBytes);
     GrpBytesLarger->setObjectName("GrpBytesItem3");
@@ -190,17 +189,75 @@ void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
     PnlLarger->hide();
 }
 
+// "Into" [N] "pieces" joins "Larger" in the box, as one more item outside the radio group.
+void TFrmDiceSize::BuildPiecesItem(QBoxLayout* rows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    GrpBytesPieces = new QRadioButton(tr("Into"), GrpBytes);  // a sibling of "Larger": they exclude each other
+    GrpBytesPieces->setObjectName("GrpBytesItem4");
+    GrpBytesPieces->setAutoExclusive(true);
+    SpnPieces = new QSpinBox(GrpBytes);
+    SpnPieces->setObjectName("SpnPieces");
+    SpnPieces->setRange(2, kMaxDicedFiles);
+    LblPieces = new QLabel(tr("pieces"), GrpBytes);
+    LblPieces->setObjectName("LblPieces");
+    LblPieces->setBuddy(SpnPieces);
+    row->addWidget(GrpBytesPieces);
+    row->addWidget(SpnPieces);
+    row->addWidget(LblPieces);
+    row->addStretch(1);
+    rows->addLayout(row);
+    SetDicePlanSource(std::nullopt);
+}
+
+// The radio group holds only the first three items, so they and the two outside it ("Larger",
+// "Into N pieces") exclude each other by hand.
+void TFrmDiceSize::JoinItemsByHand() {
+    const QList<QRadioButton*> outside{GrpBytesLarger, GrpBytesPieces};
+    connect(GrpBytesItems, &QButtonGroup::idToggled, this, [this, outside](int, bool checked) {
+        if (!checked) return;
+        for (QRadioButton* item : outside) {
+            item->setAutoExclusive(false);  // an exclusive button keeps itself checked
+            item->setChecked(false);
+            item->setAutoExclusive(true);
+        }
+        GrpBytesClick();
+    });
+    for (QRadioButton* item : outside) {
+        connect(item, &QRadioButton::toggled, this, [this](bool checked) {
+            if (!checked) return;
+            if (QAbstractButton* chosen = GrpBytesItems->checkedButton()) {
+                GrpBytesItems->setExclusive(false);  // an exclusive group keeps its one checked item
+                chosen->setChecked(false);
+                GrpBytesItems->setExclusive(true);
+            }
+            GrpBytesClick();
+        });
+        // A click on the chosen item keeps it chosen, as a click on the group's items does.
+        connect(item, &QRadioButton::clicked, this, [item] { item->setChecked(true); });
+    }
+}
+
+void TFrmDiceSize::SetDicePlanSource(std::optional<int64_t> sourceSize) {
+    planSource_ = sourceSize;
+    for (QWidget* control : {static_cast<QWidget*>(GrpBytesPieces), static_cast<QWidget*>(SpnPieces),
+                             static_cast<QWidget*>(LblPieces)})
+        control->setEnabled(sourceSize.has_value());
+}
+
 // The designed places, widened where this font needs more room than the designed one did; the
 // widest label text decides the width, and everything stays centred.
 void TFrmDiceSize::ArrangeControls() {
     const QFontMetrics metrics = fontMetrics();
     int textWidth = 0;
     const int64_t widestField = kLargestOtherSize;
+    const int64_t widestPieces = kLargestDiceSize - 2;  // a size of N pieces, in bytes: 11 digits
     for (const QString& text : {SizeText("1.4 MB", kDefaultDiceSize), SizeText("992 KB", kLargestKilobyteSize),
                                 SizeText("31 MB", 31 * kMegabyteStep),
                                 SizeText(QString::fromStdString(DiceSizeName(4'294'967'295)), 4'294'967'295),
                                 SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField),
-                                " " + QString::fromUtf8(kOtherSizeRuleText)})
+                                SizeText(QString::fromStdString(DiceSizeName(widestPieces)), widestPieces),
+                                " " + QString::fromUtf8(kOtherSizeRuleText), NoPiecesText(kMaxDicedFiles)})
         textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
     const int labelWidth = std::max(229, textWidth + 8);
     const int labelHeight = std::max(17, metrics.height() + 4);
@@ -223,11 +280,16 @@ void TFrmDiceSize::ArrangeControls() {
     setFixedSize(width, kClientHeight + labelGrowth + rowGrowth + buttonGrowth);
 }
 
-int TFrmDiceSize::ItemIndex() const { return GrpBytesLarger->isChecked() ? kLargerItem : GrpBytesItems->checkedId(); }
+int TFrmDiceSize::ItemIndex() const {
+    if (GrpBytesLarger->isChecked()) return kLargerItem;
+    return GrpBytesPieces->isChecked() ? kPiecesItem : GrpBytesItems->checkedId();
+}
 
 void TFrmDiceSize::SetItemIndex(int index) {
     if (index == kLargerItem)
         GrpBytesLarger->setChecked(true);
+    else if (index == kPiecesItem)
+        GrpBytesPieces->setChecked(true);
     else if (QAbstractButton* item = GrpBytesItems->button(index))
         item->setChecked(true);
 }
@@ -239,8 +301,11 @@ void TFrmDiceSize::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
     // The focus starts on the chosen item, where the arrow keys choose another.
-    if (QAbstractButton* chosen = ItemIndex() == kLargerItem ? GrpBytesLarger : GrpBytesItems->checkedButton())
-        chosen->setFocus(Qt::OtherFocusReason);
+    const int item = ItemIndex();
+    QAbstractButton* chosen = item == kLargerItem   ? GrpBytesLarger
+                              : item == kPiecesItem ? GrpBytesPieces
+                                                    : GrpBytesItems->checkedButton();
+    if (chosen) chosen->setFocus(Qt::OtherFocusReason);
 }
 
 // Each time the dialog becomes the active window again (back from help, say), an unconfirmed
@@ -253,7 +318,10 @@ void TFrmDiceSize::changeEvent(QEvent* event) {
 void TFrmDiceSize::FormActivate() {
     const int64_t size = state_.DiceSize;
     ShowLargerSize(size);
-    if (size > kLargestListedDiceSize)
+    ShowPieces();
+    if (!IsWindowDiceSize(size) && PiecesSize() == size)
+        SetItemIndex(kPiecesItem);
+    else if (size > kLargestListedDiceSize)
         SetItemIndex(kLargerItem);
     else if (size <= kLargestKilobyteSize)
         SetItemIndex(kKilobyteItem);
@@ -280,6 +348,16 @@ void TFrmDiceSize::ShowLargerSize(int64_t size) {
     const int unit = size % kGigabyte == 0 ? kGigabyteUnit : kMegabyteUnit;
     CmbLargerUnit->setCurrentIndex(unit);
     TxtLargerSize->setText(FieldText(size, unit));
+}
+
+// The fifth item at the plan's count of diced files, which the size of a count from it gives back.
+void TFrmDiceSize::ShowPieces() {
+    const QSignalBlocker quiet(SpnPieces);  // not a choice of the item
+    SpnPieces->setValue(std::clamp(state_.DicedCount, 2, kMaxDicedFiles));
+}
+
+std::optional<int64_t> TFrmDiceSize::PiecesSize() const {
+    return planSource_ ? DiceSizeForPieces(*planSource_, SpnPieces->value()) : std::nullopt;
 }
 
 // A preset, or the size typed when the field takes it exactly.
@@ -339,6 +417,14 @@ void TFrmDiceSize::UpdateDiceSizeLabel() {
                                       : " " + QString::fromUtf8(kOtherSizeRuleText));
             break;
         }
+        case kPiecesItem: {
+            TrackBar1->hide();
+            PnlLarger->hide();
+            const std::optional<int64_t> size = PiecesSize();
+            LblDiceSize->setText(size ? SizeText(QString::fromStdString(DiceSizeName(*size)), *size)
+                                      : NoPiecesText(SpnPieces->value()));
+            break;
+        }
         default:
             break;  // no item chosen: the label keeps its text
     }
@@ -355,6 +441,15 @@ void TFrmDiceSize::BtnOkClick() {
             if (!size) {  // the label gives the range; the field keeps what was typed
                 TxtLargerSize->setFocus();
                 TxtLargerSize->selectAll();
+                return;
+            }
+            chosen_ = *size;
+            break;
+        }
+        case kPiecesItem: {
+            const std::optional<int64_t> size = PiecesSize();
+            if (!size) {  // the label says why; another number may do
+                SpnPieces->setFocus();
                 return;
             }
             chosen_ = *size;

@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QSlider;
+class QSpinBox;
 
 namespace quarvel {
 
@@ -30,20 +31,24 @@ int DiceSizePosition(int64_t diceSize);
 
 // FrmDiceSize: one of the 63 diced file sizes, handed back as the modal result (or 2 for
 // Cancel, Esc and the close box), or, with the fourth item "Larger", a preset or a whole number
-// of MB from 32 MB up typed in MB or GB, handed back by ChosenSize(). It opens showing the job
-// state's DiceSize. A typed size it cannot take exactly is not taken: the label gives the range,
-// and OK leaves the dialog open.
+// of MB from 32 MB up typed in MB or GB, handed back by ChosenSize(); or, with the fifth item
+// "Into N pieces" (a dice plan on show only), the smallest size that cuts its source into N
+// diced files. It opens showing the job state's DiceSize. A typed size it cannot take exactly, or
+// a number of pieces no size makes, is not taken: the label says why, and OK leaves it open.
 class TFrmDiceSize : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFrmDiceSize(const JobState& state, QWidget* parent = nullptr);
 
-    // The chosen item: 0 default, 1 kilobytes, 2 megabytes, 3 larger; -1 for none.
+    // The chosen item: 0 default, 1 kilobytes, 2 megabytes, 3 larger, 4 pieces; -1 for none.
     int ItemIndex() const;
     void SetItemIndex(int index);
     // The size OK took last, of any item.
     int64_t ChosenSize() const { return chosen_; }
+    // The source size of the dice plan on show, or none: "Into N pieces" cuts that source, and is
+    // disabled without one. Set before each showing.
+    void SetDicePlanSource(std::optional<int64_t> sourceSize);
 
     QGroupBox* GrpBytes = nullptr;
     QButtonGroup* GrpBytesItems = nullptr;
@@ -56,6 +61,10 @@ public:
     QComboBox* CmbLargerSize = nullptr;
     QLineEdit* TxtLargerSize = nullptr;
     QComboBox* CmbLargerUnit = nullptr;
+    // The fifth item, "Into" [N] "pieces", after "Larger" in the same box and run.
+    QRadioButton* GrpBytesPieces = nullptr;
+    QSpinBox* SpnPieces = nullptr;
+    QLabel* LblPieces = nullptr;
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnCancel = nullptr;
 
@@ -74,14 +83,19 @@ protected:
 
 private:
     void BuildLargerItem(QBoxLayout* rows);
+    void BuildPiecesItem(QBoxLayout* rows);
+    void JoinItemsByHand();
+    void ShowPieces();
     void ArrangeControls();
     void ShowLargerSize(int64_t size);
     void EnableOtherSize();
     void ConvertOtherSize(int unit);
     std::optional<int64_t> LargerSize() const;
+    std::optional<int64_t> PiecesSize() const;
 
     const JobState& state_;
     int64_t chosen_ = 0;
+    std::optional<int64_t> planSource_;
     int otherSizeUnit_ = 0;  // the unit the field's number is in
 };
 

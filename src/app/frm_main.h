@@ -196,12 +196,14 @@ private:
     // The same for the plan's TargetFolder, which is marked in the panel while it takes no files.
     bool PlanTargetTakesFiles(const char* caption);
     void MarkTargetFolder(const std::optional<Refusal>& refusal);
-    // The size of the plan on show, frm_main_size.cpp: a label marked red or not, the plan's size
-    // fault on the panel (Dice enabled only without one), and a new size taken.
+    // The one red of a marked label on the panel (the count, the size fault, the target folder).
     void MarkLabel(QLabel* label, bool marked);
+    // The size of the plan on show, frm_main_size.cpp: the plan's size fault on the panel (Dice
+    // enabled only without one), and a new size taken.
     void BuildSizeFault();
     void ShowSizeFault(DiceSizeFault fault);
     void TakeDiceSize(int64_t size);
+    bool DicePlanShown() const;
     // Runs job on a worker thread while the window's event loop goes on; returns when it has
     // ended. A cancelled job is reported with cancelledText; an exception is thrown again here.
     JobOutcome RunJob(const std::function<JobOutcome(UserDialogue&)>& job, const char* cancelledText);

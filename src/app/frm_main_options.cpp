@@ -48,6 +48,7 @@ void TFrmMain::MnuAboutClick() {
 void TFrmMain::BtnChangeDiceSizeClick() {
     RunCommand(Ui(), [this] {
         FrmDiceSize->TrackBar1->setValue(DiceSizePosition(state_.DiceSize));
+        FrmDiceSize->SetDicePlanSource(DicePlanShown() ? std::optional<int64_t>(state_.SourceSize) : std::nullopt);
         if (FrmDiceSize->exec() == kDiceSizeCancelled) return;
         TakeDiceSize(FrmDiceSize->ChosenSize());
     });

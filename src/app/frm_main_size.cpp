@@ -78,11 +78,12 @@ void TFrmMain::ShowSizeFault(DiceSizeFault fault) {
     SetCommands(!shown, false);
 }
 
+bool TFrmMain::DicePlanShown() const { return PnlFileInfo->isVisibleTo(this) && !MnuRestore->isEnabled(); }
+
 // With a dice plan on show the new size must suit it and recounts its diced files, a size that
 // mends the plan's fault putting Dice back; otherwise the size is only kept for the next plan.
 void TFrmMain::TakeDiceSize(int64_t size) {
-    const bool dicePlanShown = PnlFileInfo->isVisibleTo(this) && !MnuRestore->isEnabled();
-    if (!dicePlanShown) {
+    if (!DicePlanShown()) {
         state_.DiceSize = size;
         KeepDiceSize(size);
         return;

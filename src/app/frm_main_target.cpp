@@ -1,8 +1,6 @@
 // The target folder of the plan on show: chosen in the folder browser, checked on its drive and
 // for whether this user can create files in it.
-#include <QColor>
 #include <QLabel>
-#include <QPalette>
 
 #include "app/frm_main.h"
 #include "common/command_boundary.h"
@@ -11,12 +9,6 @@
 #include "jobs/plan_texts.h"
 
 namespace quarvel {
-
-namespace {
-
-const QColor kRefusedFolder(176, 0, 0);
-
-}  // namespace
 
 bool TFrmMain::TargetTakesFiles(const std::string& folder, const char* caption) {
     const std::optional<Refusal> refusal = FolderWriteRefusal(folder, environment_, caption);
@@ -34,13 +26,7 @@ bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
 }
 
 void TFrmMain::MarkTargetFolder(const std::optional<Refusal>& refusal) {
-    QPalette palette;  // empty: the panel's own colours
-    // On the button-face panel a label paints its text in the button-text colour; both are set,
-    // so that the folder is red whichever the style paints with.
-    if (refusal)
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(role, kRefusedFolder);
-    LblTargetFolder->setPalette(palette);
+    MarkLabel(LblTargetFolder, refusal.has_value());
     LblTargetFolder->setToolTip(refusal ? QString::fromStdString(refusal->text).replace("\r\n", "\n") : QString());
 }
 

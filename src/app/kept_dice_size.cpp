@@ -19,6 +19,7 @@ int64_t KeptDiceSize() {
 }
 
 void KeepDiceSize(int64_t size) {
+    if (!IsWindowDiceSize(size)) return;
     QSettings settings = UserSettings();
     settings.setValue(kDiceSizeKey, QVariant::fromValue<qint64>(size));
     settings.sync();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "jobs/dice_plan.h"
+
 namespace quarvel {
 
 static_assert(31 * kMegabyteStep == kLargestListedDiceSize, "the last size is the largest the list holds");
@@ -80,6 +82,19 @@ std::string OtherSizeText(int64_t bytes, char decimalPoint, int64_t unitBytes) {
         rest %= perUnit;
     }
     return text;
+}
+
+std::optional<int64_t> DiceSizeForPieces(int64_t sourceSize, int32_t pieces) {
+    if (pieces < 2 || pieces > kMaxDicedFiles || sourceSize <= 0) return std::nullopt;
+    // The count only falls as the size grows, so the least size with at most that many pieces is
+    // the answer when it gives exactly that many, and no size does otherwise (which, with sizes
+    // of 32 KB and more, happens only where the smallest size is not small enough).
+    const int64_t carried = sourceSize + kDicedHeaderSize;
+    const int64_t size = std::max(kSmallestDiceSize, (carried + pieces - 1) / pieces);
+    // A source no larger than one diced file is not diced (PlanDice's rule).
+    if (size >= sourceSize || size > kLargestDiceSize) return std::nullopt;
+    if (CountDicedFiles(sourceSize, size).count != pieces) return std::nullopt;
+    return size;
 }
 
 std::string DiceSizeName(int64_t bytes) {

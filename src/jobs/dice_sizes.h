@@ -58,6 +58,13 @@ std::optional<int64_t> ReadOtherSize(const std::string& text, char decimalPoint,
 // shortest exact decimal ("1,5" for 1536 MB in GB where the locale writes a comma).
 std::string OtherSizeText(int64_t bytes, char decimalPoint, int64_t unitBytes);
 
+// "Into N pieces": the smallest diced file size, kSmallestDiceSize up, that cuts a source into
+// exactly pieces diced files (2 to kMaxDicedFiles, the header counted as CountDicedFiles counts
+// it); every size below it gives more, every size above at most as many. Nothing when no size
+// does: a source too small for that many diced files of the smallest size, or for being diced
+// at all, or one that needs more than the largest size for that few.
+std::optional<int64_t> DiceSizeForPieces(int64_t sourceSize, int32_t pieces);
+
 // A size as the window and the messages say it, in the largest unit it is a whole number of:
 // "1.4 MB" for the default, "128 KB", "4480 MB", "2 GB", "4 GB - 1 byte", else "N bytes".
 std::string DiceSizeName(int64_t bytes);

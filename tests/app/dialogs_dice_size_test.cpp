@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
@@ -19,6 +20,7 @@
 
 #include "app/frm_dice_size.h"
 #include "app/help_viewer.h"
+#include "jobs/dice_sizes.h"
 #include "modal_answer.h"
 #include "support/test_files.h"
 #include "window_fixture.h"
@@ -35,6 +37,7 @@ constexpr int kDefaultItem = 0;
 constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
 constexpr int kLargerItem = 3;
+constexpr int kPiecesItem = 4;
 constexpr qint64 kMB = 1'048'576;
 constexpr qint64 kGB = 1'073'741'824;
 
@@ -124,6 +127,14 @@ void ChooseLarger(TFrmDiceSize& d, const QString& preset, const QString& typed =
     d.TxtLargerSize->setFocus();
     d.TxtLargerSize->selectAll();
     QTest::keyClicks(d.TxtLargerSize, typed);
+}
+
+// Picks "Into N pieces" and types N, as the user would.
+void ChoosePieces(TFrmDiceSize& d, int pieces) {
+    d.GrpBytesPieces->click();
+    d.SpnPieces->setFocus();
+    QTest::keyClick(d.SpnPieces, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.SpnPieces, QString::number(pieces));
 }
 
 PlanShown PlanOf(SizeFixture& f) {
@@ -738,6 +749,108 @@ private slots:
                  "Number of diced files is greater than 99.\r\nTry increasing the diced filesize.\r\n"
                  "The smallest diced file size that fits is " + smallest + ".");
         QCOMPARE(f.state.DiceSize, 100 * kMB);
+    }
+
+    // "Into N pieces" cuts the source on show into exactly N diced files at the smallest size that
+    // does, mending a plan with too many files or a file too small for its size; it reopens at N.
+    // A number no size makes is not taken: the label says so and OK leaves the dialog open.
+    void intoNPiecesMakesExactlyNDicedFiles_data() {
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<qint64>("planSize");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("reopenedItem");
+        QTest::newRow("10,000,000 bytes into 2") << qint64(10'000'000) << qint64(20 * 32768) << 2 << true << kPiecesItem;
+        QTest::newRow("10,000,000 bytes into 99") << qint64(10'000'000) << qint64(20 * 32768) << 99 << true
+                                                  << kPiecesItem;
+        QTest::newRow("6 GB, past 99 at the default, into 7") << qint64(6'000'000'000) << qint64(1'400'832) << 7 << true
+                                                              << kPiecesItem;
+        QTest::newRow("100,000 bytes, too small at the default, into 4: 32 KB")
+            << qint64(100'000) << qint64(1'400'832) << 4 << true << kKilobyteItem;
+        QTest::newRow("100,000 bytes into 5: no size makes 5") << qint64(100'000) << qint64(1'400'832) << 5 << false
+                                                                << -1;
+    }
+
+    void intoNPiecesMakesExactlyNDicedFiles() {
+        QFETCH(qint64, source);
+        QFETCH(qint64, planSize);
+        QFETCH(int, pieces);
+        QFETCH(bool, taken);
+        QFETCH(int, reopenedItem);
+        SizeFixture f;
+        f.state.DiceSize = planSize;
+        f.sizeByPath[f.source] = source;
+        f.newFile(f.source);
+        const PlanShown before = PlanOf(f);
+        const std::optional<int64_t> size = DiceSizeForPieces(source, pieces);
+        QCOMPARE(size.has_value(), taken);
+        QString label;
+        bool leftOpen = false;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            ChoosePieces(d, pieces);
+            label = d.LblDiceSize->text();
+            QTest::keyClick(d.SpnPieces, Qt::Key_Return);
+            leftOpen = d.isVisible();
+            if (leftOpen) QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        QCOMPARE(leftOpen, !taken);
+        if (!taken) {
+            QCOMPARE(label, " No diced file size cuts this file into " + QString::number(pieces) + " pieces");
+            QVERIFY(PlanOf(f) == before);
+            return;
+        }
+        QCOMPARE(label, " Diced file size: " + QString::fromStdString(DiceSizeName(*size)) + " ( " +
+                            QString::number(*size) + " bytes )");
+        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.state.DiceSize, *size);
+        QCOMPARE(f.state.DicedCount, pieces);
+        QCOMPARE(f.text("LblDicedFileNumber"), QString::number(pieces));
+        QCOMPARE(f.window().ProgressBar1->maximum(), pieces);
+        QCOMPARE(CommandState(f.window()), std::string("dice"));
+
+        int reopenedPieces = 0;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            reopenedPieces = d.SpnPieces->value();
+            QTest::mouseClick(d.BtnOk, Qt::LeftButton);
+        }));
+        QCOMPARE(f.opened.item, reopenedItem);
+        QCOMPARE(reopenedPieces, pieces);
+        QCOMPARE(f.state.DiceSize, *size);  // OK at once keeps it
+    }
+
+    // "Into N pieces" counts pieces of the dice plan on show: without one it cannot be chosen, and
+    // the arrow keys pass it by; with one they reach it after "Larger".
+    void intoNPiecesNeedsADicePlanOnShow_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing planned yet") << "idle" << false;
+        QTest::newRow("dice plan cancelled") << "cancelled" << false;
+        QTest::newRow("dice plan") << "dice" << true;
+    }
+
+    void intoNPiecesNeedsADicePlanOnShow() {
+        QFETCH(QString, shown);
+        QFETCH(bool, enabled);
+        SizeFixture f;
+        if (shown != "idle") f.planDice(10'000'000);
+        if (shown == "cancelled") f.window().BtnCancelClick();
+        bool itemEnabled = !enabled, spinEnabled = !enabled;
+        QList<int> walked;
+        QVERIFY(f.changeSize([&](TFrmDiceSize& d) {
+            itemEnabled = d.GrpBytesPieces->isEnabled();
+            spinEnabled = d.SpnPieces->isEnabled();
+            d.GrpBytesLarger->click();
+            d.GrpBytesLarger->setFocus();
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                QTest::keyClick(d.focusWidget(), key);
+                walked << d.ItemIndex();
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        QCOMPARE(itemEnabled, enabled);
+        QCOMPARE(spinEnabled, enabled);
+        QCOMPARE(walked, enabled ? QList<int>({kPiecesItem, kPiecesItem, kLargerItem})
+                                 : QList<int>({kLargerItem, kLargerItem, kMegabyteItem}));
     }
 
     void aLargerSizeRecountsTheDicePlanOnShow() {

@@ -1,6 +1,5 @@
 // The dice plan in the window: its refusals, its arithmetic on the panel, its target folder.
 #include <QAction>
-#include <QImage>
 #include <QSettings>
 #include <QCheckBox>
 #include <QImage>
@@ -20,17 +19,6 @@ using namespace quarvel;
 using namespace quarvel::testing;
 
 namespace {
-
-// Whether the label, as painted, shows red text.
-bool PaintedRed(QWidget* label) {
-    const QImage image = label->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.red() > 140 && pixel.green() < 60 && pixel.blue() < 60) return true;
-        }
-    return false;
-}
 
 constexpr qint64 kPlenty = qint64{1} << 40;
 const std::string kSource = "/data/reports/source.bin";

@@ -386,6 +386,46 @@ TEST(DiceSizesTest, TheSmallestFittingSizeIsTheSmallestTheWindowTakesThatHoldsTh
     }
 }
 
+// "Into N pieces": the smallest size that makes exactly N diced files of the source (header
+// counted), checked against the arithmetic: N files at it, more one byte below it (or it is the
+// smallest size); none where the smallest size already makes fewer or no size is small enough.
+TEST(DiceSizesTest, TheSizeForNPiecesIsTheSmallestThatMakesExactlyN) {
+    constexpr int64_t kLargest = 68'719'476'735;
+    struct Case {
+        const char* what;
+        int64_t source;
+        int32_t pieces;
+        std::optional<int64_t> size;
+    };
+    const Case cases[] = {
+        {"10,000,000 bytes in 2: half the carried bytes, rounded up", 10'000'000, 2, 5'000'136},
+        {"carried bytes that divide exactly", 3 * 1'000'000 - 271, 3, 1'000'000},
+        {"6 GB in 99", 6'000'000'000, 99, 60'606'064},
+        {"6 GB in 7", 6'000'000'000, 7, 857'142'896},
+        {"99 x 32 KB exactly", 99 * 32'768 - 271, 99, 32'768},
+        {"one byte past 99 x 32 KB", 99 * 32'768 - 270, 99, 32'769},
+        {"100,000 bytes in 4: the smallest size", 100'000, 4, 32'768},
+        {"100,000 bytes in 5: the smallest size makes 4", 100'000, 5, std::nullopt},
+        {"98 x 32 KB carried in 99", 98 * 32'768 - 271, 99, std::nullopt},
+        {"one byte more than 32 KB in 2", 32'769, 2, 32'768},
+        {"32 KB: too small to dice", 32'768, 2, std::nullopt},
+        {"twice the largest size carried, in 2", 2 * kLargest - 271, 2, kLargest},
+        {"one byte past twice the largest size, in 2", 2 * kLargest - 270, 2, std::nullopt},
+        {"one byte past twice the largest size, in 3", 2 * kLargest - 270, 3, (2 * kLargest + 1 + 2) / 3},
+        {"1 piece is no dice", 10'000'000, 1, std::nullopt},
+        {"100 pieces: past the limit", 10'000'000, 100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DiceSizeForPieces(c.source, c.pieces), c.size);
+        if (!c.size) continue;
+        const int64_t carried = c.source + 271;
+        EXPECT_EQ((carried + *c.size - 1) / *c.size, c.pieces);
+        EXPECT_EQ(CountDicedFiles(c.source, *c.size).count, c.pieces);
+        if (*c.size > 32'768) EXPECT_GT(CountDicedFiles(c.source, *c.size - 1).count, c.pieces);
+    }
+}
+
 // What is typed under "Other size" is taken exactly as typed, in the unit shown, or not at all.
 TEST(DiceSizesTest, ATypedOtherSizeIsTakenExactlyOrRefused) {
     constexpr int64_t MB = 1'048'576;
