@@ -23,6 +23,7 @@ constexpr size_t kLargeCheckAt = 48;
 
 constexpr char kSmallMark = '1';
 constexpr char kLargeMark = '2';
+constexpr char kEncryptedMark = '3';
 
 void PutUint(DicedHeaderBytes& bytes, size_t at, uint64_t value, size_t width) {
     for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -54,14 +55,20 @@ bool HasSignature(const DicedHeader& header) {
            static_cast<uint8_t>(header.FormatMark[0]) == 0x66;
 }
 
-// What a large set's extension must hold to be believed: a size no small set could have, and a
-// dice size that cuts it into more than one diced file.
-bool ExtensionHolds(const DicedHeaderBytes& bytes) {
+// What an extension must hold to be believed: a size no small set could have (an encrypted set's
+// may be any), and a dice size that cuts it into more than one diced file.
+bool ExtensionHolds(const DicedHeaderBytes& bytes, bool encrypted) {
     const uint64_t size = GetUint(bytes, kLargeSizeAt, 8);
     const uint64_t diceSize = GetUint(bytes, kLargeDiceSizeAt, 8);
-    return GetUint32(bytes, kLargeCheckAt) == ExtensionCrc(bytes) && size >= static_cast<uint64_t>(kLargeSetSize) &&
+    const uint64_t smallest = encrypted ? 0 : static_cast<uint64_t>(kLargeSetSize);
+    return GetUint32(bytes, kLargeCheckAt) == ExtensionCrc(bytes) && size >= smallest &&
            size <= static_cast<uint64_t>(INT64_MAX) && diceSize >= static_cast<uint64_t>(kSmallestDiceSize) &&
            diceSize < size;
+}
+
+char MarkFor(const HeaderPlan& plan) {
+    if (plan.Encrypted) return kEncryptedMark;
+    return MakesLargeSet(plan.TotalSize) ? kLargeMark : kSmallMark;
 }
 
 }  // namespace
@@ -74,7 +81,7 @@ DicedHeaderBytes EncodeDicedHeader(const DicedHeader& header) {
     for (size_t i = 0; i < header.FormatMark.size(); ++i) bytes[kFormatMarkAt + i] = static_cast<uint8_t>(header.FormatMark[i]);
     bytes[kHasPasswordAt] = header.HasPassword;
     PutUint(bytes, kPasswordCheckAt, header.PasswordCheck, 4);
-    if (IsLargeSet(header)) {
+    if (HasLargeExtension(header)) {
         PutUint(bytes, kTotalSizeAt, 0xFFFFFFFFu, 4);  // no reader can take -1 for a size
         PutUint(bytes, kLargeSizeAt, static_cast<uint64_t>(header.TotalSize), 8);
         PutUint(bytes, kLargeDiceSizeAt, static_cast<uint64_t>(header.DiceSize), 8);
@@ -94,7 +101,7 @@ DicedHeader DecodeDicedHeader(const uint8_t* data, size_t count) {
     for (size_t i = 0; i < header.FormatMark.size(); ++i) header.FormatMark[i] = static_cast<char>(bytes[kFormatMarkAt + i]);
     header.HasPassword = bytes[kHasPasswordAt];
     header.PasswordCheck = GetUint32(bytes, kPasswordCheckAt);
-    if (IsLargeSet(header)) {
+    if (HasLargeExtension(header)) {
         header.TotalSize = static_cast<int64_t>(GetUint(bytes, kLargeSizeAt, 8));
         header.DiceSize = static_cast<int64_t>(GetUint(bytes, kLargeDiceSizeAt, 8));
     } else {
@@ -107,8 +114,17 @@ bool HasSmallSetMark(const DicedHeader& header) { return HasSignature(header) &&
 
 bool IsLargeSet(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kLargeMark; }
 
+bool IsEncryptedSet(const DicedHeader& header) { return HasSignature(header) && header.FormatMark[1] == kEncryptedMark; }
+
+bool HasLargeExtension(const DicedHeader& header) { return IsLargeSet(header) || IsEncryptedSet(header); }
+
+Protection ProtectionOf(const DicedHeader& header) {
+    if (IsEncryptedSet(header)) return Protection::Encrypt;
+    return header.HasPassword != 0 ? Protection::Scramble : Protection::None;
+}
+
 uint64_t RecordedSourceSize(const DicedHeader& header) {
-    if (IsLargeSet(header)) return static_cast<uint64_t>(header.TotalSize);
+    if (HasLargeExtension(header)) return static_cast<uint64_t>(header.TotalSize);
     return static_cast<uint32_t>(header.TotalSize);
 }
 
@@ -121,18 +137,19 @@ HeaderVerdict JudgeDicedHeader(const uint8_t* data, size_t count) {
     const DicedHeaderBytes bytes = Padded(data, count);
     const DicedHeader header = DecodeDicedHeader(bytes.data(), bytes.size());
     if (HasSmallSetMark(header)) return HeaderVerdict::DicedFileOne;
-    if (!IsLargeSet(header)) return HeaderVerdict::NotDicedFileOne;
-    return ExtensionHolds(bytes) ? HeaderVerdict::DicedFileOne : HeaderVerdict::Damaged;
+    if (!HasLargeExtension(header)) return HeaderVerdict::NotDicedFileOne;
+    return ExtensionHolds(bytes, IsEncryptedSet(header)) ? HeaderVerdict::DicedFileOne : HeaderVerdict::Damaged;
 }
 
 bool WriteDicedHeader(DiskFile& file, DicedHeader& header, const HeaderPlan& plan) {
-    const bool large = MakesLargeSet(plan.TotalSize);
+    const char mark = MarkFor(plan);
     header.Signature = {'Q', 'V', 'L'};
     header.FileCount = plan.FileCount;
     header.TotalSize = plan.TotalSize;
-    header.DiceSize = large ? plan.DiceSize : 0;
-    header.HasPassword = plan.HasPassword ? 1 : 0;
-    header.FormatMark = {'f', large ? kLargeMark : kSmallMark};
+    header.DiceSize = mark == kSmallMark ? 0 : plan.DiceSize;
+    header.HasPassword = plan.HasPassword && !plan.Encrypted ? 1 : 0;
+    header.FormatMark = {'f', mark};
+    if (plan.Encrypted) header.PasswordCheck = 0;
     const DicedHeaderBytes bytes = EncodeDicedHeader(header);
     return file.seek(0) && file.write(bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
 }

@@ -124,7 +124,7 @@ bool LengthsMakeSet(const std::vector<uint64_t>& lengths, std::optional<uint64_t
 
 LayoutFinding JudgeLayout(const DicedHeader& header, const std::vector<int64_t>& lengths) {
     if (!IsSetCount(header.FileCount)) return LayoutFinding{true, 0};
-    return IsLargeSet(header) ? JudgeLargeSet(header, lengths) : JudgeSmallSet(header, lengths);
+    return HasLargeExtension(header) ? JudgeLargeSet(header, lengths) : JudgeSmallSet(header, lengths);
 }
 
 LayoutFinding JudgeSetLayout(const std::string& dicedBase, const DicedHeader& header) {

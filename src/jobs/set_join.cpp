@@ -88,7 +88,7 @@ public:
 
     // The lengths the members must have, once diced file 1 is open: a small set's D is its length.
     void takeLayout(const OpenMember& first) {
-        const int64_t diceSize = IsLargeSet(state_.Header) ? state_.Header.DiceSize : first.length;
+        const int64_t diceSize = HasLargeExtension(state_.Header) ? state_.Header.DiceSize : first.length;
         if (diceSize > 0)
             layout_ = LayoutOf(state_.DicedCount, RecordedSourceSize(state_.Header), static_cast<uint64_t>(diceSize));
     }

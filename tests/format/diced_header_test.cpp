@@ -228,5 +228,61 @@ TEST(DicedHeaderTest, DamagedExtensionIsDamageNotASize) {
     EXPECT_FALSE(ReadDicedHeader(folder.file("a-01.qvl"), header));
 }
 
+TEST(DicedHeaderTest, EncryptedSetTakesTheLargeLayoutAtAnySize) {
+    struct Case {
+        const char* what;
+        int64_t size;
+        int64_t diceSize;
+    };
+    const Case cases[] = {{"a small payload", 100000, 32768}, {"beyond 2 GiB", 6442450944, 4294967295}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder folder;
+        const std::string path = folder.file("a-01.qvl");
+        DicedHeader written = SampleHeader();
+        // A password check asked for is not written: an encrypted set has none.
+        ASSERT_TRUE(WriteDicedHeader(path, OpenMode::OpenCreate, written, HeaderPlan{4, c.size, true, c.diceSize, true}));
+
+        const Bytes bytes = testing::ReadFileBytes(path);
+        ASSERT_EQ(bytes.size(), 271u);
+        EXPECT_EQ(Bytes(bytes.begin() + 16, bytes.begin() + 18), (Bytes{'f', '3'}));
+        EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 12), Bytes(4, 0xFF));
+        EXPECT_EQ(Bytes(bytes.begin() + 27, bytes.begin() + 32), Bytes(5, 0));
+        Crc32 crc;
+        crc.update(bytes.data() + 32, 16);
+        EXPECT_EQ(bytes[48] | bytes[49] << 8 | bytes[50] << 16 | static_cast<uint32_t>(bytes[51]) << 24, crc.value());
+
+        DicedHeader read;
+        ASSERT_EQ(ExamineDicedHeader(path, read), HeaderVerdict::DicedFileOne);
+        EXPECT_FALSE(HasSmallSetMark(read));  // a reader of small sets alone takes it for no diced file
+        EXPECT_FALSE(IsLargeSet(read));       // nor does a reader of large sets take it for one
+        EXPECT_EQ(ProtectionOf(read), Protection::Encrypt);
+        EXPECT_EQ(RecordedSourceSize(read), static_cast<uint64_t>(c.size));
+        EXPECT_EQ(read.DiceSize, c.diceSize);
+        EXPECT_EQ(read.TotalCrc, 0xCBF43926u);
+
+        Bytes damaged = bytes;
+        damaged[33] ^= 0x01;
+        EXPECT_EQ(JudgeDicedHeader(damaged.data(), damaged.size()), HeaderVerdict::Damaged);
+    }
+}
+
+TEST(DicedHeaderTest, ProtectionFollowsTheMarkAndThePasswordByte) {
+    const std::pair<HeaderPlan, Protection> rows[] = {
+        {HeaderPlan{2, 1000, false}, Protection::None},
+        {HeaderPlan{2, 1000, true}, Protection::Scramble},
+        {HeaderPlan{2, int64_t{1} << 32, true, 1 << 30}, Protection::Scramble},
+        {HeaderPlan{2, 100000, false, 65536, true}, Protection::Encrypt},
+    };
+    for (const auto& [plan, protection] : rows) {
+        testing::TempFolder folder;
+        DicedHeader header;
+        ASSERT_TRUE(WriteDicedHeader(folder.file("a-01.qvl"), OpenMode::OpenCreate, header, plan));
+        DicedHeader read;
+        ASSERT_TRUE(ReadDicedHeader(folder.file("a-01.qvl"), read));
+        EXPECT_EQ(ProtectionOf(read), protection) << plan.TotalSize;
+    }
+}
+
 }  // namespace
 }  // namespace quarvel
