@@ -5,6 +5,10 @@
 
 namespace quarvel {
 
+// Fills count bytes straight from the system's secure random source, with no copy left elsewhere:
+// for keys, which are drawn into locked memory. Throws std::system_error when it cannot be read.
+void FillSecureRandom(uint8_t* out, size_t count);
+
 // Bytes from the operating system's secure random source (getrandom), fetched a block at a time.
 // Throws std::system_error when the source cannot be read.
 class SecureRandomBytes {

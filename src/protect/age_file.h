@@ -2,12 +2,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
 #include <vector>
 
 #include "common/secret_bytes.h"
+#include "protect/age_crypto.h"
 
 namespace quarvel {
 
@@ -46,7 +48,7 @@ public:
 
 private:
     std::vector<uint8_t> header_;
-    SecretBytes payloadKey_;
+    std::unique_ptr<ChaChaPoly> payload_;  // one cipher for every chunk: a context costs more than a nonce
     uint64_t counter_ = 0;
 };
 
@@ -88,10 +90,10 @@ public:
     bool openChunk(const uint8_t* in, size_t count, bool last, uint8_t* out);
 
 private:
-    AgeDecryptor(SecretBytes payloadKey, size_t headerLength)
-        : payloadKey_(std::move(payloadKey)), headerLength_(headerLength) {}
+    AgeDecryptor(const SecretBytes& payloadKey, size_t headerLength)
+        : payload_(std::make_unique<ChaChaPoly>(payloadKey.span())), headerLength_(headerLength) {}
 
-    SecretBytes payloadKey_;
+    std::unique_ptr<ChaChaPoly> payload_;
     size_t headerLength_;
     uint64_t counter_ = 0;
 };
