@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "common/secret_bytes.h"
 #include "format/diced_header.h"
 
 namespace quarvel {
@@ -29,10 +31,22 @@ struct JobState {
     std::string DicedBase;
     DicedHeader Header;
 
-    bool IncludePassword = false;  // the tick of "Include Password"
+    bool IncludePassword = false;  // the tick of "Include Password": a scrambled set
+    // The protection a dice gives the set; None leaves it to IncludePassword (ChosenProtection).
+    Protection DiceProtection = Protection::None;
+    // An encrypted set's passphrase (UTF-8, locked and wiped memory), for a dice or a restore, and
+    // the work factor (log2 of scrypt's N) a dice encrypts with: 18, age's own, unless a test asks less.
+    std::shared_ptr<const SecretBytes> Passphrase;
+    int EncryptWorkFactor = 18;
     // Whether a job puts its files on the device before it reports success; scripts that flush
     // on their own turn it off (quarvel-cli --no-sync).
     bool FlushToDevice = true;
 };
+
+// The protection a dice of state gives its set.
+inline Protection ChosenProtection(const JobState& state) {
+    if (state.DiceProtection != Protection::None) return state.DiceProtection;
+    return state.IncludePassword ? Protection::Scramble : Protection::None;
+}
 
 }  // namespace quarvel

@@ -17,10 +17,9 @@
 #include "files/file_messages.h"
 #include "files/partial_file.h"
 #include "jobs/payload_stream.h"
-#include "jobs/scrambler_slot.h"
 #include "files/source_stamp.h"
 #include "format/crc32.h"
-#include "protect/payload_scrambler.h"
+#include "protect/payload_protection.h"
 
 namespace quarvel {
 
@@ -60,17 +59,15 @@ struct DiceJob {
     ProgressSink& ui;
     const std::string& sourceFile;
     const std::string& folder;
-    const std::string& password;
     WrittenSetObserver* observer;
     DiskFile source;
     SourceStamp stamp;
     std::vector<PartialFile> diced;
     TransferBlock block;
-    ScramblerSlot scrambler{password};
-    // Taken by the reading thread, and looked at once it has ended.
-    Crc32 sourceCrc{};                 // CRC-32 of every source byte read
-    uint32_t firstCrc = 0;             // CRC-32 of diced file 1's payload in clear: the password check
-    Crc32 firstCheckCrc{};             // a large set's check, of that payload's first MiB
+    std::unique_ptr<PayloadProtection> protection;
+    // Taken by the reading thread, and looked at once it has ended: the CRC-32 the header's
+    // TotalCrc records (of every source byte read, unless the payload is a format of its own).
+    Crc32 sourceCrc{};
     int32_t number = 0;    // the diced file being written
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
@@ -81,9 +78,14 @@ struct DiceJob {
     // CRC-32s.
     std::optional<ReadAhead> ahead{};
 
-    bool sealing() const { return state.IncludePassword; }
+    bool sealing() const { return protection->kind() == Protection::Scramble; }
     HeaderPlan headerPlan() const {
-        return HeaderPlan{state.DicedCount, state.SourceSize, state.IncludePassword, state.DiceSize};
+        const bool encrypted = protection->kind() == Protection::Encrypt;
+        return HeaderPlan{state.DicedCount, payloadSize(), sealing(), state.DiceSize, encrypted};
+    }
+    // The bytes the diced files hold past diced file 1's header.
+    int64_t payloadSize() const {
+        return static_cast<int64_t>(protection->payloadLength(static_cast<uint64_t>(state.SourceSize)));
     }
     std::string dicedPath(int number) const { return folder + FileNamePart(MakeDicedName(sourceFile, number)); }
 
@@ -94,45 +96,24 @@ struct DiceJob {
         if (k == state.DicedCount) length = state.LastDicedSize == 0 ? state.DiceSize : state.LastDicedSize;
         return length < 0 ? 0 : length;
     }
-    // The chunks a payload moves in: whole steps of the scrambler when the set is sealed.
-    size_t chunkLength(int64_t length) {
-        return sealing() ? ChunkLength(scrambler.forLength(static_cast<uint64_t>(length))->alignment()) : kTransferChunk;
-    }
-    // What the reading thread does to each chunk of diced file k's payload as it is read: into
-    // the source's CRC-32 and, for a sealed set, sealed in the same pass, so that no clear byte of
-    // a sealed set reaches the disk. Diced file 1's payload is the first bytes of the source: the
-    // CRC-32 so far at its end is the payload's own in clear, the password check.
-    ChunkWork workOn(int k, int64_t length) {
-        std::shared_ptr<const PayloadScrambler> sealer;
-        if (sealing()) sealer = scrambler.forLength(static_cast<uint64_t>(length));
-        const bool first = k == 1;
-        const bool large = MakesLargeSet(state.SourceSize);
-        const uint64_t checked = CheckedPayloadLength(large, static_cast<uint64_t>(length));
-        return [this, sealer, first, large, checked](uint8_t* data, size_t count, uint64_t offset) {
-            // A large set's check covers the payload's start only: taken apart, in clear.
-            if (first && large && offset < checked) {
-                firstCheckCrc.update(data, static_cast<size_t>(std::min<uint64_t>(count, checked - offset)));
-                if (offset + count >= checked) firstCrc = firstCheckCrc.value();
-            }
-            if (sealer)
-                sealer->seal(data, count, offset, &sourceCrc);
-            else
-                sourceCrc.update(data, count);
-            if (first && !large && offset + count == checked) firstCrc = sourceCrc.value();
-        };
-    }
-    // Starts reading the source ahead: every payload in turn, each in its own chunks.
+    // The chunks a payload moves in: whole steps of the protection (the scrambler's pairs).
+    size_t chunkLength(int64_t length) { return ChunkLength(protection->alignment(static_cast<uint64_t>(length))); }
+    // Starts reading the source ahead: every payload in turn, each in its own chunks, protected by
+    // the reading thread in the same pass as it is read and checksummed, so that no clear byte of
+    // a protected set reaches the disk.
     void startReading() {
         std::vector<ReadSegment> segments;
         size_t longest = 1;
         for (int k = 1; k <= state.DicedCount; ++k) {
             const int64_t length = payloadLength(k);
-            segments.push_back(ReadSegment{static_cast<uint64_t>(length), chunkLength(length), workOn(k, length)});
+            const auto bytes = static_cast<uint64_t>(length);
+            segments.push_back(ReadSegment{bytes, chunkLength(length), protection->protect(k, bytes, sourceCrc)});
             longest = std::max(longest, segments.back().chunkLength);
         }
         const size_t ringBytes = ReadAhead::RingBytes(longest);
         block.reserve(ringBytes);
-        ahead.emplace(std::move(segments), FileReader(source), std::span(block.data(), ringBytes));
+        ahead.emplace(std::move(segments), protection->payloadReader(FileReader(source)),
+                      std::span(block.data(), ringBytes));
     }
 };
 
@@ -140,7 +121,7 @@ struct DiceJob {
 // diced file.
 StreamResult MovePayload(DiceJob& job, DiskFile& diced, int64_t length) {
     if (length < 0) length = 0;
-    const uint64_t total = static_cast<uint64_t>(job.state.SourceSize > 0 ? job.state.SourceSize : 0);
+    const uint64_t total = static_cast<uint64_t>(std::max<int64_t>(job.payloadSize(), 0));
     // Each chunk before it is written: shown to the observer, and counted in the progress.
     ByteProgress progress{job.read, total, 0, static_cast<uint64_t>(length)};
     auto observeAndCount = [&](uint8_t* data, size_t count, uint64_t) {
@@ -201,7 +182,7 @@ std::optional<DiceEnd> WriteDicedFile(DiceJob& job, int k, int64_t payloadLength
 bool WriteFirstHeader(DiceJob& job) {
     DicedHeader& header = job.state.Header;
     header.TotalCrc = job.sourceCrc.value();
-    if (job.sealing()) header.PasswordCheck = job.firstCrc;
+    header.PasswordCheck = job.protection->passwordCheck();
     return WriteDicedHeader(job.diced.front().file(), header, job.headerPlan());
 }
 
@@ -253,7 +234,7 @@ DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
     if (state.LastDicedSize == 0) state.LastDicedSize = state.DiceSize;
 
     // A source that changed while it was read gives a set of neither its old nor its new bytes.
-    const int64_t planned = state.SourceSize;
+    const int64_t planned = job.payloadSize();
     if (job.stamp.changedSince(job.source) || job.read != static_cast<uint64_t>(planned))
         return Failure(SourceChanged(job.sourceFile));
     if (job.written != planned) return Failure(kDicedIncorrectly);
@@ -282,20 +263,20 @@ DiceEnd WriteAndCommit(DiceJob& job, WaitText& wait) {
 
 // The whole set, under the busy cursor and the wait text.
 DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sourceFile, const std::string& folder,
-                      const std::string& password, WrittenSetObserver* observer) {
+                      WrittenSetObserver* observer) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Dicing file...please wait...");
     state.Header.PasswordCheck = 0;
 
     // A source that is gone or no longer the planned size would leave a set that cannot restore;
     // it is refused before any diced file exists.
-    DiceJob job{state, ui, sourceFile, folder, password, observer, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {},
-                {}};
+    DiceJob job{state, ui, sourceFile, folder, observer, OpenDiskFile(sourceFile, OpenMode::OpenRead), {}, {}, {}};
     if (!job.source.valid() && job.source.error() != ENOENT)
         return Refused(CantReadMessage(sourceFile, job.source.error(), kDiceRefusalCaption, MessageIcon::Information));
     if (!job.source.valid() || job.source.size() != int64_t{state.SourceSize}) return Failure(kDicedIncorrectly);
     job.stamp = SourceStamp::Of(job.source);
     if (std::optional<Refusal> refusal = RefuseTakenNames(job)) return Refused(*refusal);
+    job.protection = ProtectionForDice(state);  // an encrypted set's key is derived here, before any file exists
 
     const DiceEnd end = WriteAndCommit(job, wait);
     // A cancelled job drops its files without waiting for the device (files/partial_file.h).
@@ -307,14 +288,16 @@ DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sour
 }  // namespace
 
 JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
-    const std::string& password = state.CurrentPassword;
-    if (state.IncludePassword && password.empty()) {
+    const Protection protection = ChosenProtection(state);
+    const bool noPassword = protection == Protection::Encrypt ? !state.Passphrase || state.Passphrase->empty()
+                                                              : state.CurrentPassword.empty();
+    if (protection != Protection::None && noPassword) {
         ui.showRefusal(kNoPasswordChosen);
         return JobOutcome::Refused;
     }
     ProgressReset progressReset(ui);
     const std::string folder = WithTrailingSeparator(state.TargetFolder);
-    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, password, observer);
+    const DiceEnd end = WriteDicedSet(state, ui, state.SourceFile, folder, observer);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, folder);
     if (end.message) ui.showRefusal(*end.message);
     return end.outcome;

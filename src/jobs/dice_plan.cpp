@@ -6,6 +6,7 @@
 
 #include "format/diced_header.h"
 #include "format/job_state.h"
+#include "protect/payload_protection.h"
 
 namespace quarvel {
 
@@ -95,12 +96,14 @@ std::variant<DicePlan, Refusal> PlanDice(const std::string& path, const JobState
     const Target target = ChooseTarget(path, sourceFree, state, env);
 
     const int64_t size = env.fileSize(path);
-    const bool tooSmall = size <= state.DiceSize;
+    // The diced files hold the payload: an encrypted one is longer than the source.
+    const int64_t payload = PlannedPayloadSize(state, size);
+    const bool tooSmall = payload <= state.DiceSize;
     if (size < 0) return DiceSizeFaultRefusal(DiceSizeFault::TooSmall, size);
-    if (RequiredSpace(size) > target.freeSpace)
-        return tooSmall ? DiceSizeFaultRefusal(DiceSizeFault::TooSmall, size) : Refusal{kDriveTooFullText, kDiceRefusalCaption};
+    if (RequiredSpace(payload) > target.freeSpace)
+        return tooSmall ? DiceSizeFaultRefusal(DiceSizeFault::TooSmall, payload) : Refusal{kDriveTooFullText, kDiceRefusalCaption};
 
-    const DiceCount dice = CountDicedFiles(size, state.DiceSize);
+    const DiceCount dice = CountDicedFiles(payload, state.DiceSize);
     DiceSizeFault fault = DiceSizeFault::None;
     if (tooSmall)
         fault = DiceSizeFault::TooSmall;
@@ -113,7 +116,7 @@ std::variant<DicePlan, Refusal> MakeDicePlan(const std::string& path, const JobS
                                                  const PlanEnvironment& env) {
     std::variant<DicePlan, Refusal> planned = PlanDice(path, state, env);
     if (const auto* plan = std::get_if<DicePlan>(&planned); plan && plan->fault != DiceSizeFault::None)
-        return DiceSizeFaultRefusal(plan->fault, plan->sourceSize);
+        return DiceSizeFaultRefusal(plan->fault, PlannedPayloadSize(state, plan->sourceSize));
     return planned;
 }
 

@@ -12,9 +12,8 @@
 #include "format/diced_set.h"
 #include "format/set_layout.h"
 #include "files/disk_file.h"
-#include "jobs/scrambler_slot.h"
 #include "format/crc32.h"
-#include "protect/payload_scrambler.h"
+#include "protect/payload_protection.h"
 
 namespace quarvel {
 
@@ -38,7 +37,7 @@ void Open(OpenMember& member, const std::string& base, int64_t number) {
 class SetJoiner {
 public:
     SetJoiner(const JobState& state, ProgressSink& ui, const std::string& password, PayloadSink& sink)
-        : state_(state), ui_(ui), password_(password), sink_(sink) {}
+        : state_(state), ui_(ui), protection_(ProtectionForReading(state, password)), sink_(sink) {}
 
     // Moves the payload of one member; false when it cannot be joined whole. When next is given
     // (the member after, opened already), it is queued behind this one, so that the reading
@@ -113,22 +112,11 @@ private:
         return first ? member.length - kDicedHeaderSize : member.length;
     }
 
-    size_t chunkFor(int64_t payload) {
-        if (!state_.Header.HasPassword) return kTransferChunk;
-        return ChunkLength(scrambler_.forLength(static_cast<uint64_t>(payload))->alignment());
-    }
+    size_t chunkFor(int64_t payload) { return ChunkLength(protection_->alignment(static_cast<uint64_t>(payload))); }
 
-    // Each chunk as it is read, on the reading thread: unsealed, and into the CRC-32 in clear.
-    ChunkWork workFor(int64_t payload) {
-        std::shared_ptr<const PayloadScrambler> scrambler;
-        if (state_.Header.HasPassword) scrambler = scrambler_.forLength(static_cast<uint64_t>(payload));
-        return [this, scrambler](uint8_t* data, size_t count, uint64_t regionOffset) {
-            if (scrambler)
-                scrambler->unseal(data, count, regionOffset, &crc_);
-            else
-                crc_.update(data, count);
-        };
-    }
+    // Each chunk as it is read, on the reading thread: unprotected where a diced file is on its
+    // own, and into the CRC-32 the header's TotalCrc covers.
+    ChunkWork workFor(int64_t payload) { return protection_->unprotect(static_cast<uint64_t>(payload), crc_); }
 
     // Each chunk of a member's payload before it goes to the sink: counted, in all and in the member.
     ChunkHook hookFor(int64_t payload) {
@@ -157,12 +145,11 @@ private:
 
     const JobState& state_;
     ProgressSink& ui_;
-    const std::string& password_;
+    std::unique_ptr<PayloadProtection> protection_;
     PayloadSink& sink_;
     TransferBlock block_;
     const OpenMember* queuedMember_ = nullptr;  // read by the thread already, behind the one joined
     std::optional<SetLayout> layout_;
-    ScramblerSlot scrambler_{password_};
     uint64_t joined_ = 0;
     ByteProgress progress_;  // of the member being joined
     Crc32 crc_;  // taken by the reading thread while it runs
