@@ -85,6 +85,10 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
                                          "standard input)")
                             ->type_name("PATH");
     ask->excludes(file);
+    dice->add_flag("--encrypt", line.encrypt,
+                   "Encrypt the set instead of sealing it: its payload is one age file (scrypt passphrase, 1 to "
+                   "1,024 bytes of UTF-8, from --password or --password-file), authenticated end to end")
+        ->disable_flag_override();
     dice->add_flag("-f,--force", line.force,
                    "Replace the diced files of a set of the same name in the target folder without asking")
         ->disable_flag_override();

@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> target;
     bool askPassword = false;                 // dice --password: typed at the terminal
     std::optional<std::string> passwordFile;  // its first line is the password
+    bool encrypt = false;                     // dice --encrypt: the password is an encrypted set's passphrase
     bool force = false;
     bool quiet = false;
     bool noSync = false;  // dice, restore, repair: leave flushing to the device to the caller

@@ -18,12 +18,16 @@
 #include "jobs/native_plan_environment.h"
 #include "jobs/plan_texts.h"
 #include "protect/new_password.h"
+#include "protect/set_passphrase.h"
 #include "recovery/recovery_in_job.h"
 #include "recovery/recovery_layout.h"
 
 namespace quarvel::cli {
 
 namespace {
+
+constexpr const char* kEncryptNeedsPassphraseText = "--encrypt needs a passphrase: give --password or --password-file.";
+constexpr const char* kPassphraseLengthText = "Bad Password: a passphrase is 1 to 1,024 bytes.";
 
 // The plan for the source at the chosen size, with the target folder of the command line.
 bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
@@ -55,8 +59,26 @@ bool PlanDice(const CommandLine& line, CliContext& context, JobState& state) {
     return true;
 }
 
-// The password of the command line, by the rules of the window's manual password.
+// An encrypted set's passphrase, taken as given (typed twice, or the file's first line) into
+// locked memory; the text it came in is wiped.
+bool ChoosePassphrase(std::string& typed, CliContext& context, JobState& state) {
+    const bool fits = PassphraseFits(typed);
+    if (fits) state.Passphrase = std::make_shared<const SecretBytes>(std::string_view(typed));
+    if (!typed.empty()) WipeSecret(typed.data(), typed.size());
+    if (!fits) {
+        const std::string refusal = typed.empty() ? "No Password." : kPassphraseLengthText;
+        context.ui.showNote(Note(refusal, kBadPasswordCaption, MessageIcon::Warning));
+    }
+    return fits;
+}
+
+// The password of the command line, by the rules of the window's manual password, or an
+// encrypted set's passphrase.
 bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& state) {
+    if (line.encrypt && !line.askPassword && !line.passwordFile) {
+        context.ui.reportError(kEncryptNeedsPassphraseText);
+        return false;
+    }
     if (!line.askPassword && !line.passwordFile) return true;
     std::string typed;
     if (line.passwordFile) {
@@ -71,6 +93,7 @@ bool ChoosePassword(const CommandLine& line, CliContext& context, JobState& stat
         }
         typed = asked.text;
     }
+    if (line.encrypt) return ChoosePassphrase(typed, context, state);
     const NewPassword chosen = ChooseNewPassword(typed);
     if (chosen.verdict != NewPasswordVerdict::Chosen) {
         // Asking for a seal and giving no password is a mistake at the console, not a way to clear it.
@@ -120,6 +143,7 @@ std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, co
 int RunDice(const CommandLine& line, CliContext& context) {
     JobState state;
     state.DiceSize = line.diceSize;
+    if (line.encrypt) state.DiceProtection = Protection::Encrypt;  // the plan counts the age file's bytes
     // An older set of the same name is replaced only with --force or a Yes at the terminal, as a
     // restored file is; asked before the password, which would be typed for nothing.
     if (!PlanDice(line, context, state) || !RecoveryFits(line, context, state) ||

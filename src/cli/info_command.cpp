@@ -13,6 +13,7 @@
 #include "format/set_check.h"
 #include "files/disk_file.h"
 #include "files/file_messages.h"
+#include "protect/set_passphrase.h"
 
 namespace quarvel::cli {
 
@@ -27,13 +28,14 @@ std::string MemberState(const std::string& path) {
     return size < 0 ? std::string("unreadable") : std::to_string(size) + " bytes";
 }
 
-void PrintHeader(const DicedHeader& header, std::ostream& out) {
+void PrintHeader(const DicedHeader& header, const std::string& dicedFileOne, std::ostream& out) {
     // A stored 0 means the set has no CRC-32: a restore cannot check its content.
     const std::string crc = header.TotalCrc == 0 ? "none stored (content not checked)" : CrcHex(header.TotalCrc);
     out << "File count: " << header.FileCount << '\n'
         << "Total size: " << RecordedSourceSize(header) << " bytes\n"
         << "CRC-32: " << crc << '\n'
-        << "Password: " << (header.HasPassword != 0 ? "yes" : "no") << '\n';
+        << "Password: " << (ProtectionOf(header) != Protection::None ? "yes" : "no") << '\n';
+    if (IsEncryptedSet(header)) out << "Protection: " << ProtectionDescription(header, dicedFileOne) << '\n';
 }
 
 // Every member the header counts; a foreign count beyond what a set can hold is not walked.
@@ -81,7 +83,7 @@ int RunInfo(const CommandLine& line, CliContext& context) {
         context.out << InfoJson(header, base);
         return kExitDone;
     }
-    PrintHeader(header, context.out);
+    PrintHeader(header, first, context.out);
     PrintMembers(base, header.FileCount, context.out);
     return kExitDone;
 }

@@ -12,6 +12,7 @@
 #include "format/job_state.h"
 #include "format/diced_set.h"
 #include "files/disk_file.h"
+#include "protect/set_passphrase.h"
 
 namespace quarvel::cli {
 
@@ -46,7 +47,8 @@ json SetReport(const DicedHeader* header, int32_t count, const std::string& base
     return json{{"file_count", header->FileCount},
                 {"total_size", RecordedSourceSize(*header)},
                 {"crc32", CrcHex(header->TotalCrc)},
-                {"password", header->HasPassword != 0},
+                {"password", ProtectionOf(*header) != Protection::None},
+                {"protection", ProtectionDescription(*header, FindDicedMember(base, 1))},
                 {"diced_files", std::move(members)}};
 }
 

@@ -48,6 +48,8 @@ void ReportFailure(CliContext& context, const VerifyResult& result) {
     context.ui.showRefusal(CorruptedSetMessage());
     if (result.damagedHeader)
         context.ui.showRefusal(DamagedHeader(result.damagedMember));
+    else if (result.failsAuthentication)
+        context.ui.showRefusal(DamagedChunk(result.damagedMember));
     else if (!result.damagedMember.empty())
         context.ui.showRefusal(DamagedLength(result.damagedMember));
 }

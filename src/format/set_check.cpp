@@ -41,6 +41,11 @@ Refusal DamagedLength(const std::string& member) {
                    MessageIcon::Warning};
 }
 
+Refusal DamagedChunk(const std::string& member) {
+    return Refusal{DamagedMemberText(member) + ".\r\nIts encrypted bytes fail authentication.", kRestoreFailureCaption,
+                   MessageIcon::Warning};
+}
+
 std::optional<Refusal> LayoutRefusal(const JobState& state) {
     const LayoutFinding finding = JudgeSetLayout(state.DicedBase, state.Header);
     if (finding.headerDamaged) return DamagedHeader(FindDicedMember(state.DicedBase, 1));

@@ -15,6 +15,8 @@ bool CheckDicedSet(JobState& state, JobQuestions& ui);
 Refusal DamagedHeader(const std::string& first);
 // A member whose length does not fit its set.
 Refusal DamagedLength(const std::string& member);
+// A member of an encrypted set that holds a chunk failing authentication.
+Refusal DamagedChunk(const std::string& member);
 // The refusal of the checked set of state whose diced files' lengths are off the layout its header
 // gives (format/set_layout.h), naming the damaged header or diced file; nothing when they fit.
 // Looks at the members' lengths only, so that a forged header costs nothing to refuse.

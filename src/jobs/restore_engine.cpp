@@ -6,7 +6,9 @@
 
 #include "common/path_text.h"
 #include "format/diced_set.h"
+#include "format/set_check.h"
 #include "files/disk_file.h"
+#include "jobs/decrypting_sink.h"
 #include "jobs/done_report.h"
 #include "files/file_messages.h"
 #include "files/file_times.h"
@@ -14,6 +16,7 @@
 #include "jobs/restore_target.h"
 #include "jobs/set_join.h"
 #include "protect/restore_password.h"
+#include "protect/set_passphrase.h"
 
 namespace quarvel {
 
@@ -31,9 +34,15 @@ struct JoinEnd {
 
 JoinEnd Failure(const Refusal& message) { return JoinEnd{JobOutcome::Failed, message}; }
 
+// A chunk of an encrypted set that failed authentication: the diced file that holds it is named.
+Refusal ChunkRefused(const JobState& state, uint64_t payloadOffset) {
+    const int32_t member = MemberHolding(payloadOffset, static_cast<uint64_t>(state.Header.DiceSize));
+    return DamagedChunk(FindDicedMember(state.DicedBase, member));
+}
+
 // Joins the set into restoredPath under the busy cursor and the wait text.
 JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
-                     const std::string& password) {
+                     const std::string& password, AgeDecryptor* decryptor) {
     BusyCursor busy(ui);
     WaitText wait(ui, "Restoring files...please wait...");
     // The last member's times are the source's; taken before reading it moves its access time.
@@ -42,7 +51,11 @@ JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string&
 
     RestoreTarget target(restoredPath, replacing);
     if (!target.valid()) return Failure(CantWriteRestored(restoredPath, target.error()));
-    FileSink sink(target.file());
+    FileSink fileSink(target.file());
+    // An encrypted set's chunks are authenticated before their bytes reach the file.
+    std::optional<DecryptingSink> decrypting;
+    if (decryptor) decrypting.emplace(*decryptor, RecordedSourceSize(state.Header), fileSink);
+    PayloadSink& sink = decrypting ? static_cast<PayloadSink&>(*decrypting) : fileSink;
     const JoinReport report = JoinSet(state, ui, password, sink);
     if (report.cancelled) {
         target.abandon();
@@ -53,7 +66,13 @@ JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string&
     if (report.readError != 0)
         return Failure(CantReadMessage(report.unreadMember, report.readError, kRestoreFailureCaption,
                                        MessageIcon::Warning));
-    const bool whole = JoinIsWhole(report, state.Header);
+    const bool whole = JoinIsWhole(report, state.Header) && (!decrypting || decrypting->whole());
+    if (decrypting && !whole) {
+        // What authenticated is only the start of the file: nothing is left that may pass for it.
+        target.discard();
+        if (decrypting->failedAt()) return Failure(ChunkRefused(state, *decrypting->failedAt()));
+        return Failure(RestoredCorruptedMessage());
+    }
     const bool holdsResult = target.finish(whole, state.FlushToDevice, times);
     if (target.error() != 0) return Failure(CantWriteRestored(restoredPath, target.error()));
     if (whole && holdsResult) return JoinEnd{};
@@ -66,7 +85,11 @@ JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string&
 // questions before, with nothing that needs them checked again in between.
 JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const SettledRestore& settled) {
     std::string password;
-    if (state.Header.HasPassword) {
+    std::optional<AgeDecryptor> decryptor;
+    if (IsEncryptedSet(state.Header)) {
+        decryptor = OpenEncryptedSet(ui, FindDicedMember(state.DicedBase, 1), settled.password.value_or(""));
+        if (!decryptor) return JobOutcome::Refused;
+    } else if (state.Header.HasPassword) {
         const RestorePassword checked =
             CheckRestorePassword(ui, settled.password.value_or(""), FindDicedMember(state.DicedBase, 1),
                                  state.Header.PasswordCheck, settled.payloadBound);
@@ -74,7 +97,8 @@ JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const Settled
         password = checked.password;
     }
     ProgressReset progressReset(ui);
-    const JoinEnd end = JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password);
+    const JoinEnd end =
+        JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password, decryptor ? &*decryptor : nullptr);
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(settled.targetFolder));
     if (end.message) ui.showRefusal(*end.message);
     return end.outcome;

@@ -98,6 +98,10 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
     }
     if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))
         return JobOutcome::Declined;
+    if (IsEncryptedSet(state.Header)) {
+        if (!settled.password) settled.password = AskRestorePasswordText(ui);
+        return settled;
+    }
     if (!state.Header.HasPassword) return settled;
     const std::optional<uint64_t> bound = SealedPayloadBound(state, ui);
     if (!bound) return JobOutcome::Refused;

@@ -3,7 +3,9 @@
 #include "format/diced_set.h"
 #include "format/set_check.h"
 #include "format/set_layout.h"
+#include "jobs/decrypting_sink.h"
 #include "jobs/set_join.h"
+#include "protect/set_passphrase.h"
 #include "protect/set_password.h"
 
 namespace quarvel {
@@ -24,20 +26,36 @@ VerifyResult VerifyCheckedSet(JobState& state, UserDialogue& ui, const std::opti
     }
     const std::optional<std::string> password = TakeSetPassword(state, ui, givenPassword);
     if (!password) return result;
+    // An encrypted set is checked by its CRC-32 and lengths alone, and with its passphrase given,
+    // chunk by chunk as well.
+    std::optional<AgeDecryptor> decryptor;
+    if (IsEncryptedSet(state.Header) && givenPassword) {
+        decryptor = OpenEncryptedSet(ui, FindDicedMember(state.DicedBase, 1), *givenPassword);
+        if (!decryptor) return result;
+    }
 
     ProgressReset progressReset(ui);
     BusyCursor busy(ui);
-    DiscardSink sink;
+    DiscardSink discard;
+    std::optional<DecryptingSink> decrypting;
+    if (decryptor) decrypting.emplace(*decryptor, RecordedSourceSize(state.Header), discard);
+    PayloadSink& sink = decrypting ? static_cast<PayloadSink&>(*decrypting) : discard;
     const JoinReport report = JoinSet(state, ui, *password, sink);
     if (report.cancelled) {
         result.outcome = JobOutcome::Cancelled;
         return result;
     }
-    if (JoinIsWhole(report, state.Header)) {
+    if (JoinIsWhole(report, state.Header) && (!decrypting || decrypting->whole())) {
         result.outcome = JobOutcome::Done;
         return result;
     }
     result.outcome = JobOutcome::Failed;
+    if (decrypting && decrypting->failedAt()) {
+        const auto diceSize = static_cast<uint64_t>(state.Header.DiceSize);
+        result.damagedMember = FindDicedMember(state.DicedBase, MemberHolding(*decrypting->failedAt(), diceSize));
+        result.failsAuthentication = true;
+        return result;
+    }
     result.unreadMember = report.unreadMember;
     result.readError = report.readError;
     // A member that changed length since it was looked at is named too.

@@ -17,6 +17,7 @@ struct VerifyResult {
     JobOutcome outcome = JobOutcome::Refused;
     std::string damagedMember;
     bool damagedHeader = false;
+    bool failsAuthentication = false;  // damagedMember holds an encrypted chunk that fails authentication
     std::string unreadMember;  // a member the system would not read, and why
     int readError = 0;
 };

@@ -1,0 +1,77 @@
+#include "protect/set_passphrase.h"
+
+#include <vector>
+
+#include "common/secret_bytes.h"
+#include "files/disk_file.h"
+#include "format/diced_header.h"
+#include "format/diced_set.h"
+
+namespace quarvel {
+
+namespace {
+
+constexpr const char* kRefusalCaption = "Can't Restore File";
+// An age header with one passphrase stanza takes about 200 bytes; a longer one is not ours.
+constexpr size_t kAgeHeaderBytes = 4096;
+
+// The first bytes of diced file 1's payload, as many as an age header can take.
+std::vector<uint8_t> PayloadStart(const std::string& dicedFileOne) {
+    std::vector<uint8_t> bytes(kAgeHeaderBytes);
+    DiskFile file = OpenDiskFile(dicedFileOne, OpenMode::OpenRead);
+    const int64_t got = file.seek(kDicedHeaderSize) ? file.read(bytes.data(), bytes.size()) : -1;
+    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return bytes;
+}
+
+std::string WorkFactorText(int workFactor) { return "scrypt 2^" + std::to_string(workFactor); }
+
+std::string RefusalText(AgeProblem problem, const std::string& dicedFileOne, const std::vector<uint8_t>& start) {
+    switch (problem) {
+    case AgeProblem::WrongPassphrase: return "Bad Password.";
+    case AgeProblem::WorkFactorTooHigh: {
+        const AgeHeaderRead read = ReadAgeHeader(start);
+        const int factor = read.facts ? read.facts->workFactor : 0;
+        return "The set's key takes " + WorkFactorText(factor) + ", more than the " + WorkFactorText(kAgeMaxWorkFactor) +
+               " Quarvel accepts.";
+    }
+    default: return DamagedMemberText(dicedFileOne) + ": its encryption header cannot be read.";
+    }
+}
+
+}  // namespace
+
+bool PassphraseFits(const std::string& passphrase) {
+    return passphrase.size() >= kAgeMinPassphrase && passphrase.size() <= kAgeMaxPassphrase;
+}
+
+std::optional<AgeDecryptor> OpenEncryptedSet(JobQuestions& ui, const std::string& dicedFileOne,
+                                             const std::string& passphrase) {
+    if (passphrase.empty()) {
+        ui.showNote(Note("No Password.", kRefusalCaption));
+        return std::nullopt;
+    }
+    if (!PassphraseFits(passphrase)) {
+        ui.showNote(Note("Bad Password.", kRefusalCaption));
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> start = PayloadStart(dicedFileOne);
+    const SecretBytes secret{std::string_view(passphrase)};
+    std::variant<AgeDecryptor, AgeProblem> opened = AgeDecryptor::Open(start, secret);
+    if (AgeDecryptor* decryptor = std::get_if<AgeDecryptor>(&opened)) return std::move(*decryptor);
+    ui.showNote(Note(RefusalText(std::get<AgeProblem>(opened), dicedFileOne, start), kRefusalCaption));
+    return std::nullopt;
+}
+
+std::string ProtectionDescription(const DicedHeader& header, const std::string& dicedFileOne) {
+    switch (ProtectionOf(header)) {
+    case Protection::None: return "none";
+    case Protection::Scramble: return "scrambled (password)";
+    case Protection::Encrypt: break;
+    }
+    const AgeHeaderRead read = ReadAgeHeader(PayloadStart(dicedFileOne));
+    if (!read.facts) return "encrypted (age)";
+    return "encrypted (age, " + WorkFactorText(read.facts->workFactor) + ")";
+}
+
+}  // namespace quarvel
