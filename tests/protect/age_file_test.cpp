@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "support/age_files.h"
+
 namespace quarvel {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kQuickWorkFactor = 10;  // the format allows any; tests stay fast
+using testing::EncryptAge;
+constexpr int kQuickWorkFactor = testing::kQuickAgeWorkFactor;
+
 const SecretBytes& Passphrase() {
     static const SecretBytes passphrase(std::string_view("correct horse battery staple"));
     return passphrase;
@@ -24,21 +28,7 @@ Bytes Random(size_t length) {
     return bytes;
 }
 
-// An age file as AgeEncryptor and a caller's chunking make it.
-Bytes Encrypt(const Bytes& plaintext, const SecretBytes& passphrase = Passphrase(), int workFactor = kQuickWorkFactor) {
-    AgeEncryptor encryptor(passphrase, workFactor);
-    Bytes file(encryptor.header().begin(), encryptor.header().end());
-    size_t at = 0;
-    do {
-        const size_t count = std::min(kAgeChunkLength, plaintext.size() - at);
-        const bool last = at + count == plaintext.size();
-        const size_t end = file.size();
-        file.resize(end + count + kAgeTagLength);
-        encryptor.sealChunk(plaintext.data() + at, count, last, file.data() + end);
-        at += count;
-    } while (at < plaintext.size());
-    return file;
-}
+Bytes Encrypt(const Bytes& plaintext, const SecretBytes& passphrase = Passphrase()) { return EncryptAge(plaintext, passphrase); }
 
 TEST(AgeFile, RoundTripsAndItsLengthsAgreeAroundChunkEdges) {
     for (const size_t length : {size_t{0}, size_t{1}, kAgeChunkLength - 1, kAgeChunkLength, kAgeChunkLength + 1, 3 * kAgeChunkLength}) {
