@@ -183,25 +183,33 @@ std::variant<AgeDecryptor, AgeProblem> AgeDecryptor::OpenWithFileKey(std::span<c
 bool AgeDecryptor::openChunk(const uint8_t* in, size_t count, bool last, uint8_t* out) {
     if (count < kAgeTagLength || count > kSealedChunk) return false;
     if (last && count == kAgeTagLength && counter_ > 0) return false;  // only an empty payload ends in an empty chunk
-    const auto nonce = ChunkNonce(counter_++, last);
-    return payload_->open(nonce.data(), in, count, out);
+    const auto nonce = ChunkNonce(counter_, last);
+    if (!payload_->open(nonce.data(), in, count, out)) return false;
+    ++counter_;
+    return true;
 }
 
+// As age reads: a full chunk is tried as one that goes on, then as the last; what opens is
+// released, and a last chunk with more after it, or a file that stops after a chunk that goes on,
+// is damaged.
 AgeDecrypted DecryptAgePayload(AgeDecryptor& decryptor, std::span<const uint8_t> file) {
-    AgeDecrypted result{AgeProblem::None, {}};
+    AgeDecrypted result{AgeProblem::PayloadDamaged, {}};
     size_t at = decryptor.headerLength();
-    do {
-        const size_t left = file.size() - at;
-        const bool last = left <= kSealedChunk;  // a full chunk at the end is the last one too
-        const size_t count = last ? left : kSealedChunk;
-        std::vector<uint8_t> plain(count >= kAgeTagLength ? count - kAgeTagLength : 0);
+    std::vector<uint8_t> plain(kAgeChunkLength);
+    while (at < file.size()) {
+        const size_t count = std::min(kSealedChunk, file.size() - at);
+        bool last = count < kSealedChunk;
         if (!decryptor.openChunk(file.data() + at, count, last, plain.data())) {
-            result.problem = AgeProblem::PayloadDamaged;
+            if (last || !decryptor.openChunk(file.data() + at, count, true, plain.data())) return result;
+            last = true;
+        }
+        result.plaintext.insert(result.plaintext.end(), plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(count - kAgeTagLength));
+        at += count;
+        if (last) {
+            if (at == file.size()) result.problem = AgeProblem::None;
             return result;
         }
-        result.plaintext.insert(result.plaintext.end(), plain.begin(), plain.end());
-        at += count;
-    } while (at < file.size());
+    }
     return result;
 }
 

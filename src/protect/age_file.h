@@ -86,7 +86,8 @@ public:
 
     size_t headerLength() const { return headerLength_; }
     // Opens the next chunk: count ciphertext bytes (kAgeTagLength to kAgeChunkLength +
-    // kAgeTagLength), count - kAgeTagLength bytes to out; false when it fails authentication.
+    // kAgeTagLength), count - kAgeTagLength bytes to out; false when it fails authentication,
+    // which leaves the chunk to open still the next (a full chunk may be tried as the last too).
     bool openChunk(const uint8_t* in, size_t count, bool last, uint8_t* out);
 
 private:

@@ -1,12 +1,9 @@
 #include "cli/cli_run.h"
 
 #include <cerrno>
-#include <chrono>
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,22 +29,6 @@ int ExitStatus(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(wait
 std::string TextOf(const std::string& path) {
     const Bytes bytes = ReadFileBytes(path);
     return std::string(bytes.begin(), bytes.end());
-}
-
-// Reads what the terminal shows until text appears, the program ends, or time runs out.
-bool ReadUntil(int master, std::string& shown, size_t from, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (text.empty() || shown.find(text, from) == std::string::npos) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        pollfd ready{master, POLLIN, 0};
-        if (poll(&ready, 1, 200) <= 0) continue;
-        char buffer[4096];
-        const ssize_t count = read(master, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;  // the program closed the terminal
-        shown.append(buffer, static_cast<size_t>(count));
-    }
-    return true;
 }
 
 // Starts quarvel-cli with its output streams in files of the folder; standard input from the
@@ -119,30 +100,8 @@ CliRun BackgroundCli::finish() {
 CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScript& script) {
     std::vector<std::string> all{QUARVEL_CLI};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv = ArgumentVector(all);
-
-    int master = -1;
-    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    if (child < 0) throw std::runtime_error("cannot open a pseudo-terminal");
-    if (child == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    CliRun run;
-    size_t from = 0;
-    for (const auto& [prompt, answer] : script) {
-        // An empty prompt types the answer at once, ahead of any prompt.
-        if (!prompt.empty() && !ReadUntil(master, run.out, from, prompt)) break;
-        from = run.out.size();
-        const std::string typed = answer + "\n";
-        if (write(master, typed.data(), typed.size()) < 0) break;
-    }
-    ReadUntil(master, run.out, from, "");  // the rest, until the program closes the terminal
-    close(master);
-    int waitStatus = 0;
-    waitpid(child, &waitStatus, 0);
-    run.status = ExitStatus(waitStatus);
-    return run;
+    TerminalRun run = RunOnTerminal(std::move(all), script);
+    return CliRun{run.status, std::move(run.shown), {}};
 }
 
 }  // namespace quarvel::testing

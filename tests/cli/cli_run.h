@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/terminal_run.h"
 #include "support/test_files.h"
 
 namespace quarvel::testing {
@@ -35,10 +36,7 @@ private:
     int pid_ = -1;
 };
 
-// Runs quarvel-cli on a pseudo-terminal: whenever the terminal shows the next prompt of the
-// script, its answer is typed followed by Enter (an empty prompt: at once, typed ahead).
-// Everything shown lands in out.
-using TerminalScript = std::vector<std::pair<std::string, std::string>>;
+// Runs quarvel-cli on a pseudo-terminal (support/terminal_run.h). Everything shown lands in out.
 CliRun RunCliOnTerminal(const std::vector<std::string>& args, const TerminalScript& script);
 
 }  // namespace quarvel::testing
