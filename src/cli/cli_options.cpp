@@ -68,14 +68,17 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
     CLI::App* dice = app.add_subcommand("dice", "Cut FILE into a set of diced files")->callback([&line] {
         line.subcommand = Subcommand::Dice;
     });
-    dice->add_option("FILE", line.file, "The file to dice")->required();
+    dice->add_option("FILE", line.file, "The file to dice, or - for standard input (with --name)")->required();
+    dice->add_option("--name", line.name,
+                     "With -: the name of the file coming on standard input, which names the set (NAME-01.qvl ...)")
+        ->type_name("NAME");
     dice->add_option("--size", sizeText,
                      "Size of each diced file: default (1,400,832 bytes); fat32 (4 GiB - 1), cd (700m), "
                      "dvd (4480m), dvd-dl (8128m); or bytes from 32k to 64 GiB - 1, with k, m, g or t for "
                      "KiB, MiB, GiB or TiB")
         ->type_name("SIZE")
         ->check(kDiceSizeCheck);
-    AddTarget(*dice, line, "Folder for the diced files (default: the file's folder)");
+    AddTarget(*dice, line, "Folder for the diced files (default: the file's folder; with -, the current folder)");
     // A flag only: the password itself never appears on a command line, where process lists show it.
     CLI::Option* ask = dice->add_flag("--password", line.askPassword,
                                       "Seal the set with a password typed at the terminal (asked twice, not shown)")
@@ -102,7 +105,9 @@ void AddDice(CLI::App& app, CommandLine& line, std::string& sizeText) {
     AddQuiet(*dice, line);
     dice->footer(std::string("A FILE of 2 GiB or more makes a large set: the command prints \"") + kLargeSetText +
                  "\" before it starts. A SIZE that needs more than 99 diced files is refused with the smallest "
-                 "size that fits.");
+                 "size that fits. From standard input (dice - --name NAME) the diced files are written as the bytes "
+                 "arrive and diced file 1 gets its header at the end; a stream too long for 99 diced files stops the "
+                 "job, keeps nothing and names the smallest size that would have taken what came.");
 }
 
 void AddRestore(CLI::App& app, CommandLine& line) {
@@ -110,6 +115,11 @@ void AddRestore(CLI::App& app, CommandLine& line) {
                             ->callback([&line] { line.subcommand = Subcommand::Restore; });
     AddDicedFile(*restore, line);
     AddTarget(*restore, line, "Folder for the restored file (default: the set's folder)");
+    restore->add_option("-o,--output", line.output,
+                        "The restored file's path, a new name in any folder; or - for standard output, where only "
+                        "the file's bytes go (a reader must take a non-zero exit status as a failed restore)")
+        ->type_name("PATH")
+        ->excludes("--target");
     AddPasswordFile(*restore, line,
                     "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
                     "the terminal)");
@@ -156,12 +166,31 @@ void AddCrc(CLI::App& app, CommandLine& line) {
     CLI::App* crc = app.add_subcommand("crc", "Print the CRC-32 of FILE")->callback([&line] {
         line.subcommand = Subcommand::Crc;
     });
-    crc->add_option("FILE", line.file, "The file to check")->required();
+    crc->add_option("FILE", line.file, "The file to check, or - for standard input")->required();
     // 2^62 is past any file, and below the largest 64-bit number, which a number too long
     // for 64 bits would be read as.
     crc->add_option("--offset", line.offset, "Start at byte N")
         ->type_name("N")
         ->check(CLI::Range(int64_t{0}, int64_t{1} << 62));
+}
+
+// What a standard stream in place of a file rules out, which the parser cannot tell.
+std::optional<std::string> StreamMisuse(const CommandLine& line) {
+    if (line.subcommand != Subcommand::Dice) return std::nullopt;
+    const bool fromInput = line.file == kStandardStream;
+    if (!fromInput) {
+        if (line.name) return "--name is for dice -: a FILE gives its own name to the set.";
+        return std::nullopt;
+    }
+    if (!line.name) return "dice - needs --name NAME: the name of the file on standard input, which names the set.";
+    const std::string& name = *line.name;
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return "--name takes a file name without a folder: \"" + EscapeControls(name) + "\".";
+    if (line.askPassword) return "dice - reads the file on standard input: give the password with --password-file PATH.";
+    if (line.passwordFile == std::string(kStandardStream))
+        return "dice - reads the file on standard input: the password file must be another PATH.";
+    if (line.recovery > 0) return "--recovery needs a FILE: a set diced from standard input gets no recovery data.";
+    return std::nullopt;
 }
 
 // The parser's words quote the arguments as given: their controls are escaped, as a file
@@ -197,6 +226,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         return ParsedCommandLine{std::nullopt, status == 0 ? kExitDone : kExitUsage};
     }
     line.diceSize = ParseDiceSize(sizeText).value_or(kDefaultDiceSize);
+    if (const std::optional<std::string> misuse = StreamMisuse(line)) {
+        err << kErrorPrefix << *misuse << "\nRun with --help for more information.\n";
+        return ParsedCommandLine{std::nullopt, kExitUsage};
+    }
     return ParsedCommandLine{line, kExitDone};
 }
 

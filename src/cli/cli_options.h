@@ -10,6 +10,9 @@ namespace quarvel::cli {
 
 enum class Subcommand { Dice, Restore, Verify, Repair, Info, Crc };
 
+// Stands for standard input (dice, crc) or standard output (restore --output) where a file is named.
+constexpr const char* kStandardStream = "-";
+
 // One command line, checked for form; whether the files and folders it names are usable is the
 // subcommand's business.
 struct CommandLine {
@@ -28,6 +31,8 @@ struct CommandLine {
     int32_t recovery = 0;  // dice --recovery: recovery data worth this many diced files
     std::optional<uint64_t> memory;            // dice, repair: the memory cap of the recovery pass
     std::optional<std::string> recoveryFile;   // verify, repair: recovery data under another name
+    std::optional<std::string> name;           // dice -: the name of the source read from standard input
+    std::optional<std::string> output;         // restore: the restored file's path, or - for standard output
 };
 
 // Either a command to run, or the exit status to end with: 0 after --help or --version (written

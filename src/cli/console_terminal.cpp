@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -94,5 +95,14 @@ std::optional<std::string> ConsoleTerminal::readLine(const std::string& prompt, 
 void PrepareConsoleOutput() {}
 
 bool ErrorIsConsole() { return isatty(STDERR_FILENO) == 1; }
+
+bool OutputIsConsole() { return isatty(STDOUT_FILENO) == 1; }
+
+DiskFile StandardInputStream() {
+    const int copy = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    return DiskFile(copy, copy < 0 ? errno : 0);
+}
+
+int StandardOutputStream() { return STDOUT_FILENO; }
 
 }  // namespace quarvel::cli

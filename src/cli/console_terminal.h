@@ -1,5 +1,6 @@
 #pragma once
 #include "cli/terminal.h"
+#include "files/disk_file.h"
 
 namespace quarvel::cli {
 
@@ -16,5 +17,12 @@ public:
 void PrepareConsoleOutput();
 // Whether standard error goes to a terminal, where a progress bar makes sense.
 bool ErrorIsConsole();
+// Whether standard output goes to a terminal, where the bytes of a restored file do not belong.
+bool OutputIsConsole();
+// Standard input as a stream of bytes for a job to read (binary on Windows): a copy of its
+// descriptor, closed with the file.
+DiskFile StandardInputStream();
+// Standard output as a stream of bytes for a job to write (binary on Windows): its descriptor.
+int StandardOutputStream();
 
 }  // namespace quarvel::cli

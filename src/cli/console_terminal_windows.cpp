@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -104,5 +105,18 @@ std::optional<std::string> ConsoleTerminal::readLine(const std::string& prompt, 
 void PrepareConsoleOutput() { SetConsoleOutputCP(CP_UTF8); }
 
 bool ErrorIsConsole() { return IsConsole(GetStdHandle(STD_ERROR_HANDLE)); }
+
+bool OutputIsConsole() { return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
+DiskFile StandardInputStream() {
+    _setmode(0, _O_BINARY);
+    const int copy = _dup(0);
+    return DiskFile(copy, copy < 0 ? errno : 0);
+}
+
+int StandardOutputStream() {
+    _setmode(1, _O_BINARY);
+    return 1;
+}
 
 }  // namespace quarvel::cli

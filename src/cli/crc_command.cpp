@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cli/console_terminal.h"
 #include "cli/crc_text.h"
 #include "cli/exit_status.h"
 #include "cli/terminal_text.h"
@@ -12,6 +13,12 @@
 namespace quarvel::cli {
 
 int RunCrc(const CommandLine& line, CliContext& context) {
+    if (line.file == kStandardStream) {
+        int64_t byteCount = 0;
+        const DiskFile input = StandardInputStream();
+        context.out << CrcHex(StreamCrc(input.descriptor(), line.offset, byteCount)) << "  -\n";
+        return kExitDone;
+    }
     // A link, a FIFO or a device is not read: the checksum would be of something else, or never come.
     const Entry entry = LookAt(line.file);
     if (const int refusal = entry.refusal(); refusal != 0 && refusal != EISDIR) {

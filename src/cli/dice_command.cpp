@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "common/path_text.h"
+#include "cli/console_terminal.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/password_source.h"
@@ -138,9 +139,52 @@ std::unique_ptr<recovery::RecoveryInJob> RecoveryFor(const CommandLine& line, co
     return std::make_unique<recovery::RecoveryInJob>(std::move(plan));
 }
 
+// How messages name the source of dice -.
+constexpr const char* kStandardInputName = "standard input";
+
+// The plan of dice -: the set named by --name in the target folder (the current one by default),
+// checked as a file's is, but for free space, which a stream of unknown length cannot be held to.
+bool PlanStreamDice(const CommandLine& line, CliContext& context, JobState& state) {
+    state.SourceFile = *line.name;
+    state.TargetFolder = AbsolutePath(line.target.value_or("."));
+    if (const std::optional<Refusal> refusal = TargetFolderRefusal(state.TargetFolder, 0)) {
+        context.ui.showNote(refusal->note());
+        return false;
+    }
+    return true;
+}
+
+// dice -: standard input diced as it comes. A terminal is no stream to dice.
+int RunDiceStream(const CommandLine& line, CliContext& context) {
+    if (context.terminal.interactive()) {
+        context.ui.reportError("dice - reads the file from standard input, which is a terminal: pipe or redirect it.");
+        return kExitUsage;
+    }
+    JobState state;
+    state.DiceSize = line.diceSize;
+    if (line.encrypt) state.DiceProtection = Protection::Encrypt;
+    if (!PlanStreamDice(line, context, state) || (!line.force && !ConfirmReplaceSet(context.ui, state)) ||
+        !ChoosePassword(line, context, state))
+        return kExitFailed;
+    state.FlushToDevice = !line.noSync;
+    JobOutcome outcome = JobOutcome::Failed;
+    {
+        InterruptCleanup cleanup;
+        outcome = DiceStream(state, context.ui, StandardInputStream(), kStandardInputName);
+        if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
+    }
+    if (outcome != JobOutcome::Done) return kExitFailed;
+    if (line.quiet) return kExitDone;
+    // Known only now: the stream's end settled the set's kind.
+    if (MakesLargeSet(state.SourceSize)) context.out << kLargeSetText << '\n';
+    PrintDicedNames(state, context.out);
+    return kExitDone;
+}
+
 }  // namespace
 
 int RunDice(const CommandLine& line, CliContext& context) {
+    if (line.file == kStandardStream) return RunDiceStream(line, context);
     JobState state;
     state.DiceSize = line.diceSize;
     if (line.encrypt) state.DiceProtection = Protection::Encrypt;  // the plan counts the age file's bytes

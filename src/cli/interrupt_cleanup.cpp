@@ -33,6 +33,8 @@ InterruptCleanup::~InterruptCleanup() {
     for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &saved_->previous[i], nullptr);
 }
 
+void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
 int InterruptCleanup::ExitStatus() {
     return quarvel::JobCancelRequested() ? 128 + quarvel::JobCancelReason() : 0;
 }

@@ -23,4 +23,11 @@ private:
     std::unique_ptr<SavedHandlers> saved_;
 };
 
+// Makes a reader of standard output that goes away a write error (EPIPE) the job hears and ends on,
+// instead of SIGPIPE ending the program at once; nothing on Windows, which has no such signal.
+void IgnoreBrokenPipe();
+// The exit status of a command whose reader went away, said without a word: that of a program
+// SIGPIPE ended (128 + 13), as a shell reports cat's.
+constexpr int kExitReaderGone = 141;
+
 }  // namespace quarvel::cli

@@ -36,4 +36,6 @@ int InterruptCleanup::ExitStatus() {
     return quarvel::JobCancelRequested() ? 128 + quarvel::JobCancelReason() : 0;
 }
 
+void IgnoreBrokenPipe() {}
+
 }  // namespace quarvel::cli

@@ -1,4 +1,5 @@
 #include "common/path_text.h"
+#include "cli/console_terminal.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/recovery_report.h"
@@ -30,14 +31,39 @@ bool DamageOnlyTheDataShows(const CommandLine& line, CliContext& context, const 
     return true;
 }
 
+// How messages name standard output.
+constexpr const char* kStandardOutputName = "standard output";
+
+// The folder the restored file goes to: that of --output, of --target, or the set's own.
+std::string TargetFolderOf(const CommandLine& line, const JobState& state) {
+    if (line.output && *line.output != kStandardStream) {
+        const std::string folder = FolderPart(AbsolutePath(*line.output));
+        return folder.empty() ? "/" : folder;
+    }
+    return line.target ? AbsolutePath(*line.target) : FolderPart(state.DicedBase);
+}
+
 }  // namespace
 
 int RunRestore(const CommandLine& line, CliContext& context) {
+    const bool toOutput = line.output == std::string(kStandardStream);
+    // A restored file's bytes are for a pipe or a file, not for a person's screen.
+    if (toOutput && !line.force && OutputIsConsole()) {
+        context.ui.reportError("restore --output - writes the file's bytes to standard output, which is a terminal: "
+                               "pipe or redirect it, or add --force.");
+        return kExitUsage;
+    }
     JobState state;
     RestoreAnswers answers;
     answers.overwriteConfirmed = line.force;
     if (!TakeDicedSet(line, context.ui, state, answers.password)) return kExitFailed;
-    const std::string target = line.target ? AbsolutePath(*line.target) : FolderPart(state.DicedBase);
+    if (line.output && !toOutput) answers.restoredPath = AbsolutePath(*line.output);
+    std::optional<RestoreStream> stream;
+    if (toOutput) {
+        IgnoreBrokenPipe();
+        answers.stream = &stream.emplace(StandardOutputStream(), kStandardOutputName);
+    }
+    const std::string target = TargetFolderOf(line, state);
     if (const std::optional<Refusal> refusal = TargetFolderRefusal(target, 0)) {
         context.ui.showNote(refusal->note());
         return kExitFailed;
@@ -52,8 +78,10 @@ int RunRestore(const CommandLine& line, CliContext& context) {
         outcome = RestoreFile(state, context.ui, target, answers);
         if (outcome != JobOutcome::Done && InterruptCleanup::ExitStatus() != 0) return InterruptCleanup::ExitStatus();
     }
+    if (stream && stream->readerGone()) return kExitReaderGone;
     if (outcome == JobOutcome::Done) {
-        if (!line.quiet) context.out << EscapeControls(WithTrailingSeparator(target) + FileNamePart(state.DicedBase)) << '\n';
+        const std::string restored = answers.restoredPath.value_or(WithTrailingSeparator(target) + FileNamePart(state.DicedBase));
+        if (!line.quiet && !stream) context.out << EscapeControls(restored) << '\n';
         return kExitDone;
     }
     // The console said why when it declined the overwrite; the set itself was not looked at.

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "common/job_cancel.h"
 #include "files/file_transfer.h"
 
 namespace quarvel {
@@ -62,6 +63,30 @@ int64_t ReadAt(int descriptor, void* data, size_t count, int64_t position) {
     size_t done = 0;
     while (done < count) {
         const int64_t got = ReadOnce(descriptor, bytes + done, count - done, Advanced(position, done));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    Pace(start, done, gReadPace);
+    return static_cast<int64_t>(done);
+}
+
+int64_t ReadStream(int descriptor, void* data, size_t count) {
+    // Long enough to cost nothing while bytes flow, short enough that Ctrl-C is felt at once.
+    constexpr int kCancelLookMilliseconds = 100;
+    if (const ReadWatch watch = gReadWatch.load(std::memory_order_relaxed)) watch(descriptor, count);
+    if (gReadFault.due()) return -1;
+    const auto start = std::chrono::steady_clock::now();
+    auto* bytes = static_cast<uint8_t*>(data);
+    size_t done = 0;
+    while (done < count) {
+        if (JobCancelRequested()) {
+            errno = EINTR;
+            return -1;
+        }
+        if (!WaitForInput(descriptor, kCancelLookMilliseconds)) continue;
+        const int64_t got = ReadOnce(descriptor, bytes + done, count - done, kFilePosition);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got < 0) return -1;
         if (got == 0) break;

@@ -14,6 +14,10 @@ constexpr int64_t kFilePosition = -1;
 // Reads up to count bytes at position; fewer only at the end of the file. Returns the number
 // read, or -1 with errno set when a read fails.
 int64_t ReadAt(int descriptor, void* data, size_t count, int64_t position);
+// Reads up to count bytes from a stream (a pipe, or a file redirected in) at its own position;
+// fewer only at its end. A job asked to stop (common/job_cancel.h) stops waiting for bytes that do
+// not come: -1 with errno EINTR then, as a read that failed.
+int64_t ReadStream(int descriptor, void* data, size_t count);
 // Writes all count bytes at position; false with errno set (ENOSPC when the device takes none)
 // when it cannot.
 bool WriteAt(int descriptor, const void* data, size_t count, int64_t position);

@@ -1,5 +1,8 @@
 #include "files/file_transfer.h"
 
+#include <cerrno>
+
+#include <poll.h>
 #include <unistd.h>
 
 #include "files/file_io.h"
@@ -14,6 +17,12 @@ int64_t ReadOnce(int descriptor, void* data, size_t count, int64_t position) {
 int64_t WriteOnce(int descriptor, const void* data, size_t count, int64_t position) {
     if (position == kFilePosition) return ::write(descriptor, data, count);
     return ::pwrite(descriptor, data, count, static_cast<off_t>(position));
+}
+
+bool WaitForInput(int descriptor, int milliseconds) {
+    pollfd input{descriptor, POLLIN, 0};
+    const int ready = ::poll(&input, 1, milliseconds);
+    return ready != 0 && !(ready < 0 && errno == EINTR);
 }
 
 }  // namespace quarvel

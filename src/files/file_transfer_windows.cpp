@@ -49,4 +49,7 @@ int64_t WriteOnce(int descriptor, const void* data, size_t count, int64_t positi
     return -1;
 }
 
+// A console or pipe handle gives no wait with a timeout through the C library: the read waits.
+bool WaitForInput(int, int) { return true; }
+
 }  // namespace quarvel

@@ -31,20 +31,24 @@ constexpr uint64_t kSplitFrom = uint64_t{8} << 20;
     throw std::system_error(error, std::system_category(), what);
 }
 
-// Feeds the file from its current position to its end into crc; gives the number of bytes read.
-// The next blocks are read on a thread of their own while this one is hashed.
-uint64_t FeedRest(int descriptor, Crc32& crc) {
+// Feeds the file (or stream) from its current position to its end into crc, less the first skip
+// bytes; gives the number of bytes fed. The next blocks are read on a thread of their own while
+// this one is hashed.
+uint64_t FeedRest(int descriptor, Crc32& crc, bool stream = false, uint64_t skip = 0) {
     const size_t ringBytes = ReadAhead::RingBytes(kBlockSize);
     const TransferMemory ring(ringBytes);
-    ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [descriptor](uint8_t* data, size_t count) {
-        const int64_t got = ReadAt(descriptor, data, count, kFilePosition);
+    ReadAhead ahead(std::numeric_limits<uint64_t>::max(), kBlockSize, [descriptor, stream](uint8_t* data, size_t count) {
+        const int64_t got = stream ? ReadStream(descriptor, data, count) : ReadAt(descriptor, data, count, kFilePosition);
         if (got < 0) ThrowIoError(errno, "cannot read the file");
         return got;
     }, std::span(ring.data(), ringBytes));
     uint64_t count = 0;
     for (ReadAhead::Chunk chunk; ahead.next(chunk);) {
-        crc.update(chunk.data, static_cast<size_t>(chunk.got));
-        count += static_cast<uint64_t>(chunk.got);
+        const auto got = static_cast<uint64_t>(chunk.got);
+        const uint64_t skipped = std::min(skip, got);
+        skip -= skipped;
+        crc.update(chunk.data + skipped, static_cast<size_t>(got - skipped));
+        count += got - skipped;
     }
     return count;
 }
@@ -148,6 +152,12 @@ uint32_t FileCrc(const std::string& name, int64_t startOffset, int64_t& byteCoun
     }
     if (const int error = file.close(); error != 0) ThrowIoError(error, "cannot close the file");
     byteCount = static_cast<int64_t>(count);
+    return crc.value();
+}
+
+uint32_t StreamCrc(int descriptor, int64_t startOffset, int64_t& byteCount) {
+    Crc32 crc;
+    byteCount = static_cast<int64_t>(FeedRest(descriptor, crc, true, static_cast<uint64_t>(std::max<int64_t>(startOffset, 0))));
     return crc.value();
 }
 

@@ -52,7 +52,8 @@ StreamResult StreamOneChunk(DiskFile& from, uint64_t length, TransferBlock& bloc
 
 }  // namespace
 
-StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink) {
+StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink,
+                           ReadAhead::Chunk* cutShort) {
     StreamResult result;
     ReadAhead::Chunk chunk;
     while (result.moved < length) {
@@ -60,7 +61,12 @@ StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& h
             result.cancelled = true;
             return result;
         }
-        if (!ahead.next(chunk) || !TakeChunk(chunk.data, chunk.wanted, chunk.got, hook, sink, result)) return result;
+        if (!ahead.next(chunk)) return result;
+        if (cutShort && chunk.got >= 0 && !chunk.whole()) {
+            *cutShort = chunk;
+            return result;
+        }
+        if (!TakeChunk(chunk.data, chunk.wanted, chunk.got, hook, sink, result)) return result;
     }
     result.complete = true;
     return result;

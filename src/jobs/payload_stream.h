@@ -75,8 +75,11 @@ StreamResult StreamPayload(DiskFile& from, uint64_t length, size_t chunkLength, 
 // The same for a payload of a stream read ahead already, which may run on past this payload
 // into the next: its chunks must line up with the payload (a ReadSegment of the same length and
 // chunk length, which carries the payload's work). The reading thread goes on; the file's error may be looked at once a chunk came
-// short (the stream ended), or after the ReadAhead is gone.
-StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink);
+// short (the stream ended), or after the ReadAhead is gone. With cutShort given, a chunk that came
+// short of its length without failing (the end of a stream of unknown length) is put there untaken
+// and unworked, for the caller to finish the payload with; it is the caller's until the next chunk.
+StreamResult StreamPayload(ReadAhead& ahead, uint64_t length, const ChunkHook& hook, PayloadSink& sink,
+                           ReadAhead::Chunk* cutShort = nullptr);
 
 // Reads the file from its position, for a ReadAhead; a failure is kept by the file.
 ReadAhead::Reader FileReader(DiskFile& from);

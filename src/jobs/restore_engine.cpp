@@ -79,6 +79,30 @@ JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string&
     return Failure(RestoredCorruptedMessage());
 }
 
+// Joins the set into an open stream as it checks it. What went out cannot be taken back: a
+// damaged set is told by the outcome, naming the diced file the join stopped at where it did.
+JoinEnd JoinIntoStream(const JobState& state, ProgressSink& ui, RestoreStream& stream, const std::string& password,
+                       AgeDecryptor* decryptor) {
+    BusyCursor busy(ui);
+    WaitText wait(ui, "Restoring files...please wait...");
+    // An encrypted set's chunks are authenticated before their bytes go out.
+    std::optional<DecryptingSink> decrypting;
+    if (decryptor) decrypting.emplace(*decryptor, RecordedSourceSize(state.Header), stream);
+    PayloadSink& sink = decrypting ? static_cast<PayloadSink&>(*decrypting) : stream;
+    const JoinReport report = JoinSet(state, ui, password, sink);
+    if (report.cancelled || stream.readerGone()) return JoinEnd{JobOutcome::Cancelled, std::nullopt};
+    if (stream.error() != 0) return Failure(CantWriteRestored(stream.name(), stream.error()));
+    if (report.readError != 0)
+        return Failure(CantReadMessage(report.unreadMember, report.readError, kRestoreFailureCaption,
+                                       MessageIcon::Warning));
+    if (JoinIsWhole(report, state.Header) && (!decrypting || decrypting->whole())) return JoinEnd{};
+    if (decrypting && decrypting->failedAt()) return Failure(ChunkRefused(state, *decrypting->failedAt()));
+    if (report.faulty && !report.faultyMember.empty())
+        return Failure(Refusal{DamagedMemberText(report.faultyMember) + ".\r\nThe restore stopped there.",
+                               kRestoreFailureCaption, MessageIcon::Warning});
+    return Failure(CorruptedSetMessage());
+}
+
 }  // namespace
 
 // Only a sealed set's password is checked here: the set and the restored name were settled by the
@@ -97,8 +121,11 @@ JobOutcome RestoreSettled(const JobState& state, UserDialogue& ui, const Settled
         password = checked.password;
     }
     ProgressReset progressReset(ui);
-    const JoinEnd end =
-        JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password, decryptor ? &*decryptor : nullptr);
+    AgeDecryptor* decrypting = decryptor ? &*decryptor : nullptr;
+    const JoinEnd end = settled.stream ? JoinIntoStream(state, ui, *settled.stream, password, decrypting)
+                                       : JoinIntoFile(state, ui, settled.restoredPath, settled.replacing, password, decrypting);
+    // A stream's restore has no folder to open.
+    if (end.outcome == JobOutcome::Done && settled.stream) return JobOutcome::Done;
     if (end.outcome == JobOutcome::Done) return ReportDone(ui, WithTrailingSeparator(settled.targetFolder));
     if (end.message) ui.showRefusal(*end.message);
     return end.outcome;

@@ -6,6 +6,7 @@
 #include "format/job_state.h"
 #include "common/user_dialogue.h"
 #include "jobs/job_outcome.h"
+#include "jobs/restore_target.h"
 
 namespace quarvel {
 
@@ -15,6 +16,11 @@ struct RestoreAnswers {
     std::optional<std::string> password;
     // true: an existing restored file is replaced without the overwrite question.
     bool overwriteConfirmed = false;
+    // Where the restored file goes instead of the set's name in the target folder: another path,
+    // in any folder (the overwrite rules hold there as well), or a stream, where nothing is
+    // overwritten and nothing asked.
+    std::optional<std::string> restoredPath;
+    RestoreStream* stream = nullptr;
 };
 
 // What the questions of a restore settled, for its copying (jobs/restore_flow.h asks them).
@@ -24,6 +30,7 @@ struct SettledRestore {
     bool replacing = false;               // a regular file had the restored name when it was looked at
     std::optional<std::string> password;  // a sealed set's password, as given or typed: not checked yet
     uint64_t payloadBound = 0;            // the most payload bytes diced file 1 of a sealed set may hold
+    RestoreStream* stream = nullptr;      // the restored bytes go here, not to restoredPath
 };
 
 // The copying of a settled restore: checks a sealed set's password against diced file 1, joins

@@ -90,14 +90,17 @@ std::variant<SettledRestore, JobOutcome> RestoreFlow::settle(JobState& state, Us
     }
     SettledRestore settled;
     settled.targetFolder = targetFolder;
-    settled.restoredPath = WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase);
+    settled.restoredPath = given.restoredPath.value_or(WithTrailingSeparator(targetFolder) + FileNamePart(state.DicedBase));
     settled.password = given.password;
-    if (const std::optional<Refusal> refusal = TargetRefusal(settled.restoredPath, settled.replacing)) {
-        ui.showRefusal(*refusal);
-        return JobOutcome::Refused;
+    settled.stream = given.stream;
+    if (!settled.stream) {
+        if (const std::optional<Refusal> refusal = TargetRefusal(settled.restoredPath, settled.replacing)) {
+            ui.showRefusal(*refusal);
+            return JobOutcome::Refused;
+        }
+        if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))
+            return JobOutcome::Declined;
     }
-    if (settled.replacing && !given.overwriteConfirmed && !ConfirmOverwrite(ui, settled.restoredPath))
-        return JobOutcome::Declined;
     if (IsEncryptedSet(state.Header)) {
         if (!settled.password) settled.password = AskRestorePasswordText(ui);
         return settled;

@@ -1,6 +1,9 @@
 #include "jobs/restore_target.h"
 
+#include <cerrno>
+
 #include "common/path_text.h"
+#include "files/file_io.h"
 
 namespace quarvel {
 
@@ -37,5 +40,14 @@ bool RestoreTarget::finish(bool whole, bool sync, const SavedFileTimes& times) {
     }
     return true;
 }
+
+bool RestoreStream::take(const uint8_t* data, size_t length) {
+    if (error_ != 0) return false;
+    if (WriteAt(descriptor_, data, length, kFilePosition)) return true;
+    error_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool RestoreStream::readerGone() const { return error_ == EPIPE; }
 
 }  // namespace quarvel

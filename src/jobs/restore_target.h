@@ -3,6 +3,7 @@
 
 #include "files/file_times.h"
 #include "files/partial_file.h"
+#include "jobs/payload_stream.h"
 
 namespace quarvel {
 
@@ -36,6 +37,25 @@ private:
     bool replacing_;
     PartialFile file_;
     int folderError_ = 0;
+};
+
+// Where a restore writes instead, when it is told to: a stream already open (standard output). The
+// bytes go out as they are joined and checked, so what a reader of the stream got is vouched for
+// only by the restore's outcome; nothing is left to take back or remove.
+class RestoreStream final : public PayloadSink {
+public:
+    // name: how messages name the stream.
+    RestoreStream(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name)) {}
+    bool take(const uint8_t* data, size_t length) override;
+    const std::string& name() const { return name_; }
+    int error() const { return error_; }
+    // The reader went away (EPIPE): nobody is left to tell, and the job ends at once.
+    bool readerGone() const;
+
+private:
+    int descriptor_;
+    std::string name_;
+    int error_ = 0;
 };
 
 }  // namespace quarvel

@@ -181,6 +181,7 @@ JoinReport JoinSet(const JobState& state, ProgressSink& ui, const std::string& p
         report.lengths.push_back(member.length);
         if (!report.faulty && !joiner.joinMember(member, k == 1, next)) {
             report.faulty = true;
+            report.faultyMember = member.name;
             // A member that went away is the size check's business; any other reason is told.
             const int error = member.file.error();
             if (error != 0 && error != ENOENT && report.unreadMember.empty()) {

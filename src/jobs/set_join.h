@@ -16,6 +16,7 @@ struct JoinReport {
     bool faulty = false;            // a member could not be read whole, or cannot belong to the set
     bool cancelled = false;         // the job was asked to stop before the end
     std::vector<int64_t> lengths;   // each member's length; -1 when it could not be opened
+    std::string faultyMember;       // the member the join stopped at, when one could not be joined
     std::string unreadMember;       // a member the system would not read (not merely missing),
     int readError = 0;              // and why
 };

@@ -26,28 +26,27 @@ private:
 // The words of sealing stay here: a job asks for a payload protected or unprotected.
 class Scrambled : public PayloadProtection {
 public:
-    Scrambled(const std::string& password, bool largeSet) : password_(password), slot_(password_), large_(largeSet) {}
+    explicit Scrambled(const std::string& password) : password_(password), slot_(password_) {}
 
     Protection kind() const override { return Protection::Scramble; }
+    bool protectsByLength() const override { return true; }
     size_t alignment(uint64_t memberPayload) override { return slot_.forLength(memberPayload)->alignment(); }
 
     // Diced file 1's payload is the first bytes of the source: the CRC-32 in clear so far at its
-    // end is the payload's own, the password check; a large set's check covers the payload's
-    // start only, taken apart.
+    // end is the payload's own, a small set's password check; a large set's check covers the
+    // payload's start only, taken apart. Both are taken: a stream's kind is known at its end.
     ChunkWork protect(int32_t number, uint64_t memberPayload, Crc32& payloadCrc) override {
         std::shared_ptr<const PayloadScrambler> sealer = slot_.forLength(memberPayload);
         const bool first = number == 1;
-        const uint64_t checked = CheckedPayloadLength(large_, memberPayload);
-        return [this, sealer, first, checked, &payloadCrc](uint8_t* data, size_t count, uint64_t offset) {
-            if (first && large_ && offset < checked) {
+        const uint64_t checked = CheckedPayloadLength(true, memberPayload);
+        return [this, sealer, first, checked, memberPayload, &payloadCrc](uint8_t* data, size_t count, uint64_t offset) {
+            if (first && offset < checked)
                 firstCheckCrc_.update(data, static_cast<size_t>(std::min<uint64_t>(count, checked - offset)));
-                if (offset + count >= checked) check_ = firstCheckCrc_.value();
-            }
             sealer->seal(data, count, offset, &payloadCrc);
-            if (first && !large_ && offset + count == checked) check_ = payloadCrc.value();
+            if (first && offset + count == memberPayload) wholeCheck_ = payloadCrc.value();
         };
     }
-    uint32_t passwordCheck() const override { return check_; }
+    uint32_t passwordCheck(bool largeSet) const override { return largeSet ? firstCheckCrc_.value() : wholeCheck_; }
 
     ChunkWork unprotect(uint64_t memberPayload, Crc32& payloadCrc) override {
         std::shared_ptr<const PayloadScrambler> scrambler = slot_.forLength(memberPayload);
@@ -59,10 +58,9 @@ public:
 private:
     const std::string password_;
     ScramblerSlot slot_;
-    const bool large_;
     // Taken by the reading thread, looked at once it has ended.
     Crc32 firstCheckCrc_{};
-    uint32_t check_ = 0;
+    uint32_t wholeCheck_ = 0;
 };
 
 }  // namespace
@@ -74,11 +72,12 @@ int64_t PlannedPayloadSize(const JobState& state, int64_t sourceLength) {
     return static_cast<int64_t>(AgeFileLength(static_cast<uint64_t>(sourceLength), state.EncryptWorkFactor));
 }
 
-std::unique_ptr<PayloadProtection> ProtectionForDice(const JobState& state) {
+std::unique_ptr<PayloadProtection> ProtectionForDice(const JobState& state, bool stream) {
     switch (ChosenProtection(state)) {
-    case Protection::Scramble: return ScrambledPayload(state.CurrentPassword, MakesLargeSet(state.SourceSize));
+    case Protection::Scramble: return ScrambledPayload(state.CurrentPassword);
     case Protection::Encrypt:
-        return EncryptingPayload(*state.Passphrase, state.EncryptWorkFactor, static_cast<uint64_t>(state.SourceSize));
+        return EncryptingPayload(*state.Passphrase, state.EncryptWorkFactor,
+                                 stream ? kStreamLength : static_cast<uint64_t>(state.SourceSize));
     case Protection::None: break;
     }
     return PlainPayload();
@@ -86,15 +85,15 @@ std::unique_ptr<PayloadProtection> ProtectionForDice(const JobState& state) {
 
 std::unique_ptr<PayloadProtection> ProtectionForReading(const JobState& state, const std::string& password) {
     switch (ProtectionOf(state.Header)) {
-    case Protection::Scramble: return ScrambledPayload(password, IsLargeSet(state.Header));
+    case Protection::Scramble: return ScrambledPayload(password);
     case Protection::Encrypt: return EncryptedPayloadReader();
     case Protection::None: break;
     }
     return PlainPayload();
 }
 
-std::unique_ptr<PayloadProtection> ScrambledPayload(const std::string& password, bool largeSet) {
-    return std::make_unique<Scrambled>(password, largeSet);
+std::unique_ptr<PayloadProtection> ScrambledPayload(const std::string& password) {
+    return std::make_unique<Scrambled>(password);
 }
 
 }  // namespace quarvel

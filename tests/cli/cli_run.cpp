@@ -33,9 +33,10 @@ std::string TextOf(const std::string& path) {
 
 // Starts quarvel-cli with its output streams in files of the folder; standard input from the
 // descriptor given, else from /dev/null.
-pid_t SpawnCli(const std::vector<std::string>& args, const TempFolder& streams, int input = -1) {
+pid_t SpawnCli(const std::vector<std::string>& args, const TempFolder& streams, int input = -1, bool inShell = false) {
     std::vector<std::string> all{QUARVEL_CLI};
-    all.insert(all.end(), args.begin(), args.end());
+    if (inShell) all = {"/bin/bash", "-c", "Q=" QUARVEL_CLI "; " + args.front()};
+    else all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv = ArgumentVector(all);
 
     posix_spawn_file_actions_t actions;
@@ -85,7 +86,12 @@ CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& 
     return WaitForCli(child, streams);
 }
 
-BackgroundCli::BackgroundCli(const std::vector<std::string>& args) : pid_(SpawnCli(args, streams_)) {}
+CliRun RunCliPipeline(const std::string& script) {
+    TempFolder streams;
+    return WaitForCli(SpawnCli({script}, streams, -1, true), streams);
+}
+
+BackgroundCli::BackgroundCli(const std::vector<std::string>& args, int input) : pid_(SpawnCli(args, streams_, input)) {}
 
 BackgroundCli::~BackgroundCli() {
     if (pid_ > 0) finish();

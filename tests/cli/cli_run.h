@@ -22,11 +22,14 @@ CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& 
 // The most memory any command run so far took, in KiB.
 long PeakOfCommands();
 
-// quarvel-cli started in the background (standard input from /dev/null), for a test that acts
-// on it while it runs; finish() waits for its end.
+// Runs a bash script with $Q standing for the built quarvel-cli, for pipelines of it with other tools.
+CliRun RunCliPipeline(const std::string& script);
+
+// quarvel-cli started in the background (standard input from /dev/null, or the descriptor given),
+// for a test that acts on it while it runs; finish() waits for its end.
 class BackgroundCli {
 public:
-    explicit BackgroundCli(const std::vector<std::string>& args);
+    explicit BackgroundCli(const std::vector<std::string>& args, int input = -1);
     ~BackgroundCli();
     int pid() const { return pid_; }
     CliRun finish();

@@ -30,8 +30,8 @@ check() {
 
 check "crc dice info repair restore verify" quarvel-cli ""
 check "--help --version" quarvel-cli --
-check "--force --help --memory --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
-check "--force --help --no-sync --password-file --quiet --target" quarvel-cli restore --
+check "--force --help --memory --name --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
+check "--force --help --no-sync --output --password-file --quiet --target" quarvel-cli restore --
 check "--help --memory --no-sync --password-file --quiet --recovery-file" quarvel-cli repair --
 check "--help --json --password-file --recovery-file" quarvel-cli verify --
 check "--help --json" quarvel-cli info --
@@ -44,6 +44,11 @@ check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli info --json ""
 check "a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli repair ""
 check "a.mp4 a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli dice ""
 check "sub" quarvel-cli dice a.mp4 --target ""
+# - stands for standard input, and for standard output after --output.
+check "-" quarvel-cli dice -
+check "-" quarvel-cli crc -
+check "-" quarvel-cli restore a.mp4-01.qvl --output -
+check "a.mp4 a.mp4-01.qvl b-02.QVL c-03.QvL sub" quarvel-cli restore a.mp4-01.qvl --output ""
 
 # The 63 sizes the window lists and the presets are offered, and the tool takes every size offered.
 sizes=$(complete_words quarvel-cli dice --size "")

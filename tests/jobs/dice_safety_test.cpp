@@ -5,6 +5,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include "jobs/dice_engine.h"
 #include "format/diced_header.h"
@@ -174,6 +177,64 @@ TEST(DiceSafetyTest, AFailedWriteNamesTheFileAndLeavesNothing) {
         EXPECT_TRUE(NamesIn(files.setFolder).empty());
         EXPECT_EQ(ReadFileBytes(files.source), files.data);
     }
+}
+
+// The same job with the source coming through a pipe, written by a thread of its own as a
+// program feeding standard input would; a job that stops early leaves the writer an EPIPE.
+void DiceStreamOf(SourceAndSet& files, DiceRun& run, bool flush = true) {
+    JobState state;
+    state.DiceSize = D;
+    state.SourceFile = "data.bin";
+    state.TargetFolder = files.setFolder;
+    state.FlushToDevice = flush;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([&files, in = ends[1]] {
+        const sighandler_t before = std::signal(SIGPIPE, SIG_IGN);
+        if (write(in, files.data.data(), files.data.size())) {}
+        close(in);
+        std::signal(SIGPIPE, before);
+    });
+    run.ui.answers.push_back(MessageAnswer::No);
+    run.outcome = DiceStream(state, run.ui, DiskFile(ends[0]), "standard input");
+    writer.join();
+}
+
+// A full disk while a stream is diced (no free space can be asked for up front): the same
+// message, and nothing left; a failed read of the stream names it.
+TEST(DiceSafetyTest, AFailedWriteOrReadWhileDicingAStreamLeavesNothing) {
+    const sighandler_t ignored = std::signal(SIGPIPE, SIG_IGN);
+    const FaultCase cases[] = {
+        {"first payload", false, 1, ENOSPC, 1, "No space left on device"},
+        {"third diced file", false, 3, ENOSPC, 3, "No space left on device"},
+        {"last diced file, written at the stream's end", false, 6, EROFS, 6, "Read-only file system"},
+        {"the header, written last", false, 7, EIO, 1, "Input/output error"},
+        {"flushing diced file 4", true, 4, ENOSPC, 4, "No space left on device"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::SeamReset reset;
+        SourceAndSet files(kSize);
+        if (c.flush)
+            FailFlushForTesting(c.nth, c.error);
+        else
+            FailWriteForTesting(c.nth, c.error);
+        DiceRun run;
+        DiceStreamOf(files, run);
+        EXPECT_EQ(run.outcome, JobOutcome::Failed);
+        EXPECT_EQ(run.ui.messageTexts(),
+                  std::vector<std::string>{"Can't write \"" + files.member(c.member) + "\": " + c.reason + "."});
+        EXPECT_TRUE(NamesIn(files.setFolder).empty());
+    }
+    testing::SeamReset reset;
+    SourceAndSet files(kSize);
+    FailReadForTesting(3, EIO);
+    DiceRun run;
+    DiceStreamOf(files, run);
+    EXPECT_EQ(run.outcome, JobOutcome::Failed);
+    EXPECT_EQ(run.ui.messageTexts(), std::vector<std::string>{"Can't read \"standard input\": Input/output error."});
+    EXPECT_TRUE(NamesIn(files.setFolder).empty());
+    std::signal(SIGPIPE, ignored);
 }
 
 // An earlier set under the same names stays whole until the new one is complete.
