@@ -7,7 +7,7 @@
 
 namespace quarvel {
 
-ReadAhead::ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span<uint8_t> memory, size_t slots) {
+ReadAhead::ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span<uint8_t> memory, size_t slotCount) {
     uint64_t chunks = 0;
     size_t slotBytes = 1;
     for (ReadSegment& segment : segments) {
@@ -17,16 +17,16 @@ ReadAhead::ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span
         parts_.push_back(Part{segment, reader});
     }
     complete_ = true;
-    start(slotBytes, memory, slots, chunks);
+    start(slotBytes, memory, slotCount, chunks);
 }
 
-ReadAhead::ReadAhead(size_t slotBytes, std::span<uint8_t> memory, size_t slots) {
-    start(std::max<size_t>(slotBytes, 1), memory, slots, std::numeric_limits<uint64_t>::max());
+ReadAhead::ReadAhead(size_t slotBytes, std::span<uint8_t> memory, size_t slotCount) {
+    start(std::max<size_t>(slotBytes, 1), memory, slotCount, std::numeric_limits<uint64_t>::max());
 }
 
-void ReadAhead::start(size_t slotBytes, std::span<uint8_t> memory, size_t slots, uint64_t chunks) {
+void ReadAhead::start(size_t slotBytes, std::span<uint8_t> memory, size_t slotCount, uint64_t chunks) {
     if (memory.size() < slotBytes) throw std::invalid_argument("no room for a chunk to read ahead into");
-    const uint64_t fit = std::min<uint64_t>({std::max<size_t>(slots, 1), memory.size() / slotBytes, std::max<uint64_t>(chunks, 1)});
+    const uint64_t fit = std::min<uint64_t>({std::max<size_t>(slotCount, 1), memory.size() / slotBytes, std::max<uint64_t>(chunks, 1)});
     slots_.resize(static_cast<size_t>(fit));
     slotBytes_ = slotBytes;
     for (size_t i = 0; i < slots_.size(); ++i) slots_[i].data = memory.data() + i * slotBytes;

@@ -57,22 +57,22 @@ public:
     };
 
     // memory: room for the ring, ideally RingBytes(chunkLength); it holds at least one chunk (of
-    // min(chunkLength, length) bytes), and as many more, up to slots, as fit.
+    // min(chunkLength, length) bytes), and as many more, up to slotCount, as fit.
     ReadAhead(uint64_t length, size_t chunkLength, Reader reader, std::span<uint8_t> memory,
-              size_t slots = kReadAheadSlots, ChunkWork work = {})
-        : ReadAhead(std::vector<ReadSegment>{{length, chunkLength, std::move(work)}}, std::move(reader), memory, slots) {}
+              size_t slotCount = kReadAheadSlots, ChunkWork work = {})
+        : ReadAhead(std::vector<ReadSegment>{{length, chunkLength, std::move(work)}}, std::move(reader), memory, slotCount) {}
     // The segments one after the other, as one stream; each chunk as long as the longest.
     ReadAhead(std::vector<ReadSegment> segments, Reader reader, std::span<uint8_t> memory,
-              size_t slots = kReadAheadSlots);
+              size_t slotCount = kReadAheadSlots);
     // A stream of parts appended as the caller comes to them, each read by its own reader, in
     // chunks of at most slotBytes.
-    ReadAhead(size_t slotBytes, std::span<uint8_t> memory, size_t slots = kReadAheadSlots);
+    ReadAhead(size_t slotBytes, std::span<uint8_t> memory, size_t slotCount = kReadAheadSlots);
     // Queues a part: once the chunks before it are read, the thread reads it with reader. The
     // caller keeps what reader reads from until every chunk of the part is handed over, or the
     // ReadAhead is gone. Only on a ReadAhead made by the constructor above.
     void append(ReadSegment segment, Reader reader);
-    // The memory a ring of slots chunks takes.
-    static size_t RingBytes(size_t chunkLength, size_t slots = kReadAheadSlots) { return chunkLength * slots; }
+    // The memory a ring of slotCount chunks takes.
+    static size_t RingBytes(size_t chunkLength, size_t slotCount = kReadAheadSlots) { return chunkLength * slotCount; }
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -93,7 +93,7 @@ private:
         Reader reader;
     };
 
-    void start(size_t slotBytes, std::span<uint8_t> memory, size_t slots, uint64_t chunks);
+    void start(size_t slotBytes, std::span<uint8_t> memory, size_t slotCount, uint64_t chunks);
     void readAll();
     // Reads every chunk in turn until every part is read, a read comes short or stop is set.
     void readChunks();
