@@ -31,6 +31,7 @@ namespace quarvel {
 namespace {
 
 const Refusal kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password"};
+const Refusal kNoPassphraseChosen{"Choose a passphrase before dicing with encryption.", "Password"};
 const Refusal kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
                                  MessageIcon::Error};
 
@@ -421,11 +422,15 @@ JobOutcome ReportEnd(UserDialogue& ui, const DiceEnd& end, const std::string& fo
 // Refuses a protected dice with no password or passphrase chosen.
 bool RefuseNoPassword(const JobState& state, UserDialogue& ui) {
     const Protection protection = ChosenProtection(state);
-    const bool noPassword = protection == Protection::Encrypt ? !state.Passphrase || state.Passphrase->empty()
-                                                              : state.CurrentPassword.empty();
-    if (protection == Protection::None || !noPassword) return false;
-    ui.showRefusal(kNoPasswordChosen);
-    return true;
+    if (protection == Protection::Encrypt && (!state.Passphrase || state.Passphrase->empty())) {
+        ui.showRefusal(kNoPassphraseChosen);
+        return true;
+    }
+    if (protection == Protection::Scramble && state.CurrentPassword.empty()) {
+        ui.showRefusal(kNoPasswordChosen);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
