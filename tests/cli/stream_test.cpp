@@ -196,6 +196,41 @@ TEST_F(StreamTest, ASignalWhileReadingAPipeKeepsNothing) {
     }
 }
 
+// What a standard stream in place of a file rules out is a usage error, and nothing is read or
+// written: a set needs its name, a name no folder, the password another source than the stream.
+TEST_F(StreamTest, MisusedStreamsAreUsageErrors) {
+    const std::string out = subfolder("out");
+    const std::vector<std::vector<std::string>> wrong = {
+        {"dice", "-", "--target", out},
+        {"dice", "-", "--name", "sub/data.bin", "--target", out},
+        {"dice", "-", "--name", "..", "--target", out},
+        {"dice", source, "--name", "other.bin", "--target", out},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--recovery", "1"},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--password-file", "-"},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--password"},
+        {"restore", source, "--output", "-", "--target", out},
+    };
+    for (const auto& args : wrong) {
+        SCOPED_TRACE(args[2]);
+        const CliRun run = RunCliWithInput(args, "a few bytes");  // fewer than a pipe holds: none are read
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Run with --help"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(EntriesIn(out).empty());
+    // A terminal is no stream to dice.
+    const CliRun typed = RunCliOnTerminal({"dice", "-", "--name", "data.bin", "--target", out}, {});
+    EXPECT_EQ(typed.status, 2) << typed.out;
+    EXPECT_TRUE(EntriesIn(out).empty());
+}
+
+// crc - checksums standard input, from an offset as a file's.
+TEST_F(StreamTest, CrcTakesStandardInput) {
+    EXPECT_EQ(RunCliWithInput({"crc", "-"}, "123456789").out, "cbf43926  -\n");
+    EXPECT_EQ(RunCliWithInput({"crc", "-", "--offset", "2"}, "123456789").out.substr(0, 8),
+              RunCliWithInput({"crc", "-"}, "3456789").out.substr(0, 8));
+}
+
 // Past 2 GiB, read from a pipe of zeros: the large set the same bytes make from a file, restored
 // through a pipe with the source's CRC-32. Written on disk, each diced file dropped once compared.
 TEST(LargeStreamTest, AStreamOverTwoGiBMakesTheLargeSetOfAFile) {
