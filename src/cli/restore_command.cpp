@@ -11,6 +11,7 @@
 #include "format/diced_set.h"
 #include "jobs/repair_offer.h"
 #include "jobs/restore_engine.h"
+#include "jobs/restore_target.h"
 #include "jobs/set_recovery.h"
 #include "recovery/recovery_names.h"
 

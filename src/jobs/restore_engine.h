@@ -6,9 +6,10 @@
 #include "format/job_state.h"
 #include "common/user_dialogue.h"
 #include "jobs/job_outcome.h"
-#include "jobs/restore_target.h"
 
 namespace quarvel {
+
+class RestoreStream;  // jobs/restore_target.h
 
 // What the caller settled before a restore started, so that the engine need not ask.
 struct RestoreAnswers {

@@ -1,6 +1,8 @@
 #include "cli/cli_run.h"
 
 #include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -81,6 +83,9 @@ CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& 
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t child = SpawnCli(args, streams, ends[0]);
     close(ends[0]);
+    // A command that stops reading early (a refusal, a stream too long) leaves the rest unread:
+    // an EPIPE for this writer, not a signal that ends the test.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!input.empty() && write(ends[1], input.data(), input.size()) < 0) {}
     close(ends[1]);
     return WaitForCli(child, streams);

@@ -47,32 +47,46 @@ std::vector<std::string> Joined(std::vector<std::string> args, const std::vector
 }
 
 // Plain and sealed alike: every diced file byte for byte the one from the file (the header's
-// count, size and CRC-32, the password check, the last diced file sealed at its own length), and
-// the set restores to standard output and to a new name in another folder.
+// count, size and CRC-32, the password check, the last diced file sealed at its own length, also
+// when the stream ends past its first chunks), and the set restores to standard output and to a
+// new name in another folder.
 TEST_F(StreamTest, ASetFromAPipeIsTheSetFromAFileAndComesBackEitherWay) {
     const std::vector<std::string> sealed{"--password-file", passwordFile("open sesame")};
-    const std::pair<const char*, std::vector<std::string>> cases[] = {{"plain", {}}, {"sealed", sealed}};
-    for (const auto& [what, password] : cases) {
-        SCOPED_TRACE(what);
-        const std::string fromFile = subfolder(std::string(what) + "-file");
-        const std::string fromPipe = subfolder(std::string(what) + "-pipe");
-        ASSERT_EQ(RunCli(Joined({"dice", source, "--size", "32k", "--target", fromFile}, password)).status, 0);
-        const CliRun dice =
-            RunCliWithInput(Joined({"dice", "-", "--name", "data.bin", "--size", "32k", "--target", fromPipe}, password),
-                            TextOf(data));
+    struct Case {
+        const char* what;
+        std::string size;
+        size_t length;
+        std::vector<std::string> password;
+    };
+    const Case cases[] = {
+        {"plain", "32k", kSourceSize, {}},
+        {"sealed", "32k", kSourceSize, sealed},
+        {"sealed, the last diced file past a chunk", "2m", 3'500'000, sealed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes bytes = RandomBytes(c.length, 11);
+        const std::string named = folder.file(std::string(c.what) + ".bin");
+        WriteFileBytes(named, bytes);
+        const std::string name = std::filesystem::path(named).filename().string();
+        const std::string fromFile = subfolder(std::string(c.what) + " file");
+        const std::string fromPipe = subfolder(std::string(c.what) + " pipe");
+        ASSERT_EQ(RunCli(Joined({"dice", named, "--size", c.size, "--target", fromFile}, c.password)).status, 0);
+        const CliRun dice = RunCliWithInput(
+            Joined({"dice", "-", "--name", name, "--size", c.size, "--target", fromPipe}, c.password), TextOf(bytes));
         ASSERT_EQ(dice.status, 0) << dice.err;
-        EXPECT_EQ(dice.out.rfind(fromPipe + "/data.bin-01.qvl\n", 0), 0u) << dice.out;
+        EXPECT_EQ(dice.out.rfind(fromPipe + "/" + name + "-01.qvl\n", 0), 0u) << dice.out;
         ExpectSameFiles(fromPipe, fromFile);
 
-        const std::string first = fromPipe + "/data.bin-01.qvl";
-        const CliRun piped = RunCli(Joined({"restore", first, "--output", "-"}, password));
+        const std::string first = fromPipe + "/" + name + "-01.qvl";
+        const CliRun piped = RunCli(Joined({"restore", first, "--output", "-"}, c.password));
         EXPECT_EQ(piped.status, 0) << piped.err;
-        EXPECT_TRUE(piped.out == TextOf(data));  // the bytes and nothing else
-        const std::string renamed = subfolder(std::string(what) + "-back") + "/copy.bin";
-        const CliRun named = RunCli(Joined({"restore", first, "--output", renamed}, password));
-        EXPECT_EQ(named.status, 0) << named.err;
-        EXPECT_EQ(named.out, renamed + "\n");
-        EXPECT_EQ(ReadFileBytes(renamed), data);
+        EXPECT_TRUE(piped.out == TextOf(bytes));  // the bytes and nothing else
+        const std::string renamed = subfolder(std::string(c.what) + " back") + "/copy.bin";
+        const CliRun restored = RunCli(Joined({"restore", first, "--output", renamed}, c.password));
+        EXPECT_EQ(restored.status, 0) << restored.err;
+        EXPECT_EQ(restored.out, renamed + "\n");
+        EXPECT_EQ(ReadFileBytes(renamed), bytes);
     }
 }
 
@@ -180,6 +194,41 @@ TEST_F(StreamTest, ASignalWhileReadingAPipeKeepsNothing) {
         EXPECT_EQ(run.status, 128 + signal);
         EXPECT_TRUE(EntriesIn(out).empty());
     }
+}
+
+// What a standard stream in place of a file rules out is a usage error, and nothing is read or
+// written: a set needs its name, a name no folder, the password another source than the stream.
+TEST_F(StreamTest, MisusedStreamsAreUsageErrors) {
+    const std::string out = subfolder("out");
+    const std::vector<std::vector<std::string>> wrong = {
+        {"dice", "-", "--target", out},
+        {"dice", "-", "--name", "sub/data.bin", "--target", out},
+        {"dice", "-", "--name", "..", "--target", out},
+        {"dice", source, "--name", "other.bin", "--target", out},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--recovery", "1"},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--password-file", "-"},
+        {"dice", "-", "--name", "data.bin", "--target", out, "--password"},
+        {"restore", source, "--output", "-", "--target", out},
+    };
+    for (const auto& args : wrong) {
+        SCOPED_TRACE(args[2]);
+        const CliRun run = RunCliWithInput(args, "a few bytes");  // fewer than a pipe holds: none are read
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Run with --help"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(EntriesIn(out).empty());
+    // A terminal is no stream to dice.
+    const CliRun typed = RunCliOnTerminal({"dice", "-", "--name", "data.bin", "--target", out}, {});
+    EXPECT_EQ(typed.status, 2) << typed.out;
+    EXPECT_TRUE(EntriesIn(out).empty());
+}
+
+// crc - checksums standard input, from an offset as a file's.
+TEST_F(StreamTest, CrcTakesStandardInput) {
+    EXPECT_EQ(RunCliWithInput({"crc", "-"}, "123456789").out, "cbf43926  -\n");
+    EXPECT_EQ(RunCliWithInput({"crc", "-", "--offset", "2"}, "123456789").out.substr(0, 8),
+              RunCliWithInput({"crc", "-"}, "3456789").out.substr(0, 8));
 }
 
 // Past 2 GiB, read from a pipe of zeros: the large set the same bytes make from a file, restored
