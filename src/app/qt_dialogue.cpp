@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/caption_width.h"
+#include "app/core_text.h"
 #include "app/shown_focus.h"
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
@@ -21,6 +22,9 @@ namespace quarvel {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A core text or one of the window's own passed through the core's questions, translated.
+QString Shown(const std::string& text) { return CoreText(text); }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
@@ -62,10 +66,10 @@ QWidget* QtDialogue::owner() const {
 }
 
 MessageAnswer QtDialogue::showMessage(const Message& message) {
-    QString text = Text(message.text);
+    QString text = CoreText(message);
     text.replace("\r\n", "\n");
     const bool yesNo = message.buttons == MessageButtons::YesNo;
-    QMessageBox box(IconOf(message.icon), Text(message.caption), text,
+    QMessageBox box(IconOf(message.icon), Shown(message.caption), text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
     box.setObjectName("MessageBox");
     box.setDefaultButton(ButtonOf(message.defaultAnswer));
@@ -81,8 +85,8 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
     QInputDialog box(owner());
     box.setObjectName("InputBox");
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(Text(prompt.caption));
-    box.setLabelText(Text(prompt.prompt));
+    box.setWindowTitle(Shown(prompt.caption));
+    box.setLabelText(Shown(prompt.prompt));
     box.setTextValue(Text(prompt.defaultText));
     box.setTextEchoMode(prompt.echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     FitCaption(box);  // also builds the box's buttons
@@ -95,7 +99,7 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
 }
 
 std::string QtDialogue::chooseFile(const std::string& title, const std::string& filter) {
-    QFileDialog dialog(owner(), Text(title));
+    QFileDialog dialog(owner(), Shown(title));
     dialog.setObjectName("OpenDialog1");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -104,7 +108,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
     // Qt's own dialog matches the extension in any case; some desktop dialogs do not.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
-    if (!filter.empty()) dialog.setNameFilter(Text(filter));
+    if (!filter.empty()) dialog.setNameFilter(Shown(filter));
     dialog.setDirectory(StartFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -114,7 +118,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
 
 std::string QtDialogue::chooseFolder(const std::string& title) {
     const QString folder =
-        QFileDialog::getExistingDirectory(owner(), Text(title), StartFolder(), QFileDialog::ShowDirsOnly);
+        QFileDialog::getExistingDirectory(owner(), Shown(title), StartFolder(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::string();
     RememberFolder(folder);
     return NativePath(folder);

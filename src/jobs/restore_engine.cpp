@@ -35,7 +35,7 @@ JoinEnd Failure(const Refusal& message) { return JoinEnd{JobOutcome::Failed, mes
 JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
                      const std::string& password) {
     BusyCursor busy(ui);
-    WaitText wait(ui, "Restoring files...please wait...");
+    WaitText wait(ui, QV_TEXT("Quarvel", "Restoring files...please wait..."));
     // The last member's times are the source's; taken before reading it moves its access time.
     SavedFileTimes times;
     CopyFileTimes(FindDicedMember(state.DicedBase, state.DicedCount), "", times);
