@@ -419,6 +419,13 @@ Try increasing the diced filesize.</source>
     </message>
 </context>
 <context>
+    <name>ShownSize</name>
+    <message>
+        <source>%1 bytes (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartCommandLine</name>
     <message>
         <source>Cuts a file into a numbered set of diced files and joins such a set back.

@@ -120,11 +120,16 @@ private slots:
         QCOMPARE(w.MnuFile->title(), QString("&Datei"));
         QCOMPARE(f.text("Label2"), QString("Zielordner:"));
         QCOMPARE(w.FrmDiceSize->windowTitle(), QString("Größe der Teildateien wählen"));
-        // A core text, its argument put where German wants it.
+        // A core text, its argument put where German wants it; a count in German digits.
         const Message missing = MissingFileMessage("/d/x-02.qvl", kRestoreRefusalCaption).note();
         QCOMPARE(CoreText(missing), QString("Datei „/d/x-02.qvl“ nicht gefunden."));
         QCOMPARE(CoreText(missing.caption), QString("Datei kann nicht wiederhergestellt werden."));
-        QCOMPARE(CoreText(DiceSizePhrase(int64_t{4480} << 20)), QString("4480 MB"));
+        QCOMPARE(CoreText(DiceSizePhrase(int64_t{4480} << 20)), QString("4.480 MB"));
+        // A size on the panel: German digits, and a unit a person reads beside the bytes.
+        f.sizeByPath["/data/file.bin"] = 2000000;
+        f.newFile("/data/file.bin");
+        QCOMPARE(f.text("LblFileSize"), QString("2.000.000 bytes (1,9 MiB)"));
+        QCOMPARE(f.text("LblDicedFileSize"), QString("1.400.832 bytes (1,3 MiB)"));
         QLocale::setDefault(QLocale::c());
     }
 };
