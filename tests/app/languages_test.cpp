@@ -32,7 +32,7 @@ namespace {
 // language changes (the program's maker and addresses); the program's name is never translated.
 const QSet<QString> kDataWidgets = {"LblFileName", "LblFileSize",  "LblTargetFolder", "LblDicedFileNumber",
                                     "LblDicedFileSize", "LblAppName", "LblAddress", "LblEmail",
-                                    "LblUrl", "LblCopyright", "LblWait"};
+                                    "LblUrl", "LblCopyright"};
 
 bool Bracketed(const QString& text) {
     const QString trimmed = text.trimmed();
