@@ -5,10 +5,10 @@
 set(quarvel_languages de fr es it pt_BR pl ru zh_CN ja)
 set(quarvel_ts_folder ${PROJECT_SOURCE_DIR}/translations)
 
-find_program(QUARVEL_LUPDATE NAMES lupdate lupdate-qt6
-             HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS})
-find_program(QUARVEL_LRELEASE NAMES lrelease lrelease-qt6
-             HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS})
+# The tools run on the machine that builds: for the Windows build, the host's Qt (QT_HOST_PATH).
+set(quarvel_qt_tool_folders ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT_HOST_PATH}/lib/qt6/bin)
+find_program(QUARVEL_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${quarvel_qt_tool_folders})
+find_program(QUARVEL_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${quarvel_qt_tool_folders})
 if(NOT QUARVEL_LRELEASE)
   message(FATAL_ERROR "lrelease not found: install qt6-l10n-tools (scripts/install-deps)")
 endif()
