@@ -3,6 +3,7 @@
 // none cut off (no room to grow) on the main window and each dialog; and German, whose texts
 // come from the translation, the core's among them with their arguments and digits.
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -120,6 +121,8 @@ private slots:
         QCOMPARE(w.MnuFile->title(), QString("&Datei"));
         QCOMPARE(f.text("Label2"), QString("Zielordner:"));
         QCOMPARE(w.FrmDiceSize->windowTitle(), QString("Größe der Teildateien wählen"));
+        // Qt's own buttons (a question's Yes), from Qt's translation of the system's.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
         // A core text, its argument put where German wants it; a count in German digits.
         const Message missing = MissingFileMessage("/d/x-02.qvl", kRestoreRefusalCaption).note();
         QCOMPARE(CoreText(missing), QString("Datei „/d/x-02.qvl“ nicht gefunden."));
