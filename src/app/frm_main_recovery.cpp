@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kRecoveryChoices[] = {0, 1, 2, 3, 4, 5, 10};
 
-
 // The plan's line for it.
 QString WorthLine(int32_t worth) {
     if (worth == 0) return TFrmMain::tr("Recovery data: none");

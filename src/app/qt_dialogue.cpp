@@ -23,9 +23,6 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A core text or one of the window's own passed through the core's questions, translated.
-QString Shown(const std::string& text) { return CoreText(text); }
-
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Warning: return QMessageBox::Warning;
@@ -69,7 +66,7 @@ MessageAnswer QtDialogue::showMessage(const Message& message) {
     QString text = CoreText(message);
     text.replace("\r\n", "\n");
     const bool yesNo = message.buttons == MessageButtons::YesNo;
-    QMessageBox box(IconOf(message.icon), Shown(message.caption), text,
+    QMessageBox box(IconOf(message.icon), CoreText(message.caption), text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
     box.setObjectName("MessageBox");
     box.setDefaultButton(ButtonOf(message.defaultAnswer));
@@ -85,8 +82,8 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
     QInputDialog box(owner());
     box.setObjectName("InputBox");
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(Shown(prompt.caption));
-    box.setLabelText(Shown(prompt.prompt));
+    box.setWindowTitle(CoreText(prompt.caption));
+    box.setLabelText(CoreText(prompt.prompt));
     box.setTextValue(Text(prompt.defaultText));
     box.setTextEchoMode(prompt.echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     FitCaption(box);  // also builds the box's buttons
@@ -99,7 +96,7 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
 }
 
 std::string QtDialogue::chooseFile(const std::string& title, const std::string& filter) {
-    QFileDialog dialog(owner(), Shown(title));
+    QFileDialog dialog(owner(), CoreText(title));
     dialog.setObjectName("OpenDialog1");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -108,7 +105,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
     // Qt's own dialog matches the extension in any case; some desktop dialogs do not.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
-    if (!filter.empty()) dialog.setNameFilter(Shown(filter));
+    if (!filter.empty()) dialog.setNameFilter(CoreText(filter));
     dialog.setDirectory(StartFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -118,7 +115,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
 
 std::string QtDialogue::chooseFolder(const std::string& title) {
     const QString folder =
-        QFileDialog::getExistingDirectory(owner(), Shown(title), StartFolder(), QFileDialog::ShowDirsOnly);
+        QFileDialog::getExistingDirectory(owner(), CoreText(title), StartFolder(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::string();
     RememberFolder(folder);
     return NativePath(folder);
