@@ -1,5 +1,6 @@
 #include "app/about_pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -42,7 +43,8 @@ QPixmap AboutLogo(qreal pixelRatio) {
     motto.setPixelSize(11);
     painter.setFont(motto);
     painter.setPen(QColor(80, 80, 80));
-    painter.drawText(QRect(70, 46, 132, 18), Qt::AlignLeft | Qt::AlignVCenter, "dice and restore");
+    painter.drawText(QRect(70, 46, 132, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("AboutPictures", "dice and restore"));
     return logo;
 }
 

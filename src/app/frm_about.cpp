@@ -156,7 +156,7 @@ void TFrmAbout::BuildControls() {
         link->installEventFilter(this);
     }
 
-    BtnOK = new QPushButton("OK", this);
+    BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName("BtnOK");
     BtnOK->setGeometry(20, 411, 206, 25);
     BtnOK->setDefault(true);
@@ -166,11 +166,11 @@ void TFrmAbout::BuildControls() {
 void TFrmAbout::FormCreate() {
     background_ = ImgBackground->pixmap().copy();
     const QString title = QApplication::applicationDisplayName();
-    setWindowTitle("About " + title);
+    setWindowTitle(tr("About %1").arg(title));
     LblAddress->setText(kMakerAddress);
     LblUrl->setText(kMakerHost);
     LblEmail->setText(kMakerEmail);
-    LblVersion->setText("Version " QUARVEL_VERSION);
+    LblVersion->setText(tr("Version %1").arg(QUARVEL_VERSION));
     LblCopyright->setText(QString::fromUtf8(kCopyrightLine));
     LblAppName->setText(title);
     for (QLabel* label : {LblAddress, LblEmail, LblUrl}) FitToText(label);

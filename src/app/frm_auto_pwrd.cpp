@@ -22,12 +22,12 @@ const QPoint kScreenPlace(452, 129);
 
 TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmAutoPWrd");
-    setWindowTitle("Automatic Password");
+    setWindowTitle(tr("Automatic Password"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("helpContext", kHelpPassword);
     setFont(DesignedFont());
 
-    Label1 = new QLabel("New Password:", this);
+    Label1 = new QLabel(tr("New Password:"), this);
     Label1->setObjectName("Label1");
     Label1->move(12, 14);
     Label1->adjustSize();
@@ -40,10 +40,10 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     Label1->setBuddy(TxtAutoPWrd);  // names the box for a screen reader
     const int growth = editHeight - 21;
 
-    BtnOK = new QPushButton("OK", this);
+    BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName("BtnOK");
     PlaceButton(BtnOK, QRect(56, 68 + growth, 75, 22));
-    BtnCancel = new QPushButton("Cancel", this);
+    BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName("BtnCancel");
     PlaceButton(BtnCancel, QRect(136, 68 + growth, 75, 22));
     setFixedSize(kClientWidth, kClientHeight + growth + BtnOK->height() - 22);

@@ -18,9 +18,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/core_text.h"
 #include "app/form_font.h"
 #include "app/help_viewer.h"
 #include "app/radio_run.h"
+#include "app/shown_size.h"
 #include "app/shown_focus.h"
 #include "format/job_state.h"
 #include "jobs/dice_plan.h"
@@ -35,9 +37,11 @@ constexpr int kKilobyteItem = 1;
 constexpr int kMegabyteItem = 2;
 constexpr int kLargerItem = 3;
 constexpr int kPiecesItem = 4;
-const char* const kItemCaptions[] = {"Default (1.4 MB)", "Kilobytes", "Megabytes"};
-const char* const kLargerCaption = "Larger";
-const char* const kOtherSizeCaption = "Other size";
+const char* const kItemCaptions[] = {QT_TRANSLATE_NOOP("quarvel::TFrmDiceSize", "Default (1.4 MB)"),
+                                     QT_TRANSLATE_NOOP("quarvel::TFrmDiceSize", "Kilobytes"),
+                                     QT_TRANSLATE_NOOP("quarvel::TFrmDiceSize", "Megabytes")};
+const char* const kLargerCaption = QT_TRANSLATE_NOOP("quarvel::TFrmDiceSize", "Larger");
+const char* const kOtherSizeCaption = QT_TRANSLATE_NOOP("quarvel::TFrmDiceSize", "Other size");
 
 // The other size's field, in MB or GB (jobs/dice_sizes.h says what it takes).
 constexpr int kMegabyteUnit = 0;
@@ -63,8 +67,11 @@ constexpr int kClientHeight = 198;
 constexpr int kButtonOffset = 44;
 
 QString SizeText(const QString& amount, int64_t bytes) {
-    return " Diced file size: " + amount + " ( " + QString::number(bytes) + " bytes )";
+    return TFrmDiceSize::tr(" Diced file size: %1 ( %2 bytes )").arg(amount, NumberShown(bytes));
 }
+
+// A size by its name, as the core names it.
+QString SizeText(int64_t bytes) { return SizeText(CoreText(DiceSizePhrase(bytes)), bytes); }
 
 // Why a number of pieces was not taken.
 QString NoPiecesText(int pieces) {
@@ -90,7 +97,7 @@ int DiceSizePosition(int64_t diceSize) {
 
 TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName("FrmDiceSize");
-    setWindowTitle("Choose diced file size");
+    setWindowTitle(tr("Choose diced file size"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setProperty("helpContext", kHelpDiceSize);
@@ -104,7 +111,7 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     rows->setContentsMargins(8, 4, 8, 4);
     rows->setSpacing(2);
     for (int item = kDefaultItem; item <= kMegabyteItem; ++item) {
-        auto* radio = new QRadioButton(kItemCaptions[item], GrpBytes);
+        auto* radio = new QRadioButton(tr(kItemCaptions[item]), GrpBytes);
         radio->setObjectName(QString("GrpBytesItem%1").arg(item));
         GrpBytesItems->addButton(radio, item);
         rows->addWidget(radio);
@@ -129,9 +136,9 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
     TrackBar1->setPageStep(2);
     TrackBar1->setCursor(Qt::PointingHandCursor);
 
-    BtnOk = new QPushButton("OK", this);
+    BtnOk = new QPushButton(tr("OK"), this);
     BtnOk->setObjectName("BtnOk");
-    BtnCancel = new QPushButton("Cancel", this);
+    BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName("BtnCancel");
     // Enter takes the shown size wherever the focus is; only Cancel, Esc or the close box cancel.
     BtnOk->setDefault(true);
@@ -160,7 +167,7 @@ TFrmDiceSize::TFrmDiceSize(const JobState& state, QWidget* parent) : QDialog(par
 // items outside it exclude them by hand, and a RadioRun walks all five with the arrow keys.
 // Exclusive on its own, "Larger" is a radio button to a screen reader too.
 void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
-    GrpBytesLarger = new QRadioButton(kLargerCaption, GrpBytes);
+    GrpBytesLarger = new QRadioButton(tr(kLargerCaption), GrpBytes);
     GrpBytesLarger->setObjectName("GrpBytesItem3");
     GrpBytesLarger->setAutoExclusive(true);
     rows->addWidget(GrpBytesLarger);
@@ -173,15 +180,15 @@ void TFrmDiceSize::BuildLargerItem(QBoxLayout* rows) {
     CmbLargerSize = new QComboBox(PnlLarger);
     CmbLargerSize->setObjectName("CmbLargerSize");
     for (const DiceSizePreset& preset : kDiceSizePresets)
-        CmbLargerSize->addItem(QString::fromStdString(PresetCaption(preset)), QVariant::fromValue<qint64>(preset.bytes));
-    CmbLargerSize->addItem(kOtherSizeCaption, QVariant::fromValue<qint64>(0));
+        CmbLargerSize->addItem(CoreText(PresetPhrase(preset)), QVariant::fromValue<qint64>(preset.bytes));
+    CmbLargerSize->addItem(tr(kOtherSizeCaption), QVariant::fromValue<qint64>(0));
     TxtLargerSize = new QLineEdit(FieldText(kSmallestOtherSize, kMegabyteUnit), PnlLarger);
     TxtLargerSize->setObjectName("TxtLargerSize");
     TxtLargerSize->setAlignment(Qt::AlignRight);
     TxtLargerSize->setMaximumWidth(TxtLargerSize->fontMetrics().horizontalAdvance("63.9990234375") + 12);
     CmbLargerUnit = new QComboBox(PnlLarger);
     CmbLargerUnit->setObjectName("CmbLargerUnit");
-    CmbLargerUnit->addItems({"MB", "GB"});
+    CmbLargerUnit->addItems({tr("MB"), tr("GB")});
     row->addWidget(CmbLargerSize, 1);
     row->addWidget(TxtLargerSize);
     row->addWidget(CmbLargerUnit);
@@ -252,12 +259,10 @@ void TFrmDiceSize::ArrangeControls() {
     int textWidth = 0;
     const int64_t widestField = kLargestOtherSize;
     const int64_t widestPieces = kLargestDiceSize - 2;  // a size of N pieces, in bytes: 11 digits
-    for (const QString& text : {SizeText("1.4 MB", kDefaultDiceSize), SizeText("992 KB", kLargestKilobyteSize),
-                                SizeText("31 MB", 31 * kMegabyteStep),
-                                SizeText(QString::fromStdString(DiceSizeName(4'294'967'295)), 4'294'967'295),
-                                SizeText(QString::fromStdString(DiceSizeName(widestField)), widestField),
-                                SizeText(QString::fromStdString(DiceSizeName(widestPieces)), widestPieces),
-                                " " + QString::fromUtf8(kOtherSizeRuleText), NoPiecesText(kMaxDicedFiles)})
+    for (const QString& text : {SizeText(kDefaultDiceSize), SizeText(kLargestKilobyteSize),
+                                SizeText(31 * kMegabyteStep), SizeText(4'294'967'295), SizeText(widestField),
+                                SizeText(widestPieces), " " + CoreText(kOtherSizeRuleText),
+                                NoPiecesText(kMaxDicedFiles)})
         textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
     const int labelWidth = std::max(229, textWidth + 8);
     const int labelHeight = std::max(17, metrics.height() + 4);
@@ -397,32 +402,32 @@ void TFrmDiceSize::UpdateDiceSizeLabel() {
         case kDefaultItem:
             TrackBar1->hide();
             PnlLarger->hide();
-            LblDiceSize->setText(SizeText("1.4 MB", kDefaultDiceSize));
+            LblDiceSize->setText(SizeText(kDefaultDiceSize));
             break;
         case kKilobyteItem:
             TrackBar1->show();
             PnlLarger->hide();
-            LblDiceSize->setText(SizeText(QString::number(position * 32) + " KB", int64_t{position} * kKilobyteStep));
+            LblDiceSize->setText(SizeText(CoreText(Said(QV_TEXT("Quarvel", "%1 KB"), {Count(position * 32)})),
+                                          int64_t{position} * kKilobyteStep));
             break;
         case kMegabyteItem:
             TrackBar1->show();
             PnlLarger->hide();
-            LblDiceSize->setText(SizeText(QString::number(position) + " MB", int64_t{position} * kMegabyteStep));
+            LblDiceSize->setText(SizeText(CoreText(Said(QV_TEXT("Quarvel", "%1 MB"), {Count(position)})),
+                                          int64_t{position} * kMegabyteStep));
             break;
         case kLargerItem: {
             TrackBar1->hide();
             PnlLarger->show();
             const std::optional<int64_t> size = LargerSize();
-            LblDiceSize->setText(size ? SizeText(QString::fromStdString(DiceSizeName(*size)), *size)
-                                      : " " + QString::fromUtf8(kOtherSizeRuleText));
+            LblDiceSize->setText(size ? SizeText(*size) : " " + CoreText(kOtherSizeRuleText));
             break;
         }
         case kPiecesItem: {
             TrackBar1->hide();
             PnlLarger->hide();
             const std::optional<int64_t> size = PiecesSize();
-            LblDiceSize->setText(size ? SizeText(QString::fromStdString(DiceSizeName(*size)), *size)
-                                      : NoPiecesText(SpnPieces->value()));
+            LblDiceSize->setText(size ? SizeText(*size) : NoPiecesText(SpnPieces->value()));
             break;
         }
         default:

@@ -16,6 +16,7 @@
 #include <QSessionManager>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/help_viewer.h"
 #include "app/toolbar_icons.h"
@@ -106,6 +107,8 @@ void TFrmMain::ShowDiceRows(bool shown) {
                          static_cast<QWidget*>(BtnChangeDiceSize), static_cast<QWidget*>(Bevel3),
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
+    // Beside the size, which a language's unit may make longer than the room the panel gives it.
+    LblLargeSet->move(std::max(kLargeSetLeft, LblFileSize->geometry().right() + 8), LblLargeSet->y());
     LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
     // Named by the job the plan leads to; a check or a rebuild names it for its own run.
     ProgressBar1->setAccessibleName(shown ? tr("Dicing progress") : tr("Restoring progress"));
@@ -119,14 +122,15 @@ void TFrmMain::SetLabel(QLabel* label, const QString& text) {
 
 void TFrmMain::MnuNewClick() {
     RunCommand(Ui(), [this] {
-        const std::string path = Ui().chooseFile("Select File to Dice", "");
+        const std::string path = Ui().chooseFile(QV_TEXT("Quarvel", "Select File to Dice"), "");
         if (!path.empty()) ShowDicePlan(QString::fromStdString(path));
     });
 }
 
 void TFrmMain::MnuOpenClick() {
     RunCommand(Ui(), [this] {
-        const std::string path = Ui().chooseFile("Select any Diced File to Restore", "Diced files (*.qvl)");
+        const std::string path = Ui().chooseFile(QV_TEXT("Quarvel", "Select any Diced File to Restore"),
+                                                 QV_TEXT("Quarvel", "Diced files (*.qvl)"));
         if (!path.empty()) OpenDicedSet(path);
     });
 }
@@ -142,9 +146,10 @@ void TFrmMain::MnuDiceClick() {
         if (!ConfirmReplaceSet(Ui(), state_)) return;
         const bool includePassword = ChkPassword->isChecked();
         if (includePassword && !state_.CurrentPassword.empty()) {
-            const Message question = Question(
-                "Diced files will contain the Password:\r\n" + PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
-                windowTitle().toStdString());
+            const Message question =
+                Question(Said(QV_TEXT("Quarvel", "Diced files will contain the Password:\r\n%1\r\nProceed?"),
+                              {Verbatim(PasswordToText(state_.CurrentPassword))}),
+                         windowTitle().toStdString());
             if (!Ui().confirmDice(question)) return;
         }
         state_.IncludePassword = includePassword;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core_text.h"
 #include "format/job_state.h"
 #include "app/stepped_progress_bar.h"
 #include "app/window_prompts.h"
@@ -42,9 +43,12 @@ struct RecoveryFindings;
 class TFrmDiceSize;
 class TFrmAutoPWrd;
 
+// Where the large-set line begins on the size row, unless the size reaches further.
+inline constexpr int kLargeSetLeft = 100;
+
 // What the window says when a job was cancelled.
-inline constexpr const char* kDiceCancelledText = "Dicing cancelled. No diced file was kept.";
-inline constexpr const char* kRestoreCancelledText = "Restoring cancelled. Nothing was written.";
+inline constexpr const char* kDiceCancelledText = QV_TEXT("Quarvel", "Dicing cancelled. No diced file was kept.");
+inline constexpr const char* kRestoreCancelledText = QV_TEXT("Quarvel", "Restoring cancelled. Nothing was written.");
 
 // The main window FrmMain: menu, toolbar and the file information panel, and the command
 // handlers from which all work starts. Every control is built in code and carries its

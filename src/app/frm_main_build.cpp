@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/core_text.h"
 #include "app/frm_main.h"
 #include "app/help_viewer.h"
 #include "app/toolbar_button.h"
@@ -76,35 +77,35 @@ QPushButton* MakeButton(const char* name, const QString& text, QRect designed, Q
 }  // namespace
 
 void TFrmMain::BuildMenu() {
-    MnuFile = MakeMenu("MnuFile", "&File", this);
-    MnuNew = MakeAction("MnuNew", "&New...", MnuFile);
+    MnuFile = MakeMenu("MnuFile", tr("&File"), this);
+    MnuNew = MakeAction("MnuNew", tr("&New..."), MnuFile);
     MnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    MnuOpen = MakeAction("MnuOpen", "&Open...", MnuFile);
+    MnuOpen = MakeAction("MnuOpen", tr("&Open..."), MnuFile);
     MnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     N1 = MnuFile->addSeparator();
     N1->setObjectName("N1");
-    MnuExit = MakeAction("MnuExit", "E&xit", MnuFile);
+    MnuExit = MakeAction("MnuExit", tr("E&xit"), MnuFile);
 
-    MnuActions = MakeMenu("MnuActions", "&Actions", this);
-    MnuDice = MakeAction("MnuDice", "&Dice File", MnuActions);
-    MnuRestore = MakeAction("MnuRestore", "&Restore File", MnuActions);
+    MnuActions = MakeMenu("MnuActions", tr("&Actions"), this);
+    MnuDice = MakeAction("MnuDice", tr("&Dice File"), MnuActions);
+    MnuRestore = MakeAction("MnuRestore", tr("&Restore File"), MnuActions);
 
-    MnuOptions = MakeMenu("MnuOptions", "&Options", this);
-    MnuDiceFileSize = MakeAction("MnuDiceFileSize", "&Change Diced File Size...", MnuOptions);
-    MnuChngPwrd = MakeMenu("MnuChngPwrd", "Change &Password...", MnuOptions);
+    MnuOptions = MakeMenu("MnuOptions", tr("&Options"), this);
+    MnuDiceFileSize = MakeAction("MnuDiceFileSize", tr("&Change Diced File Size..."), MnuOptions);
+    MnuChngPwrd = MakeMenu("MnuChngPwrd", tr("Change &Password..."), MnuOptions);
     MnuOptions->addMenu(MnuChngPwrd);
-    MnuAutoPWrd = MakeAction("MnuAutoPWrd", "&Auto...", MnuChngPwrd);
+    MnuAutoPWrd = MakeAction("MnuAutoPWrd", tr("&Auto..."), MnuChngPwrd);
     MnuManualPWrd = MakeAction("MnuManualPWrd", tr("&Manual..."), MnuChngPwrd);
     BuildRecoveryMenu();
 
-    MnuHelp = MakeMenu("MnuHelp", "&Help", this);
-    MnuContents = MakeAction("MnuContents", "&Contents", MnuHelp);
+    MnuHelp = MakeMenu("MnuHelp", tr("&Help"), this);
+    MnuContents = MakeAction("MnuContents", tr("&Contents"), MnuHelp);
     MnuContents->setShortcut(Qt::Key_F1);
     MnuContents->setShortcutContext(Qt::WindowShortcut);
     addAction(MnuContents);  // F1 works wherever the focus is in the window
     N2 = MnuHelp->addSeparator();
     N2->setObjectName("N2");
-    MnuAbout = MakeAction("MnuAbout", "&About Quarvel...", MnuHelp);
+    MnuAbout = MakeAction("MnuAbout", tr("&About Quarvel..."), MnuHelp);
 
     for (QMenu* menu : {MnuFile, MnuActions, MnuOptions, MnuHelp}) menuBar()->addMenu(menu);
     for (QObject* topic : {static_cast<QObject*>(MnuFile), static_cast<QObject*>(MnuOptions),
@@ -145,17 +146,18 @@ void TFrmMain::BuildToolBar(QWidget* client) {
         connect(tool, &QToolButton::clicked, this, handler);
         return tool;
     };
-    TlbtnNew = button("TlbtnNew", "    New    ", 0, &TFrmMain::MnuNewClick);
-    TlbtnOpen = button("TlbtnOpen", " Open ", 1, &TFrmMain::MnuOpenClick);
+    TlbtnNew = button("TlbtnNew", "    " + tr("New") + "    ", 0, &TFrmMain::MnuNewClick);
+    TlbtnOpen = button("TlbtnOpen", " " + tr("Open") + " ", 1, &TFrmMain::MnuOpenClick);
     ToolButton1 = new QWidget(ToolBar1);
     ToolButton1->setObjectName("ToolButton1");
-    TlbtnDice = button("TlbtnDice", "Dice", 2, &TFrmMain::MnuDiceClick);
-    TlbtnRestore = button("TlbtnRestore", "Restore", 3, &TFrmMain::MnuRestoreClick);
+    TlbtnDice = button("TlbtnDice", tr("Dice"), 2, &TFrmMain::MnuDiceClick);
+    TlbtnRestore = button("TlbtnRestore", tr("Restore"), 3, &TFrmMain::MnuRestoreClick);
 
     int left = 2;  // the first button's indent
     for (QWidget* item : {static_cast<QWidget*>(TlbtnNew), static_cast<QWidget*>(TlbtnOpen), ToolButton1,
                           static_cast<QWidget*>(TlbtnDice), static_cast<QWidget*>(TlbtnRestore)}) {
-        const int width = item == ToolButton1 ? 8 : ToolbarButton::kWidth;
+        // The designed width, or more for a caption a language makes longer.
+        const int width = item == ToolButton1 ? 8 : std::max(ToolbarButton::kWidth, item->sizeHint().width());
         item->setGeometry(left, 2, width, 52);
         left += width;
     }
@@ -174,25 +176,25 @@ void TFrmMain::BuildPanel(QWidget* client) {
     PnlFileInfo->setGeometry(0, kToolBarHeight, kClientWidth, kPanelHeight);
     QWidget* panel = PnlFileInfo;
 
-    Label1 = MakeLabel("Label1", "File name:", 12, 16, panel);
+    Label1 = MakeLabel("Label1", tr("File name:"), 12, 16, panel);
     LblFileName = MakeLabel("LblFileName", "a filename", 12, 30, panel);
     Bevel2 = new Bevel("Bevel2", 10, 47, panel);
-    Label5 = MakeLabel("Label5", "File size:", 12, 52, panel);
+    Label5 = MakeLabel("Label5", tr("File size:"), 12, 52, panel);
     LblFileSize = MakeLabel("LblFileSize", "aFileSize", 11, 67, panel);
     // On the row of the size that makes the set a large one, in line with the recovery data's line.
-    LblLargeSet = MakeLabel("LblLargeSet", kLargeSetText, 100, 67, panel);
+    LblLargeSet = MakeLabel("LblLargeSet", CoreText(kLargeSetText), kLargeSetLeft, 67, panel);
     LblLargeSet->hide();
     Bevel5 = new Bevel("Bevel5", 10, 83, panel);
-    Label2 = MakeLabel("Label2", "Target folder:", 12, 89, panel);
+    Label2 = MakeLabel("Label2", tr("Target folder:"), 12, 89, panel);
     LblTargetFolder = MakeLabel("LblTargetFolder", "aFolder", 12, 103, panel);
-    BtnChangeDir = MakeButton("BtnChangeDir", "Change...", QRect(332, 92, 61, 21), panel);
+    BtnChangeDir = MakeButton("BtnChangeDir", tr("Change..."), QRect(332, 92, 61, 21), panel);
     Bevel1 = new Bevel("Bevel1", 10, 119, panel);
-    Label4 = MakeLabel("Label4", "# of diced files:", 12, 125, panel);
+    Label4 = MakeLabel("Label4", tr("# of diced files:"), 12, 125, panel);
     LblDicedFileNumber = MakeLabel("LblDicedFileNumber", "dice file number", 12, 139, panel);
     Bevel4 = new Bevel("Bevel4", 10, 155, panel);
-    Label3 = MakeLabel("Label3", "Diced filesize:", 12, 161, panel);
+    Label3 = MakeLabel("Label3", tr("Diced filesize:"), 12, 161, panel);
     LblDicedFileSize = MakeLabel("LblDicedFileSize", "a size", 12, 175, panel);
-    BtnChangeDiceSize = MakeButton("BtnChangeDiceSize", "Change...", QRect(332, 164, 61, 21), panel);
+    BtnChangeDiceSize = MakeButton("BtnChangeDiceSize", tr("Change..."), QRect(332, 164, 61, 21), panel);
     Bevel3 = new Bevel("Bevel3", 10, 192, panel);
     RelateCaptions();
 
@@ -201,7 +203,7 @@ void TFrmMain::BuildPanel(QWidget* client) {
     ChkPassword->setProperty("helpContext", kHelpPassword);
     ChkPassword->setGeometry(12, 204, std::max(117, ChkPassword->sizeHint().width()), 17);
 
-    BtnCancel = MakeButton("BtnCancel", "Cancel", QRect(178, 202, 84, 21), panel);
+    BtnCancel = MakeButton("BtnCancel", tr("Cancel"), QRect(178, 202, 84, 21), panel);
     auto* escape = new QShortcut(Qt::Key_Escape, BtnCancel);  // active while the panel shows
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &TFrmMain::BtnCancelClick);

@@ -46,10 +46,10 @@ private:
 };
 
 // On the wait label from the moment Cancel or closing is asked for until the job has cleaned up.
-constexpr const char* kStoppingText = "Stopping...please wait...";
+constexpr const char* kStoppingText = QV_TEXT("Quarvel", "Stopping...please wait...");
 
 Message StopAndQuitQuestion() {
-    return Question("A job is still running. Stop it and quit?", kApplicationTitle,
+    return Question(QV_TEXT("Quarvel", "A job is still running. Stop it and quit?"), kApplicationTitle,
                     MessageIcon::Question, MessageAnswer::No);
 }
 

@@ -21,13 +21,14 @@ namespace quarvel {
 
 namespace {
 
-Message BadPassword(const std::string& text) { return Note(text, kBadPasswordCaption, MessageIcon::Warning); }
+Message BadPassword(const NewPassword& refused) { return Note(refused.said, kBadPasswordCaption, MessageIcon::Warning); }
 
 // Shows the chosen password back to the user, then puts it in force.
 void ChoosePassword(TFrmMain& window, const std::string& password) {
-    window.Ui().showNote(Note("You have chosen:\r\n" + PasswordToText(password) + "\r\n" + "as your Password." +
-                                     "\r\n" + "Please remember it!",
-                                 "Password"));
+    window.Ui().showNote(
+        Note(Said(QV_TEXT("Quarvel", "You have chosen:\r\n%1\r\nas your Password.\r\nPlease remember it!"),
+                  {Verbatim(PasswordToText(password))}),
+                              QV_TEXT("Quarvel", "Password")));
     window.State().CurrentPassword = password;
     window.ChkPassword->setEnabled(true);
 }
@@ -61,11 +62,11 @@ void TFrmMain::MnuAutoPWrdClick() {
         if (FrmAutoPWrd->exec() == QDialog::Accepted) {
             ChoosePassword(*this, password);
         } else if (state_.CurrentPassword.empty()) {
-            Ui().showNote(Note("You have not chosen a Password.", "Password"));
+            Ui().showNote(Note(QV_TEXT("Quarvel", "You have not chosen a Password."), QV_TEXT("Quarvel", "Password")));
         } else {
-            Ui().showNote(Note(PasswordToText(state_.CurrentPassword) + "\r\n" + "is still your Password." + "\r\n" +
-                                      "Please remember it!",
-                                  "Password"));
+            Ui().showNote(Note(Said(QV_TEXT("Quarvel", "%1\r\nis still your Password.\r\nPlease remember it!"),
+                                    {Verbatim(PasswordToText(state_.CurrentPassword))}),
+                               QV_TEXT("Quarvel", "Password")));
         }
     });
 }
@@ -75,9 +76,10 @@ void TFrmMain::MnuAutoPWrdClick() {
 void TFrmMain::MnuManualPWrdClick() {
     RunCommand(Ui(), [this] {
         const NewPassword chosen = ChooseNewPassword(Ui().askNewPassword(
-            TextPrompt{"Change Password", "Enter a Password:", PasswordToText(state_.CurrentPassword), InputEcho::Normal}));
+            TextPrompt{QV_TEXT("Quarvel", "Change Password"), QV_TEXT("Quarvel", "Enter a Password:"),
+                       PasswordToText(state_.CurrentPassword), InputEcho::Normal}));
         if (chosen.verdict == NewPasswordVerdict::Refused) {
-            Ui().showNote(BadPassword(chosen.refusal));
+            Ui().showNote(BadPassword(chosen));
             return;
         }
         if (chosen.verdict == NewPasswordVerdict::Empty) {

@@ -15,6 +15,7 @@
 #include "format/diced_set.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
+#include "app/shown_size.h"
 
 namespace quarvel {
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kButtonGap = 6;    // between a path and the Change... button beside it
 constexpr int kPanelMargin = 12;  // right of a path with no button in its row
-
-QString Decimal(int64_t number) { return QString::number(number); }
 
 }  // namespace
 
@@ -51,13 +50,13 @@ void TFrmMain::ShowDicePlan(const QString& path) {
 
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
         SetPathLabel(LblFileName, state_.SourceFile);
-        SetLabel(LblFileSize, Decimal(state_.SourceSize));
-        SetLabel(LblDicedFileSize, Decimal(state_.DiceSize));
-        SetLabel(LblDicedFileNumber, Decimal(state_.DicedCount));
+        SetLabel(LblFileSize, BytesShown(state_.SourceSize));
+        SetLabel(LblDicedFileSize, BytesShown(state_.DiceSize));
+        SetLabel(LblDicedFileNumber, NumberShown(state_.DicedCount));
 
         PnlFileInfo->hide();
-        SetLabel(Label1, "File name:");
-        SetLabel(Label5, "File size:");
+        SetLabel(Label1, tr("File name:"));
+        SetLabel(Label5, tr("File size:"));
         ShowDiceRows(true);
         // A size that does not suit the file leaves the plan on show, its count marked and Dice
         // disabled, with the smallest size that fits offered.
@@ -85,19 +84,19 @@ bool TFrmMain::ShowRestorePlan(const QString& folder) {
         SetCommands(false, true);
 
         PnlFileInfo->hide();
-        SetLabel(Label1, "Restored file name:");
-        SetLabel(Label5, "Restored file size:");
+        SetLabel(Label1, tr("Restored file name:"));
+        SetLabel(Label5, tr("Restored file size:"));
         ShowSizeFault(DiceSizeFault::None);
         SetCommands(false, true);
         ShowDiceRows(false);
 
         SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
         // The header's size is unsigned on disk; a top bit set is a size, not a sign.
-        SetLabel(LblFileSize, Decimal(RecordedSourceSize(state_.Header)));
+        SetLabel(LblFileSize, BytesShown(RecordedSourceSize(state_.Header)));
         state_.TargetFolder = folder.toStdString();
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
-        SetLabel(LblDicedFileSize, Decimal(state_.DiceSize));
-        SetLabel(LblDicedFileNumber, Decimal(state_.DicedCount));
+        SetLabel(LblDicedFileSize, BytesShown(state_.DiceSize));
+        SetLabel(LblDicedFileNumber, NumberShown(state_.DicedCount));
         Ui().setProgressMaximum(state_.DicedCount);
         PnlFileInfo->show();
         // The set's own folder may be on a medium this user cannot write to (a CD, a shared

@@ -22,8 +22,8 @@ namespace quarvel {
 
 namespace {
 
-constexpr const char* kCheckCancelledText = "Checking cancelled. Nothing was changed.";
-constexpr const char* kRebuildCancelledText = "Rebuilding cancelled. Nothing was changed.";
+constexpr const char* kCheckCancelledText = QV_TEXT("Quarvel", "Checking cancelled. Nothing was changed.");
+constexpr const char* kRebuildCancelledText = QV_TEXT("Quarvel", "Rebuilding cancelled. Nothing was changed.");
 constexpr int kBarSteps = 100;  // the most steps a pass is shown in
 
 Message Failure(const std::string& text) { return Note(text, kRecoveryCaption, MessageIcon::Warning); }
@@ -76,8 +76,8 @@ private:
 void TFrmMain::ShowSetAtWork(const QString& doing) {
     SetCommands(false, false);
     PnlFileInfo->hide();
-    SetLabel(Label1, "Restored file name:");
-    SetLabel(Label5, "Restored file size:");
+    SetLabel(Label1, tr("Restored file name:"));
+    SetLabel(Label5, tr("Restored file size:"));
     ShowDiceRows(false);
     SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
     SetLabel(LblFileSize, doing);
@@ -105,7 +105,7 @@ bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
     if (known == nullptr || !known->offersRebuild) return true;
     if (!ConfirmRebuild(Ui(), known->findings.check)) return true;
 
-    if (!planOnShow) ShowSetAtWork("Rebuilding...");
+    if (!planOnShow) ShowSetAtWork(tr("Rebuilding..."));
     const recovery::RecoveryFindings findings = known->findings;
     return RebuildFromRecovery(flow, findings);
 }
@@ -114,13 +114,13 @@ bool TFrmMain::OfferRebuild(RestoreFlow& flow, bool planOnShow) {
 std::optional<RestoreFlow::RecoveryCheck> TFrmMain::CheckRecoveryData(bool planOnShow) {
     const int planSteps = ProgressBar1->maximum();
     const auto barBack = qScopeGuard([this, planSteps] { Ui().setProgressMaximum(planSteps); });
-    if (!planOnShow) ShowSetAtWork("Checking...");
+    if (!planOnShow) ShowSetAtWork(tr("Checking..."));
     const BarName name(ProgressBar1, tr("Checking progress"));
     std::optional<recovery::RecoveryFindings> findings;
     const JobOutcome looked = RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
-            WaitText wait(ui, "Checking diced files...please wait...");
+            WaitText wait(ui, QV_TEXT("Quarvel", "Checking diced files...please wait..."));
             BarProgress bar(ui);
             findings = FindSetRecovery(state_.DicedBase, {}, bar.report());
             // A cancel that came as the check ended is a cancel all the same: nothing more is asked.
@@ -145,7 +145,7 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
     RunJob(
         [&](UserDialogue& ui) {
             BusyCursor busy(ui);
-            WaitText wait(ui, "Rebuilding diced files...please wait...");
+            WaitText wait(ui, QV_TEXT("Quarvel", "Rebuilding diced files...please wait..."));
             std::optional<BarProgress> bar;  // the rebuild's steps; the check shows its own
             bar.emplace(ui);
             const recovery::RepairSettings settings{recovery::DefaultMemoryCap(), state_.FlushToDevice, bar->report()};
@@ -161,7 +161,7 @@ bool TFrmMain::RebuildFromRecovery(RestoreFlow& flow, const recovery::RecoveryFi
         kRebuildCancelledText);
     if (cancelled) return false;
     if (outcome.end == recovery::RepairEnd::ShortOfRecovery) {
-        Ui().showNote(Failure("The set could not be rebuilt from its recovery data."));
+        Ui().showNote(Failure(QV_TEXT("Quarvel", "The set could not be rebuilt from its recovery data.")));
         return true;
     }
     if (outcome.end == recovery::RepairEnd::PutBack) {

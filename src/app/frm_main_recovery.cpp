@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/frm_main.h"
+#include "app/shown_size.h"
 #include "common/path_text.h"
 #include "recovery/recovery_creator.h"
 #include "recovery/recovery_in_job.h"
@@ -16,23 +17,27 @@ namespace {
 
 constexpr int32_t kRecoveryChoices[] = {0, 1, 2, 3, 4, 5, 10};
 
-QString WorthText(int32_t worth) {
-    if (worth == 0) return "None";
-    return QString::number(worth) + (worth == 1 ? " Diced File's Worth" : " Diced Files' Worth");
+// The plan's line for it.
+QString WorthLine(int32_t worth) {
+    if (worth == 0) return TFrmMain::tr("Recovery data: none");
+    return (worth == 1 ? TFrmMain::tr("Recovery data: %1 diced file's worth")
+                       : TFrmMain::tr("Recovery data: %1 diced files' worth"))
+        .arg(NumberShown(worth));
 }
 
-// The menu item's caption: its access key is its first character, but for 10, whose "1" the
-// item above has.
+// The menu item's caption: its access key is its number's first digit, but for 10, whose "1" the
+// item above has; the key stays on the number wherever a language puts it.
 QString WorthCaption(int32_t worth) {
-    QString caption = WorthText(worth);
-    caption.insert(worth == 10 ? 1 : 0, '&');
-    return caption;
+    if (worth == 0) return TFrmMain::tr("&None");
+    QString number = NumberShown(worth);
+    number.insert(worth == 10 ? 1 : 0, '&');
+    return (worth == 1 ? TFrmMain::tr("%1 Diced File's Worth") : TFrmMain::tr("%1 Diced Files' Worth")).arg(number);
 }
 
 }  // namespace
 
 void TFrmMain::BuildRecoveryMenu() {
-    MnuRecovery = new QMenu("&Recovery Data", this);
+    MnuRecovery = new QMenu(tr("&Recovery Data"), this);
     MnuRecovery->setObjectName("MnuRecovery");
     MnuOptions->addMenu(MnuRecovery);
     auto* group = new QActionGroup(MnuRecovery);
@@ -66,7 +71,7 @@ void TFrmMain::ShowRecoveryPlan(bool shown) {
     }
     LblRecovery->setVisible(shown);
     const int32_t worth = RecoveryWorth();
-    SetLabel(LblRecovery, worth == 0 ? QString("Recovery data: none") : "Recovery data: " + WorthText(worth).toLower());
+    SetLabel(LblRecovery, WorthLine(worth));
 }
 
 // The recovery data the menu asks for, to be made inside the dice job on its worker thread, so

@@ -10,6 +10,7 @@
 
 #include "app/frm_main.h"
 #include "app/kept_dice_size.h"
+#include "app/shown_size.h"
 #include "common/command_boundary.h"
 #include "jobs/dice_plan.h"
 #include "jobs/plan_texts.h"
@@ -55,14 +56,14 @@ void TFrmMain::ShowSizeFault(DiceSizeFault fault) {
     MarkLabel(LblDicedFileNumber, shown);
     MarkLabel(LblSizeFault, shown);
     LblDicedFileNumber->setToolTip(
-        shown ? QString::fromStdString(DiceSizeFaultRefusal(fault, state_.SourceSize).text).replace("\r\n", "\n")
+        shown ? CoreText(DiceSizeFaultRefusal(fault, state_.SourceSize)).replace("\r\n", "\n")
               : QString());
     if (shown && LblRecovery != nullptr) LblRecovery->hide();  // its place on the row is taken
 
     BtnUseFittingSize->setVisible(fitting.has_value());
     int lineEnd = PnlFileInfo->width() - kPanelMargin;
     if (fitting) {
-        BtnUseFittingSize->setText(tr("Use %1").arg(QString::fromStdString(DiceSizeName(*fitting))));
+        BtnUseFittingSize->setText(tr("Use %1").arg(CoreText(DiceSizePhrase(*fitting))));
         BtnUseFittingSize->setProperty("diceSize", QVariant::fromValue<qint64>(*fitting));
         const QSize hint = BtnUseFittingSize->sizeHint();
         const int width = std::max(61, hint.width());
@@ -72,8 +73,8 @@ void TFrmMain::ShowSizeFault(DiceSizeFault fault) {
         lineEnd = BtnUseFittingSize->x() - kButtonGap;
     }
     LblSizeFault->setMaximumWidth(lineEnd - LblSizeFault->x());
-    SetLabel(LblSizeFault, QString::fromStdString(fault == DiceSizeFault::TooManyFiles ? TooManyFilesLine(kMaxDicedFiles)
-                                                                                        : std::string(kTooSmallText)));
+    SetLabel(LblSizeFault, fault == DiceSizeFault::TooManyFiles ? CoreText(TooManyFilesLine(kMaxDicedFiles))
+                                                                 : CoreText(kTooSmallText));
     LblSizeFault->setVisible(shown);
     SetCommands(!shown, false);
 }
@@ -99,7 +100,7 @@ void TFrmMain::TakeDiceSize(int64_t size) {
     state_.DicedCount = dice.count;
     state_.LastDicedSize = dice.lastSize;
     SetLabel(LblDicedFileSize, QString::number(state_.DiceSize));
-    SetLabel(LblDicedFileNumber, QString::number(state_.DicedCount));
+    SetLabel(LblDicedFileNumber, NumberShown(state_.DicedCount));
     Ui().setProgressMaximum(state_.DicedCount);
     if (LblSizeFault != nullptr && LblSizeFault->isVisibleTo(PnlFileInfo)) {
         ShowSizeFault(DiceSizeFault::None);

@@ -27,12 +27,12 @@ bool TFrmMain::PlanTargetTakesFiles(const char* caption) {
 
 void TFrmMain::MarkTargetFolder(const std::optional<Refusal>& refusal) {
     MarkLabel(LblTargetFolder, refusal.has_value());
-    LblTargetFolder->setToolTip(refusal ? QString::fromStdString(refusal->text).replace("\r\n", "\n") : QString());
+    LblTargetFolder->setToolTip(refusal ? CoreText(*refusal).replace("\r\n", "\n") : QString());
 }
 
 void TFrmMain::BtnChangeDirClick() {
     RunCommand(Ui(), [this] {
-        const std::string folder = Ui().chooseFolder("Select target folder:");
+        const std::string folder = Ui().chooseFolder(QV_TEXT("Quarvel", "Select target folder:"));
         if (folder.empty()) return;
         // The space needed is that of the last dice plan's source, in every state.
         if (const std::optional<Refusal> refusal = TargetSpaceRefusal(environment_.freeSpace(folder), state_.SourceSize)) {

@@ -1,5 +1,6 @@
 #include "app/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ class HelpViewer : public QDialog {
 public:
     explicit HelpViewer(QWidget* owner) : QDialog(owner) {
         setObjectName("HelpViewer");
-        setWindowTitle("Quarvel Help");
+        setWindowTitle(QCoreApplication::translate("HelpViewer", "Quarvel Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         browser_ = new QTextBrowser(this);
         browser_->setObjectName("HelpText");
@@ -58,8 +59,9 @@ void ShowHelp(QWidget* owner, int topic) {
     const QString path = ApplicationHelpFile();
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        QMessageBox box(QMessageBox::Warning, "Quarvel Help", "Cannot open the help file:\n" + path, QMessageBox::Ok,
-                        owner);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "Quarvel Help"),
+                        QCoreApplication::translate("HelpViewer", "Cannot open the help file:\n%1").arg(path),
+                        QMessageBox::Ok, owner);
         box.setObjectName("HelpMissing");
         FitCaption(box);
         box.exec();

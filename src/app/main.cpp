@@ -10,6 +10,7 @@
 #include "app/frm_main.h"
 #include "app/kept_dice_size.h"
 #include "app/qt_dialogue.h"
+#include "app/shown_language.h"
 #include "app/start_command_line.h"
 #include "common/command_boundary.h"
 #include "common/memory.h"
@@ -26,6 +27,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 // --help and --version print and end here, without a window, so they work without a display.
 int PrintTextOnly(int argc, char* argv[]) {
     QCoreApplication text(argc, argv);
+    const quarvel::ShownLanguage language;
     QCommandLineParser parser;
     quarvel::DescribeCommandLine(parser);
     parser.process(text);  // prints and exits
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
     // The window may hold a password any time it runs: its memory stays out of core dumps.
     quarvel::KeepMemoryPrivate();
     QApplication application(argc, argv);
+    const quarvel::ShownLanguage language;
     QGuiApplication::setDesktopFileName("quarvel");  // ties the window to its menu entry and icon
     QCommandLineParser parser;
     quarvel::DescribeCommandLine(parser);

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/caption_width.h"
+#include "app/core_text.h"
 #include "app/shown_focus.h"
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
@@ -62,10 +63,10 @@ QWidget* QtDialogue::owner() const {
 }
 
 MessageAnswer QtDialogue::showMessage(const Message& message) {
-    QString text = Text(message.text);
+    QString text = CoreText(message);
     text.replace("\r\n", "\n");
     const bool yesNo = message.buttons == MessageButtons::YesNo;
-    QMessageBox box(IconOf(message.icon), Text(message.caption), text,
+    QMessageBox box(IconOf(message.icon), CoreText(message.caption), text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
     box.setObjectName("MessageBox");
     box.setDefaultButton(ButtonOf(message.defaultAnswer));
@@ -81,8 +82,8 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
     QInputDialog box(owner());
     box.setObjectName("InputBox");
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(Text(prompt.caption));
-    box.setLabelText(Text(prompt.prompt));
+    box.setWindowTitle(CoreText(prompt.caption));
+    box.setLabelText(CoreText(prompt.prompt));
     box.setTextValue(Text(prompt.defaultText));
     box.setTextEchoMode(prompt.echo == InputEcho::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     FitCaption(box);  // also builds the box's buttons
@@ -95,7 +96,7 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
 }
 
 std::string QtDialogue::chooseFile(const std::string& title, const std::string& filter) {
-    QFileDialog dialog(owner(), Text(title));
+    QFileDialog dialog(owner(), CoreText(title));
     dialog.setObjectName("OpenDialog1");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -104,7 +105,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
     // Qt's own dialog matches the extension in any case; some desktop dialogs do not.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
-    if (!filter.empty()) dialog.setNameFilter(Text(filter));
+    if (!filter.empty()) dialog.setNameFilter(CoreText(filter));
     dialog.setDirectory(StartFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -114,7 +115,7 @@ std::string QtDialogue::chooseFile(const std::string& title, const std::string& 
 
 std::string QtDialogue::chooseFolder(const std::string& title) {
     const QString folder =
-        QFileDialog::getExistingDirectory(owner(), Text(title), StartFolder(), QFileDialog::ShowDirsOnly);
+        QFileDialog::getExistingDirectory(owner(), CoreText(title), StartFolder(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return std::string();
     RememberFolder(folder);
     return NativePath(folder);

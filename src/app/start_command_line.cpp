@@ -1,17 +1,22 @@
 #include "app/start_command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace quarvel {
 
 void DescribeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "StartCommandLine",
         "Cuts a file into a numbered set of diced files and joins such a set back.\n"
         "FILE is taken as if dropped on the window: a diced file (NAME-NN.qvl) opens its set\n"
-        "for restoring, any other file is planned for dicing.");
+        "for restoring, any other file is planned for dicing."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "A file to dice, or any diced file of a set to restore.", "[FILE]");
+    parser.addPositionalArgument(
+        "FILE",
+        QCoreApplication::translate("StartCommandLine", "A file to dice, or any diced file of a set to restore."),
+        "[FILE]");
 }
 
 bool AsksForTextOnly(const QStringList& arguments) {
@@ -22,7 +27,8 @@ bool AsksForTextOnly(const QStringList& arguments) {
 }
 
 StartFile StartFileOf(const QStringList& positional) {
-    if (positional.size() > 1) return StartFile{QString(), "Name one file at most."};
+    if (positional.size() > 1)
+        return StartFile{QString(), QCoreApplication::translate("StartCommandLine", "Name one file at most.")};
     return StartFile{positional.value(0), QString()};
 }
 

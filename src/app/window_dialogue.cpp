@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/core_text.h"
 #include "app/stepped_progress_bar.h"
 
 namespace quarvel {
@@ -66,7 +67,7 @@ void WindowDialogue::endStopping() {
 // In its place beside the bar (the window keeps it clear of the bar), and painted before the job
 // goes on.
 void WindowDialogue::placeWaitText(const std::string& text) {
-    waitLabel_->setText(QString::fromStdString(text));
+    waitLabel_->setText(CoreText(text));
     waitLabel_->show();
     waitLabel_->repaint();
 }

@@ -11,8 +11,8 @@ constexpr const char* kApplicationTitle = "Quarvel";
 
 // The application's standard error message for a run-time error that ends a command.
 inline Message StandardErrorMessage(const std::string& what) {
-    return Note(what.empty() ? std::string("An unexpected error occurred.") : what, kApplicationTitle,
-                MessageIcon::Error);
+    return Note(what.empty() ? std::string(QV_TEXT("Quarvel", "An unexpected error occurred.")) : what,
+                kApplicationTitle, MessageIcon::Error);
 }
 
 // Runs one command; an exception that escapes it ends the command with the standard error
@@ -24,7 +24,7 @@ bool RunCommand(JobQuestions& ui, Command&& command) {
         command();
         return true;
     } catch (const std::bad_alloc&) {
-        ui.showNote(StandardErrorMessage("Out of memory."));
+        ui.showNote(StandardErrorMessage(QV_TEXT("Quarvel", "Out of memory.")));
     } catch (const std::exception& error) {
         ui.showNote(StandardErrorMessage(error.what()));
     }

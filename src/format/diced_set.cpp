@@ -67,6 +67,10 @@ std::vector<int64_t> MemberLengths(const std::string& base, int32_t count) {
     return lengths;
 }
 
-std::string DamagedMemberText(const std::string& member) { return "Damaged diced file: \"" + member + "\""; }
+Phrase DamagedMemberPhrase(const std::string& member) {
+    return Said(QV_TEXT("Quarvel", "Damaged diced file: \"%1\""), {Verbatim(member)});
+}
+
+std::string DamagedMemberText(const std::string& member) { return DamagedMemberPhrase(member).english(); }
 
 }  // namespace quarvel

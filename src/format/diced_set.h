@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/phrase.h"
+
 namespace quarvel {
 
 constexpr int kDicedSuffixLength = 7;  // "-NN.qvl"
@@ -32,6 +34,7 @@ std::vector<int64_t> MemberLengths(const std::string& base, int32_t count);
 
 // How every message names a member found damaged: Damaged diced file: "PATH". The caller ends the
 // sentence, with what shows the damage where it knows.
-std::string DamagedMemberText(const std::string& member);
+Phrase DamagedMemberPhrase(const std::string& member);
+std::string DamagedMemberText(const std::string& member);  // its English
 
 }  // namespace quarvel

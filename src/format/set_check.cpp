@@ -18,7 +18,8 @@ Refusal Unreadable(const std::string& name, int error) {
 }
 
 Refusal NoRestoredName(const std::string& first) {
-    return Refusal{"No file name to restore to: \"" + first + "\".", kRestoreRefusalCaption};
+    return RefusalOf(Said(QV_TEXT("Quarvel", "No file name to restore to: \"%1\"."), {Verbatim(first)}),
+                     kRestoreRefusalCaption);
 }
 
 // Why a member cannot take part: missing, or anything but a regular file (a link, a FIFO, a
@@ -33,12 +34,13 @@ std::optional<Refusal> MemberRefusal(const std::string& name) {
 }  // namespace
 
 Refusal DamagedHeader(const std::string& first) {
-    return Refusal{DamagedMemberText(first) + ".\r\nIts header is damaged.", kRestoreRefusalCaption};
+    return RefusalOf(Said(QV_TEXT("Quarvel", "%1.\r\nIts header is damaged."), {DamagedMemberPhrase(first)}),
+                     kRestoreRefusalCaption);
 }
 
 Refusal DamagedLength(const std::string& member) {
-    return Refusal{DamagedMemberText(member) + ".\r\nIts length does not fit the set.", kRestoreFailureCaption,
-                   MessageIcon::Warning};
+    return RefusalOf(Said(QV_TEXT("Quarvel", "%1.\r\nIts length does not fit the set."), {DamagedMemberPhrase(member)}),
+                     kRestoreFailureCaption, MessageIcon::Warning);
 }
 
 Refusal DamagedChunk(const std::string& member) {
@@ -89,9 +91,10 @@ bool CheckDicedSet(JobState& state, JobQuestions& ui) {
 }
 
 Message OverwriteQuestion(const std::string& path) {
-    const std::string exists = "File: \r\n" + path + "\r\n" + "already exists.";
-    Message question = Question(exists + "\r\n" + "Overwrite?", "File Exists");
-    question.declined = exists;
+    const Phrase exists = Said(QV_TEXT("Quarvel", "File: \r\n%1\r\nalready exists."), {Verbatim(path)});
+    Message question =
+        Question(Lines({exists, Said(QV_TEXT("Quarvel", "Overwrite?"))}), QV_TEXT("Quarvel", "File Exists"));
+    question.declined = exists.english();
     return question;
 }
 
@@ -107,11 +110,15 @@ int32_t CountSetMembers(const std::string& base) {
 }
 
 Message ReplaceSetQuestion(const std::string& base, int32_t count) {
-    const std::string files = count == 1 ? "1 diced file" : std::to_string(count) + " diced files";
-    const std::string exists = "Set: \r\n" + base + "\r\n" + "already has " + files + " in this folder.";
-    Message question = Question(exists + "\r\n" + (count == 1 ? "Replace it?" : "Replace them?"), "Diced Files Exist",
-                                MessageIcon::Warning, MessageAnswer::No);
-    question.declined = exists;
+    const Phrase exists =
+        count == 1 ? Said(QV_TEXT("Quarvel", "Set: \r\n%1\r\nalready has 1 diced file in this folder."), {Verbatim(base)})
+                   : Said(QV_TEXT("Quarvel", "Set: \r\n%1\r\nalready has %2 diced files in this folder."),
+                          {Verbatim(base), Count(count)});
+    const Phrase replace =
+        count == 1 ? Said(QV_TEXT("Quarvel", "Replace it?")) : Said(QV_TEXT("Quarvel", "Replace them?"));
+    Message question = Question(Lines({exists, replace}), QV_TEXT("Quarvel", "Diced Files Exist"), MessageIcon::Warning,
+                                MessageAnswer::No);
+    question.declined = exists.english();
     return question;
 }
 

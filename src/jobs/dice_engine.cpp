@@ -30,18 +30,23 @@ namespace quarvel {
 
 namespace {
 
-const Refusal kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password"};
-const Refusal kNoPassphraseChosen{"Choose a passphrase before dicing with encryption.", "Password"};
-const Refusal kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
-                                 MessageIcon::Error};
+const Refusal kNoPasswordChosen{QV_TEXT("Quarvel", "Choose a password before dicing with \"Include Password\" ticked."),
+                                 QV_TEXT("Quarvel", "Password")};
+const Refusal kNoPassphraseChosen{QV_TEXT("Quarvel", "Choose a passphrase before dicing with encryption."),
+                                   QV_TEXT("Quarvel", "Password")};
+const Refusal kDicedIncorrectly{QV_TEXT("Quarvel", "Files diced incorrectly!\r\nYou may wish to try dicing again."),
+                                 kDiceFailureCaption, MessageIcon::Error};
 
 Refusal SourceChanged(const std::string& source) {
-    return Refusal{"File changed while it was diced: \"" + source + "\".\r\nYou may wish to try dicing again.",
-                   kDiceFailureCaption, MessageIcon::Error};
+    return RefusalOf(
+        Said(QV_TEXT("Quarvel", "File changed while it was diced: \"%1\".\r\nYou may wish to try dicing again."),
+             {Verbatim(source)}),
+        kDiceFailureCaption, MessageIcon::Error);
 }
 
 Refusal IsTheSource(const std::string& path) {
-    return Refusal{"Can't write \"" + path + "\": It is the file being diced.", kDiceRefusalCaption};
+    return RefusalOf(Said(QV_TEXT("Quarvel", "Can't write \"%1\": It is the file being diced."), {Verbatim(path)}),
+                     kDiceRefusalCaption);
 }
 
 Refusal CantWriteDiced(const std::string& path, int error) {
@@ -386,7 +391,7 @@ DiceEnd RunDiceJob(DiceJob& job, WaitText& wait) {
 DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sourceFile, const std::string& folder,
                       WrittenSetObserver* observer) {
     BusyCursor busy(ui);
-    WaitText wait(ui, "Dicing file...please wait...");
+    WaitText wait(ui, QV_TEXT("Quarvel", "Dicing file...please wait..."));
     state.Header.PasswordCheck = 0;
 
     // A source that is gone or no longer the planned size would leave a set that cannot restore;
@@ -403,7 +408,7 @@ DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sour
 DiceEnd WriteStreamSet(JobState& state, ProgressSink& ui, DiskFile stream, const std::string& streamName,
                        const std::string& folder) {
     BusyCursor busy(ui);
-    WaitText wait(ui, "Dicing file...please wait...");
+    WaitText wait(ui, QV_TEXT("Quarvel", "Dicing file...please wait..."));
     state.Header.PasswordCheck = 0;
     state.SourceSize = 0;
     state.DicedCount = kMaxDicedFiles;

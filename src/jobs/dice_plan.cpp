@@ -41,14 +41,13 @@ std::vector<int64_t> ListedSizes() {
 // a size that would take it.
 Refusal LimitRefusal(int64_t sourceSize) {
     const std::optional<int64_t> fitting = SmallestFittingDiceSize(sourceSize);
-    const std::string limit = LimitMessage(kMaxDicedFiles) + "\r\n";
-    if (!fitting) {
-        return Refusal{limit + NoDiceSizeFitsText(DiceSizeName(kLargestDiceSize), kMaxDicedFiles),
-                       kDiceRefusalCaption};
-    }
+    const Phrase limit = LimitMessage(kMaxDicedFiles);
+    if (!fitting)
+        return RefusalOf(Lines({limit, NoDiceSizeFitsText(DiceSizePhrase(kLargestDiceSize), kMaxDicedFiles)}),
+                         kDiceRefusalCaption);
     const std::optional<DiceSizePreset> preset = PresetOfSize(*fitting);
-    return Refusal{limit + SmallestDiceSizeText(preset ? PresetCaption(*preset) : DiceSizeName(*fitting)),
-                   kDiceRefusalCaption};
+    return RefusalOf(Lines({limit, SmallestDiceSizeText(preset ? PresetPhrase(*preset) : DiceSizePhrase(*fitting))}),
+                     kDiceRefusalCaption);
 }
 
 }  // namespace

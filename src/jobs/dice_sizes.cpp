@@ -97,19 +97,25 @@ std::optional<int64_t> DiceSizeForPieces(int64_t sourceSize, int32_t pieces) {
     return size;
 }
 
-std::string DiceSizeName(int64_t bytes) {
-    if (bytes == kDefaultDiceSize) return "1.4 MB";
-    if (bytes > 0 && bytes % kGigabyte == 0) return std::to_string(bytes / kGigabyte) + " GB";
-    if (bytes > 0 && (bytes + 1) % kGigabyte == 0) return std::to_string((bytes + 1) / kGigabyte) + " GB - 1 byte";
-    if (bytes > 0 && bytes % kMegabyteStep == 0) return std::to_string(bytes / kMegabyteStep) + " MB";
-    if (bytes > 0 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
-    return std::to_string(bytes) + " bytes";
+Phrase DiceSizePhrase(int64_t bytes) {
+    if (bytes == kDefaultDiceSize) return Said(QV_TEXT("Quarvel", "1.4 MB"));
+    if (bytes > 0 && bytes % kGigabyte == 0) return Said(QV_TEXT("Quarvel", "%1 GB"), {Count(bytes / kGigabyte)});
+    if (bytes > 0 && (bytes + 1) % kGigabyte == 0)
+        return Said(QV_TEXT("Quarvel", "%1 GB - 1 byte"), {Count((bytes + 1) / kGigabyte)});
+    if (bytes > 0 && bytes % kMegabyteStep == 0)
+        return Said(QV_TEXT("Quarvel", "%1 MB"), {Count(bytes / kMegabyteStep)});
+    if (bytes > 0 && bytes % 1024 == 0) return Said(QV_TEXT("Quarvel", "%1 KB"), {Count(bytes / 1024)});
+    return Said(QV_TEXT("Quarvel", "%1 bytes"), {Count(bytes)});
 }
 
-std::string PresetCaption(const DiceSizePreset& preset) {
-    const std::string size = DiceSizeName(preset.bytes);
-    return preset.medium == nullptr ? size : size + " (" + preset.medium + ")";
+std::string DiceSizeName(int64_t bytes) { return DiceSizePhrase(bytes).english(); }
+
+Phrase PresetPhrase(const DiceSizePreset& preset) {
+    Phrase size = DiceSizePhrase(preset.bytes);
+    return preset.medium == nullptr ? size : Said(QV_TEXT("Quarvel", "%1 (%2)"), {size, Verbatim(preset.medium)});
 }
+
+std::string PresetCaption(const DiceSizePreset& preset) { return PresetPhrase(preset).english(); }
 
 std::optional<DiceSizePreset> PresetOfSize(int64_t bytes) {
     for (const DiceSizePreset& preset : kDiceSizePresets)

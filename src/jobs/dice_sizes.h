@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/phrase.h"
 #include "format/job_state.h"
 
 namespace quarvel {
@@ -67,9 +68,11 @@ std::optional<int64_t> DiceSizeForPieces(int64_t sourceSize, int32_t pieces);
 
 // A size as the window and the messages say it, in the largest unit it is a whole number of:
 // "1.4 MB" for the default, "128 KB", "4480 MB", "2 GB", "4 GB - 1 byte", else "N bytes".
-std::string DiceSizeName(int64_t bytes);
+Phrase DiceSizePhrase(int64_t bytes);
+std::string DiceSizeName(int64_t bytes);  // its English
 // A preset as its list offers it: its size's name, and its medium in brackets ("700 MB (CD)").
-std::string PresetCaption(const DiceSizePreset& preset);
+Phrase PresetPhrase(const DiceSizePreset& preset);
+std::string PresetCaption(const DiceSizePreset& preset);  // its English
 // The preset of exactly this size, if there is one.
 std::optional<DiceSizePreset> PresetOfSize(int64_t bytes);
 

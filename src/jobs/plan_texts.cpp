@@ -2,31 +2,32 @@
 
 namespace quarvel {
 
-const char* const kTooSmallText = "File is smaller than size of diced files.";
-const char* const kNoDiceNeededCaption = "No dice files needed.";
-const char* const kDriveUnavailableText = "Destination drive is unavailable.";
-const char* const kDriveTooFullText = "Destination drive is too full or too small to copy diced files to.";
+const char* const kTooSmallText = QV_TEXT("Quarvel", "File is smaller than size of diced files.");
+const char* const kNoDiceNeededCaption = QV_TEXT("Quarvel", "No dice files needed.");
+const char* const kDriveUnavailableText = QV_TEXT("Quarvel", "Destination drive is unavailable.");
+const char* const kDriveTooFullText =
+    QV_TEXT("Quarvel", "Destination drive is too full or too small to copy diced files to.");
 
-std::string LimitMessage(int32_t maxDicedFiles) {
-    return "Number of diced files is greater than " + std::to_string(maxDicedFiles) + "." + "\r\n" +
-           "Try increasing the diced filesize.";
+Phrase LimitMessage(int32_t maxDicedFiles) {
+    return Said(QV_TEXT("Quarvel", "Number of diced files is greater than %1.\r\nTry increasing the diced filesize."),
+                {Count(maxDicedFiles)});
 }
 
-std::string SmallestDiceSizeText(const std::string& sizeName) {
-    return "The smallest diced file size that fits is " + sizeName + ".";
+Phrase SmallestDiceSizeText(const Phrase& sizeName) {
+    return Said(QV_TEXT("Quarvel", "The smallest diced file size that fits is %1."), {sizeName});
 }
 
-std::string NoDiceSizeFitsText(const std::string& largestSizeName, int32_t maxDicedFiles) {
-    return "Even the largest diced file size, " + largestSizeName + ", gives more than " +
-           std::to_string(maxDicedFiles) + " diced files.";
+Phrase NoDiceSizeFitsText(const Phrase& largestSizeName, int32_t maxDicedFiles) {
+    return Said(QV_TEXT("Quarvel", "Even the largest diced file size, %1, gives more than %2 diced files."),
+                {largestSizeName, Count(maxDicedFiles)});
 }
 
-std::string TooManyFilesLine(int32_t maxDicedFiles) {
-    return "More than " + std::to_string(maxDicedFiles) + " diced files at this size";
+Phrase TooManyFilesLine(int32_t maxDicedFiles) {
+    return Said(QV_TEXT("Quarvel", "More than %1 diced files at this size"), {Count(maxDicedFiles)});
 }
 
-const char* const kOtherSizeRuleText = "Type 32 MB to 65535 MB, in whole MB";
+const char* const kOtherSizeRuleText = QV_TEXT("Quarvel", "Type 32 MB to 65535 MB, in whole MB");
 
-const char* const kLargeSetText = "Large set: Quarvel 2 or later restores it";
+const char* const kLargeSetText = QV_TEXT("Quarvel", "Large set: Quarvel 2 or later restores it");
 
 }  // namespace quarvel

@@ -8,12 +8,12 @@
 namespace quarvel {
 
 // Texts the plans share; their captions are the engines' refusal captions (files/file_messages.h).
-std::string LimitMessage(int32_t maxDicedFiles);
+Phrase LimitMessage(int32_t maxDicedFiles);
 // What follows the limit message: the smallest size that would do, or that none would.
-std::string SmallestDiceSizeText(const std::string& sizeName);  // "The smallest diced file size that fits is 2 MB."
-std::string NoDiceSizeFitsText(const std::string& largestSizeName, int32_t maxDicedFiles);
+Phrase SmallestDiceSizeText(const Phrase& sizeName);  // "The smallest diced file size that fits is 2 MB."
+Phrase NoDiceSizeFitsText(const Phrase& largestSizeName, int32_t maxDicedFiles);
 // The plan's line for a count past the limit, shown with the count marked.
-std::string TooManyFilesLine(int32_t maxDicedFiles);  // "More than 99 diced files at this size"
+Phrase TooManyFilesLine(int32_t maxDicedFiles);  // "More than 99 diced files at this size"
 // Why a size typed for "Other size" was not taken, with the range it must lie in.
 extern const char* const kOtherSizeRuleText;  // "Type 32 MB to 65535 MB, in whole MB"
 // The plan's line for a source that makes a large set.

@@ -9,7 +9,7 @@
 namespace quarvel {
 
 // The caption of the window's questions and notes about rebuilding a set.
-constexpr const char* kRecoveryCaption = "Recovery Data";
+constexpr const char* kRecoveryCaption = QV_TEXT("Quarvel", "Recovery Data");
 
 // What the recovery data found beside a set offers it: nothing (none there, none that can be
 // used, or the set whole), a rebuild of the diced files missing or damaged, or too little to

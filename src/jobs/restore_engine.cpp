@@ -44,7 +44,7 @@ Refusal ChunkRefused(const JobState& state, uint64_t payloadOffset) {
 JoinEnd JoinIntoFile(const JobState& state, ProgressSink& ui, const std::string& restoredPath, bool replacing,
                      const std::string& password, AgeDecryptor* decryptor) {
     BusyCursor busy(ui);
-    WaitText wait(ui, "Restoring files...please wait...");
+    WaitText wait(ui, QV_TEXT("Quarvel", "Restoring files...please wait..."));
     // The last member's times are the source's; taken before reading it moves its access time.
     SavedFileTimes times;
     CopyFileTimes(FindDicedMember(state.DicedBase, state.DicedCount), "", times);

@@ -6,7 +6,7 @@
 namespace quarvel {
 
 namespace {
-constexpr const char* kReadOnlyText = "Destination drive is read-only.";
+constexpr const char* kReadOnlyText = QV_TEXT("Quarvel", "Destination drive is read-only.");
 }
 
 std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int64_t sourceSize) {
@@ -16,8 +16,12 @@ std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int64_t sourceSize)
     return std::nullopt;
 }
 
+Phrase FolderWritePhrase(const std::string& folder, const std::string& reason) {
+    return Said(QV_TEXT("Quarvel", "Can't write to folder: \"%1\".\r\n%2."), {Verbatim(folder), Verbatim(reason)});
+}
+
 std::string FolderWriteText(const std::string& folder, const std::string& reason) {
-    return "Can't write to folder: \"" + folder + "\"." + "\r\n" + reason + ".";
+    return FolderWritePhrase(folder, reason).english();
 }
 
 std::optional<Refusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
@@ -25,7 +29,7 @@ std::optional<Refusal> FolderWriteRefusal(const std::string& folder, const PlanE
     if (!env.createRefusal) return std::nullopt;
     const std::optional<std::string> reason = env.createRefusal(folder);
     if (!reason) return std::nullopt;
-    return Refusal{FolderWriteText(folder, *reason), caption};
+    return RefusalOf(FolderWritePhrase(folder, *reason), caption);
 }
 
 }  // namespace quarvel

@@ -18,6 +18,7 @@ std::optional<Refusal> TargetSpaceRefusal(int64_t freeSpace, int64_t sourceSize)
 // drive, so a folder such as /usr/share would pass them and fail the job.
 std::optional<Refusal> FolderWriteRefusal(const std::string& folder, const PlanEnvironment& env,
                                               const std::string& caption);
-std::string FolderWriteText(const std::string& folder, const std::string& reason);
+Phrase FolderWritePhrase(const std::string& folder, const std::string& reason);
+std::string FolderWriteText(const std::string& folder, const std::string& reason);  // its English
 
 }  // namespace quarvel

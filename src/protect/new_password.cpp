@@ -8,23 +8,28 @@
 
 namespace quarvel {
 
-const char* const kBadPasswordCaption = "Bad Password";
+const char* const kBadPasswordCaption = QV_TEXT("Quarvel", "Bad Password");
 
 namespace {
 
-NewPassword Refused(std::string refusal) { return NewPassword{NewPasswordVerdict::Refused, "", std::move(refusal)}; }
+NewPassword Refused(Phrase said) {
+    std::string refusal = said.english();
+    return NewPassword{NewPasswordVerdict::Refused, "", std::move(refusal), std::move(said)};
+}
 
 }  // namespace
 
 NewPassword ChooseNewPassword(const std::string& typed) {
     // Codes 0 to 32 never occur inside a UTF-8 sequence, so trimming the text trims the password.
     const std::optional<std::string> bytes = PasswordFromText(TrimControl(typed));
-    if (!bytes) return Refused(kPasswordCharsetMessage);
+    if (!bytes) return Refused(Said(kPasswordCharsetMessage));
     if (bytes->empty()) return NewPassword{NewPasswordVerdict::Empty, "", ""};
     if (bytes->size() < kShortestPassword)
-        return Refused("Password must be greater than " + std::to_string(kShortestPassword - 1) + " characters long.");
+        return Refused(Said(QV_TEXT("Quarvel", "Password must be greater than %1 characters long."),
+                            {Count(static_cast<int64_t>(kShortestPassword) - 1)}));
     if (bytes->size() > kLongestPassword)
-        return Refused("Password must be less than " + std::to_string(kLongestPassword + 1) + " characters long.");
+        return Refused(Said(QV_TEXT("Quarvel", "Password must be less than %1 characters long."),
+                            {Count(static_cast<int64_t>(kLongestPassword) + 1)}));
     return NewPassword{NewPasswordVerdict::Chosen, *bytes, ""};
 }
 

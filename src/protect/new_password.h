@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "common/phrase.h"
+
 namespace quarvel {
 
 // A new password to seal sets with, chosen by one rule at the window and at the console: the
@@ -18,6 +20,7 @@ struct NewPassword {
     NewPasswordVerdict verdict = NewPasswordVerdict::Refused;
     std::string bytes;
     std::string refusal;
+    Phrase said = {};  // the refusal, for the window to translate (common/phrase.h)
 };
 
 NewPassword ChooseNewPassword(const std::string& typed);

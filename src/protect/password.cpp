@@ -1,5 +1,7 @@
 #include "protect/password.h"
 
+#include "common/phrase.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,7 +12,7 @@ bool PasswordLengthFits(const std::string& password) {
 }
 
 const char* const kPasswordCharsetMessage =
-    "The password may only hold characters of the Western European (Windows-1252) character set.";
+    QV_TEXT("Quarvel", "The password may only hold characters of the Western European (Windows-1252) character set.");
 
 namespace {
 

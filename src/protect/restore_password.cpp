@@ -11,7 +11,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr const char* kRefusalCaption = "Can't Restore File";
+constexpr const char* kRefusalCaption = QV_TEXT("Quarvel", "Can't Restore File");
 
 RestorePassword Refuse(JobQuestions& ui, const std::string& text, std::string password) {
     ui.showNote(Note(text, kRefusalCaption));
@@ -28,7 +28,8 @@ RestorePassword AskRestorePassword(UserDialogue& ui, const std::string& dicedFil
 }
 
 std::string AskRestorePasswordText(UserDialogue& ui) {
-    const std::string typed = ui.askRestorePassword(TextPrompt{"Enter Password", "Password:", "", InputEcho::Hidden});
+    const std::string typed = ui.askRestorePassword(
+        TextPrompt{QV_TEXT("Quarvel", "Enter Password"), QV_TEXT("Quarvel", "Password:"), "", InputEcho::Hidden});
     ui.settleAfterInput();
     return typed;
 }
@@ -36,19 +37,19 @@ std::string AskRestorePasswordText(UserDialogue& ui) {
 RestorePassword CheckRestorePassword(UserDialogue& ui, const std::string& given, const std::string& dicedFileOne,
                                      uint32_t storedCheck, uint64_t payloadBound) {
     const std::string trimmed = TrimControl(given);
-    if (trimmed.empty()) return Refuse(ui, "No Password.", "");
+    if (trimmed.empty()) return Refuse(ui, QV_TEXT("Quarvel", "No Password."), "");
 
     // Lengths count the bytes of the code page, not those of the typed text.
     const std::optional<std::string> password = PasswordFromText(trimmed);
     if (!password) return Refuse(ui, kPasswordCharsetMessage, "");
-    if (!PasswordLengthFits(*password)) return Refuse(ui, "Bad Password.", *password);
+    if (!PasswordLengthFits(*password)) return Refuse(ui, QV_TEXT("Quarvel", "Bad Password."), *password);
 
     bool fits = false;
     {
         const BusyCursor busy(ui);
         fits = PasswordFits(*password, dicedFileOne, storedCheck, payloadBound);
     }
-    if (!fits) return Refuse(ui, "Bad Password.", *password);
+    if (!fits) return Refuse(ui, QV_TEXT("Quarvel", "Bad Password."), *password);
     return RestorePassword{true, *password};
 }
 

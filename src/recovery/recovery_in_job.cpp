@@ -61,14 +61,15 @@ std::optional<Refusal> RecoveryInJob::setWritten() {
     } catch (const RecoveryCancelled&) {
         return std::nullopt;  // the dice job sees the cancel and removes the set
     } catch (const std::exception& error) {
-        return Refusal{std::string("The recovery data could not be written: ") + error.what() +
-                           "\r\nThe diced files were removed as well: nothing was kept.",
-                       "Recovery Data", MessageIcon::Warning};
+        return RefusalOf(Said(QV_TEXT("Quarvel", "The recovery data could not be written: %1\r\n"
+                                       "The diced files were removed as well: nothing was kept."),
+                              {Verbatim(error.what())}),
+                         QV_TEXT("Quarvel", "Recovery Data"), MessageIcon::Warning);
     }
 }
 
 std::string RecoveryInJob::waitText() const {
-    return plan_.recoverySlices > 0 ? "Making recovery data...please wait..." : std::string();
+    return plan_.recoverySlices > 0 ? QV_TEXT("Quarvel", "Making recovery data...please wait...") : std::string();
 }
 
 void RecoveryInJob::setDropped() {

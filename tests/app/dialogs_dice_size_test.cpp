@@ -620,8 +620,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, unit);
         QFETCH(qint64, size);
+        const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        const auto restored = qScopeGuard([before] { QLocale::setDefault(before); });
         SizeFixture f;
         QString label, field;
         bool leftOpen = false;
@@ -646,8 +647,12 @@ private slots:
             return;
         }
         QVERIFY(!leftOpen);
-        QCOMPARE(label, " Diced file size: " + QString::fromStdString(DiceSizeName(size)) + " ( " +
-                            QString::number(size) + " bytes )");
+        // Its numbers in the locale's digits ("1.536 MB ( 1.610.612.736 bytes )" in German).
+        const QLocale here;
+        QString name = QString::fromStdString(DiceSizeName(size));
+        const qsizetype digits = name.indexOf(' ');
+        name.replace(0, digits, here.toString(name.left(digits).toLongLong()));
+        QCOMPARE(label, " Diced file size: " + name + " ( " + here.toString(size) + " bytes )");
         QCOMPARE(f.state.DiceSize, size);
     }
 
@@ -671,8 +676,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, from);
         QFETCH(QString, converted);
+        const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        const auto restored = qScopeGuard([before] { QLocale::setDefault(before); });
         SizeFixture f;
         QString switched, back;
         QVERIFY(f.changeSize([&](TFrmDiceSize& d) {

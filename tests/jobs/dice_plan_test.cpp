@@ -256,8 +256,8 @@ TEST(RequiredSpaceTest, IsTheNearestWholeNumberToOnePointTwoTimesTheSize) {
 }
 
 TEST(PlanTextsTest, LimitMessageIsBuiltFromTheLimit) {
-    EXPECT_EQ(LimitMessage(99), kLimitText);
-    EXPECT_EQ(LimitMessage(7), "Number of diced files is greater than 7.\r\nTry increasing the diced filesize.");
+    EXPECT_EQ(LimitMessage(99).english(), kLimitText);
+    EXPECT_EQ(LimitMessage(7).english(), "Number of diced files is greater than 7.\r\nTry increasing the diced filesize.");
 }
 
 }  // namespace

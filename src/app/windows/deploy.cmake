@@ -19,3 +19,15 @@ set(quarvel_mingw_notice /usr/share/doc/mingw-w64-common/copyright)  # Debian's 
 if(QUARVEL_WINDOWS_RUNTIME_DLLS AND EXISTS ${quarvel_mingw_notice})
   install(FILES ${quarvel_mingw_notice} DESTINATION licenses RENAME mingw-w64.txt)
 endif()
+
+# Qt's own texts in the window's languages (its dialogs' buttons), in the folder where the
+# program's .qm lie, where the program looks for them first (app/shown_language.cpp).
+foreach(language ${quarvel_languages})
+  string(REGEX REPLACE "_.*" "" short ${language})
+  foreach(qm qtbase_${language}.qm qtbase_${short}.qm)
+    if(EXISTS ${QT6_INSTALL_PREFIX}/translations/${qm})
+      install(FILES ${QT6_INSTALL_PREFIX}/translations/${qm} DESTINATION translations)
+      break()
+    endif()
+  endforeach()
+endforeach()
