@@ -17,7 +17,7 @@
     <message>
         <source>Cannot open the help file:
 %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide :
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -47,9 +47,9 @@
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation>Les morceaux contiendront le mot de passe :<byte value="xd"/>
+        <translation>Les morceaux contiendront le mot de passe&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
-Continuer ?</translation>
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Dicing cancelled. No diced file was kept.</source>
@@ -65,17 +65,17 @@ Continuer ?</translation>
     </message>
     <message>
         <source>A job is still running. Stop it and quit?</source>
-        <translation>Une opération est en cours. L&apos;arrêter et quitter ?</translation>
+        <translation>Une opération est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>You have chosen:<byte value="xd"/>
 %1<byte value="xd"/>
 as your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation>Vous avez choisi :<byte value="xd"/>
+        <translation>Vous avez choisi&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 comme mot de passe.<byte value="xd"/>
-Ne l&apos;oubliez pas !</translation>
+Ne l&apos;oubliez pas&#xa0;!</translation>
     </message>
     <message>
         <source>Password</source>
@@ -91,7 +91,7 @@ is still your Password.<byte value="xd"/>
 Please remember it!</source>
         <translation>%1<byte value="xd"/>
 reste votre mot de passe.<byte value="xd"/>
-Ne l&apos;oubliez pas !</translation>
+Ne l&apos;oubliez pas&#xa0;!</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -99,7 +99,7 @@ Ne l&apos;oubliez pas !</translation>
     </message>
     <message>
         <source>Enter a Password:</source>
-        <translation>Saisissez un mot de passe :</translation>
+        <translation>Saisissez un mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Checking cancelled. Nothing was changed.</source>
@@ -123,7 +123,7 @@ Ne l&apos;oubliez pas !</translation>
     </message>
     <message>
         <source>Select target folder:</source>
-        <translation>Choisir le dossier cible :</translation>
+        <translation>Choisir le dossier cible&#xa0;:</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
@@ -139,7 +139,7 @@ Ne l&apos;oubliez pas !</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Can&apos;t restore file.</source>
@@ -151,11 +151,11 @@ Ne l&apos;oubliez pas !</translation>
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t find file: &quot;%1&quot;.</source>
-        <translation>Fichier introuvable : « %1 ».</translation>
+        <translation>Fichier introuvable&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Not a Quarvel File.</source>
@@ -168,26 +168,26 @@ Ne l&apos;oubliez pas !</translation>
     <message>
         <source>Warning!<byte value="xd"/>
 Restored file is corrupted.You may wish to try restoring file again.</source>
-        <translation>Attention !<byte value="xd"/>
+        <translation>Attention&#xa0;!<byte value="xd"/>
 Le fichier restauré est corrompu. Essayez de restaurer le fichier à nouveau.</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 The set is corrupted: it does not give back the file it was diced from.</source>
-        <translation>Attention !<byte value="xd"/>
-Le jeu est corrompu : il ne redonne pas le fichier dont il a été découpé.</translation>
+        <translation>Attention&#xa0;!<byte value="xd"/>
+Le jeu est corrompu&#xa0;: il ne redonne pas le fichier dont il a été découpé.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Damaged diced file: &quot;%1&quot;</source>
-        <translation>Morceau endommagé : « %1 »</translation>
+        <translation>Morceau endommagé&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>No file name to restore to: &quot;%1&quot;.</source>
-        <translation>Aucun nom de fichier vers lequel restaurer : « %1 ».</translation>
+        <translation>Aucun nom de fichier vers lequel restaurer&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
@@ -205,13 +205,13 @@ Sa longueur ne correspond pas au jeu.</translation>
         <source>File: <byte value="xd"/>
 %1<byte value="xd"/>
 already exists.</source>
-        <translation>Fichier : <byte value="xd"/>
+        <translation>Fichier&#xa0;: <byte value="xd"/>
 %1<byte value="xd"/>
 existe déjà.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Remplacer ?</translation>
+        <translation>Remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>File Exists</source>
@@ -221,7 +221,7 @@ existe déjà.</translation>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has 1 diced file in this folder.</source>
-        <translation>Jeu : <byte value="xd"/>
+        <translation>Jeu&#xa0;: <byte value="xd"/>
 %1<byte value="xd"/>
 a déjà 1 morceau dans ce dossier.</translation>
     </message>
@@ -229,17 +229,17 @@ a déjà 1 morceau dans ce dossier.</translation>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has %2 diced files in this folder.</source>
-        <translation>Jeu : <byte value="xd"/>
+        <translation>Jeu&#xa0;: <byte value="xd"/>
 %1<byte value="xd"/>
 a déjà %2 morceaux dans ce dossier.</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation>Le remplacer ?</translation>
+        <translation>Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation>Les remplacer ?</translation>
+        <translation>Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Diced Files Exist</source>
@@ -263,7 +263,7 @@ a déjà %2 morceaux dans ce dossier.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>No Password.</source>
@@ -276,8 +276,8 @@ a déjà %2 morceaux dans ce dossier.</translation>
     <message>
         <source>The recovery data could not be written: %1<byte value="xd"/>
 The diced files were removed as well: nothing was kept.</source>
-        <translation>Les données de récupération n&apos;ont pas pu être écrites : %1<byte value="xd"/>
-Les morceaux ont aussi été supprimés : rien n&apos;a été conservé.</translation>
+        <translation>Les données de récupération n&apos;ont pas pu être écrites&#xa0;: %1<byte value="xd"/>
+Les morceaux ont aussi été supprimés&#xa0;: rien n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>Recovery Data</source>
@@ -289,23 +289,23 @@ Les morceaux ont aussi été supprimés : rien n&apos;a été conservé.</trans
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation>Choisissez un mot de passe avant de découper avec « Avec mot de passe » coché.</translation>
+        <translation>Choisissez un mot de passe avant de découper avec «&#xa0;Avec mot de passe&#xa0;» coché.</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation>Fichier mal découpé !<byte value="xd"/>
+        <translation>Fichier mal découpé&#xa0;!<byte value="xd"/>
 Essayez de découper à nouveau.</translation>
     </message>
     <message>
         <source>File changed while it was diced: &quot;%1&quot;.<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation>Le fichier a changé pendant le découpage : « %1 ».<byte value="xd"/>
+        <translation>Le fichier a changé pendant le découpage&#xa0;: «&#xa0;%1&#xa0;».<byte value="xd"/>
 Essayez de découper à nouveau.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: It is the file being diced.</source>
-        <translation>Impossible d&apos;écrire « %1 » : c&apos;est le fichier en cours de découpage.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: c&apos;est le fichier en cours de découpage.</translation>
     </message>
     <message>
         <source>Dicing file...please wait...</source>
@@ -334,12 +334,12 @@ Essayez de découper à nouveau.</translation>
     <message>
         <source>Done!<byte value="xd"/>
 Open Target Folder?</source>
-        <translation>Terminé !<byte value="xd"/>
-Ouvrir le dossier cible ?</translation>
+        <translation>Terminé&#xa0;!<byte value="xd"/>
+Ouvrir le dossier cible&#xa0;?</translation>
     </message>
     <message>
         <source>Can&apos;t open folder: &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;ouvrir le dossier : « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir le dossier&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>File is smaller than size of diced files.</source>
@@ -381,7 +381,7 @@ Essayez une taille de morceau plus grande.</translation>
     </message>
     <message>
         <source>Large set: Quarvel 2 or later restores it</source>
-        <translation>Grand jeu : restauré par Quarvel 2 ou ultérieur</translation>
+        <translation>Grand jeu&#xa0;: restauré par Quarvel 2 ou ultérieur</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
@@ -393,31 +393,31 @@ Essayez une taille de morceau plus grande.</translation>
     </message>
     <message>
         <source>Rebuild it from the recovery data?</source>
-        <translation>Le reconstruire à partir des données de récupération ?</translation>
+        <translation>Le reconstruire à partir des données de récupération&#xa0;?</translation>
     </message>
     <message>
         <source>%1 diced files are missing or damaged:</source>
-        <translation>%1 morceaux sont manquants ou endommagés :</translation>
+        <translation>%1 morceaux sont manquants ou endommagés&#xa0;:</translation>
     </message>
     <message>
         <source>Rebuild them from the recovery data?</source>
-        <translation>Les reconstruire à partir des données de récupération ?</translation>
+        <translation>Les reconstruire à partir des données de récupération&#xa0;?</translation>
     </message>
     <message>
         <source>Rebuilt from the recovery data:</source>
-        <translation>Reconstruit à partir des données de récupération :</translation>
+        <translation>Reconstruit à partir des données de récupération&#xa0;:</translation>
     </message>
     <message>
         <source>Put back under its own name:</source>
-        <translation>Remis sous son propre nom :</translation>
+        <translation>Remis sous son propre nom&#xa0;:</translation>
     </message>
     <message>
         <source>The rebuilt set does not pass its own check: every file was put back as it was.</source>
-        <translation>Le jeu reconstruit ne passe pas sa propre vérification : chaque fichier a été remis tel qu&apos;il était.</translation>
+        <translation>Le jeu reconstruit ne passe pas sa propre vérification&#xa0;: chaque fichier a été remis tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>The rebuilt set was not checked: every file was put back as it was.</source>
-        <translation>Le jeu reconstruit n&apos;a pas été vérifié : chaque fichier a été remis tel qu&apos;il était.</translation>
+        <translation>Le jeu reconstruit n&apos;a pas été vérifié&#xa0;: chaque fichier a été remis tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>Restoring files...please wait...</source>
@@ -430,7 +430,7 @@ Essayez une taille de morceau plus grande.</translation>
     <message>
         <source>Can&apos;t write to folder: &quot;%1&quot;.<byte value="xd"/>
 %2.</source>
-        <translation>Impossible d&apos;écrire dans le dossier : « %1 ».<byte value="xd"/>
+        <translation>Impossible d&apos;écrire dans le dossier&#xa0;: «&#xa0;%1&#xa0;».<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@ Essayez une taille de morceau plus grande.</translation>
 FILE is taken as if dropped on the window: a diced file (NAME-NN.qvl) opens its set
 for restoring, any other file is planned for dicing.</source>
         <translation>Découpe un fichier en un jeu numéroté de morceaux et réassemble un tel jeu.
-FILE est traité comme s&apos;il était déposé sur la fenêtre : un morceau (NAME-NN.qvl) ouvre son jeu
+FILE est traité comme s&apos;il était déposé sur la fenêtre&#xa0;: un morceau (NAME-NN.qvl) ouvre son jeu
 pour la restauration, tout autre fichier est préparé pour le découpage.</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source>New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -530,7 +530,7 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source> Diced file size: %1 ( %2 bytes )</source>
-        <translation> Taille des morceaux : %1 ( %2 octets )</translation>
+        <translation> Taille des morceaux&#xa0;: %1 ( %2 octets )</translation>
     </message>
     <message>
         <source>No diced file size cuts this file into %1 pieces</source>
@@ -677,15 +677,15 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation>Taille du fichier :</translation>
+        <translation>Taille du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Target folder:</source>
-        <translation>Dossier cible :</translation>
+        <translation>Dossier cible&#xa0;:</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -693,11 +693,11 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source># of diced files:</source>
-        <translation>Nb de morceaux :</translation>
+        <translation>Nb de morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>Diced filesize:</source>
-        <translation>Taille des morceaux :</translation>
+        <translation>Taille des morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>Include &amp;Password</source>
@@ -717,11 +717,11 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source>Restored file name:</source>
-        <translation>Fichier restauré :</translation>
+        <translation>Fichier restauré&#xa0;:</translation>
     </message>
     <message>
         <source>Restored file size:</source>
-        <translation>Taille restaurée :</translation>
+        <translation>Taille restaurée&#xa0;:</translation>
     </message>
     <message>
         <source>Rebuilding...</source>
@@ -749,15 +749,15 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source>Recovery data: none</source>
-        <translation>Données de récupération : aucune</translation>
+        <translation>Données de récupération&#xa0;: aucune</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced file&apos;s worth</source>
-        <translation>Données de récupération : pour %1 morceau</translation>
+        <translation>Données de récupération&#xa0;: pour %1 morceau</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced files&apos; worth</source>
-        <translation>Données de récupération : pour %1 morceaux</translation>
+        <translation>Données de récupération&#xa0;: pour %1 morceaux</translation>
     </message>
     <message>
         <source>&amp;Recovery Data</source>
