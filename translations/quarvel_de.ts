@@ -5,7 +5,7 @@
     <name>AboutPictures</name>
     <message>
         <source>dice and restore</source>
-        <translation>zerteilen und wiederherstellen</translation>
+        <translation>zerteilen &amp; zurückholen</translation>
     </message>
 </context>
 <context>

@@ -677,11 +677,11 @@ para restaurarlo; cualquier otro archivo se prepara para fragmentarlo.</translat
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nombre del archivo:</translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation>Tamaño del archivo:</translation>
+        <translation>Tamaño de archivo:</translation>
     </message>
     <message>
         <source>Target folder:</source>
