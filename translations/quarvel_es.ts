@@ -5,424 +5,448 @@
     <name>AboutPictures</name>
     <message>
         <source>dice and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmentar y restaurar</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quarvel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quarvel</translation>
     </message>
     <message>
         <source>Cannot open the help file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Quarvel</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Select File to Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo para fragmentar</translation>
     </message>
     <message>
         <source>Select any Diced File to Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cualquier fragmento para restaurar</translation>
     </message>
     <message>
         <source>Diced files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos (*.qvl)</translation>
     </message>
     <message>
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fragmentos contendrán la contraseña:<byte value="xd"/>
+%1<byte value="xd"/>
+¿Continuar?</translation>
     </message>
     <message>
         <source>Dicing cancelled. No diced file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentación cancelada. No se conservó ningún fragmento.</translation>
     </message>
     <message>
         <source>Restoring cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauración cancelada. No se escribió nada.</translation>
     </message>
     <message>
         <source>Stopping...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo...espere, por favor...</translation>
     </message>
     <message>
         <source>A job is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay una operación en curso. ¿Detenerla y salir?</translation>
     </message>
     <message>
         <source>You have chosen:<byte value="xd"/>
 %1<byte value="xd"/>
 as your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido:<byte value="xd"/>
+%1<byte value="xd"/>
+como contraseña.<byte value="xd"/>
+¡No la olvide!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>You have not chosen a Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha elegido ninguna contraseña.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 is still your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+sigue siendo su contraseña.<byte value="xd"/>
+¡No la olvide!</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Enter a Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una contraseña:</translation>
     </message>
     <message>
         <source>Checking cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación cancelada. No se cambió nada.</translation>
     </message>
     <message>
         <source>Rebuilding cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstrucción cancelada. No se cambió nada.</translation>
     </message>
     <message>
         <source>Checking diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando fragmentos...espere, por favor...</translation>
     </message>
     <message>
         <source>Rebuilding diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo fragmentos...espere, por favor...</translation>
     </message>
     <message>
         <source>The set could not be rebuilt from its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reconstruir el conjunto a partir de sus datos de recuperación.</translation>
     </message>
     <message>
         <source>Select target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta de destino:</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error inesperado.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Can&apos;t copy diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden copiar los fragmentos.</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención!</translation>
     </message>
     <message>
         <source>Can&apos;t restore file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede restaurar el archivo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1»: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t find file: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo: «%1».</translation>
     </message>
     <message>
         <source>Not a Quarvel File.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de Quarvel.</translation>
     </message>
     <message>
         <source>Wrong File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo incorrecto</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 Restored file is corrupted.You may wish to try restoring file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención!<byte value="xd"/>
+El archivo restaurado está corrupto. Pruebe a restaurar el archivo de nuevo.</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 The set is corrupted: it does not give back the file it was diced from.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención!<byte value="xd"/>
+El conjunto está corrupto: no reproduce el archivo a partir del cual se fragmentó.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2.</translation>
     </message>
     <message>
         <source>Damaged diced file: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmento dañado: «%1»</translation>
     </message>
     <message>
         <source>No file name to restore to: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nombre de archivo al que restaurar: «%1».</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Su cabecera está dañada.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its length does not fit the set.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Su longitud no corresponde al conjunto.</translation>
     </message>
     <message>
         <source>File: <byte value="xd"/>
 %1<byte value="xd"/>
 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: <byte value="xd"/>
+%1<byte value="xd"/>
+ya existe.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir?</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo existe</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has 1 diced file in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto: <byte value="xd"/>
+%1<byte value="xd"/>
+ya tiene 1 fragmento en esta carpeta.</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has %2 diced files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto: <byte value="xd"/>
+%1<byte value="xd"/>
+ya tiene %2 fragmentos en esta carpeta.</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazarlos?</translation>
     </message>
     <message>
         <source>Diced Files Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fragmentos existen</translation>
     </message>
     <message>
         <source>Bad Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>The password may only hold characters of the Western European (Windows-1252) character set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña solo puede contener caracteres del juego de caracteres de Europa occidental (Windows-1252).</translation>
     </message>
     <message>
         <source>Can&apos;t Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede restaurar</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>No Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contraseña.</translation>
     </message>
     <message>
         <source>Bad Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
     <message>
         <source>The recovery data could not be written: %1<byte value="xd"/>
 The diced files were removed as well: nothing was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los datos de recuperación: %1<byte value="xd"/>
+Los fragmentos también se eliminaron: no se conservó nada.</translation>
     </message>
     <message>
         <source>Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de recuperación</translation>
     </message>
     <message>
         <source>Making recovery data...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando datos de recuperación...espere, por favor...</translation>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una contraseña antes de fragmentar con «Incluir contraseña» marcado.</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo fragmentado incorrectamente!<byte value="xd"/>
+Pruebe a fragmentarlo de nuevo.</translation>
     </message>
     <message>
         <source>File changed while it was diced: &quot;%1&quot;.<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió mientras se fragmentaba: «%1».<byte value="xd"/>
+Pruebe a fragmentarlo de nuevo.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: It is the file being diced.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: es el archivo que se está fragmentando.</translation>
     </message>
     <message>
         <source>Dicing file...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentando archivo...espere, por favor...</translation>
     </message>
     <message>
         <source>1.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>1,4 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 GB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB - 1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Done!<byte value="xd"/>
 Open Target Folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Listo!<byte value="xd"/>
+¿Abrir la carpeta de destino?</translation>
     </message>
     <message>
         <source>Can&apos;t open folder: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la carpeta: «%1».</translation>
     </message>
     <message>
         <source>File is smaller than size of diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es más pequeño que el tamaño de fragmento.</translation>
     </message>
     <message>
         <source>No dice files needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacen falta fragmentos.</translation>
     </message>
     <message>
         <source>Destination drive is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad de destino no está disponible.</translation>
     </message>
     <message>
         <source>Destination drive is too full or too small to copy diced files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad de destino está demasiado llena o es demasiado pequeña para copiar los fragmentos.</translation>
     </message>
     <message>
         <source>Number of diced files is greater than %1.<byte value="xd"/>
 Try increasing the diced filesize.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de fragmentos es mayor que %1.<byte value="xd"/>
+Pruebe a aumentar el tamaño de fragmento.</translation>
     </message>
     <message>
         <source>The smallest diced file size that fits is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menor tamaño de fragmento que cabe es %1.</translation>
     </message>
     <message>
         <source>Even the largest diced file size, %1, gives more than %2 diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso el mayor tamaño de fragmento, %1, da más de %2 fragmentos.</translation>
     </message>
     <message>
         <source>More than %1 diced files at this size</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de %1 fragmentos con este tamaño</translation>
     </message>
     <message>
         <source>Type 32 MB to 65535 MB, in whole MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba de 32 MB a 65535 MB, en MB enteros</translation>
     </message>
     <message>
         <source>Large set: Quarvel 2 or later restores it</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto grande: lo restaura Quarvel 2 o posterior</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado.</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta %1.</translation>
     </message>
     <message>
         <source>Rebuild it from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reconstruirlo a partir de los datos de recuperación?</translation>
     </message>
     <message>
         <source>%1 diced files are missing or damaged:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fragmentos faltan o están dañados:</translation>
     </message>
     <message>
         <source>Rebuild them from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reconstruirlos a partir de los datos de recuperación?</translation>
     </message>
     <message>
         <source>Rebuilt from the recovery data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruido a partir de los datos de recuperación:</translation>
     </message>
     <message>
         <source>Put back under its own name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelto con su propio nombre:</translation>
     </message>
     <message>
         <source>The rebuilt set does not pass its own check: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conjunto reconstruido no pasa su propia comprobación: todos los archivos se devolvieron a su estado anterior.</translation>
     </message>
     <message>
         <source>The rebuilt set was not checked: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conjunto reconstruido no se comprobó: todos los archivos se devolvieron a su estado anterior.</translation>
     </message>
     <message>
         <source>Restoring files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando archivo...espere, por favor...</translation>
     </message>
     <message>
         <source>Destination drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad de destino es de solo lectura.</translation>
     </message>
     <message>
         <source>Can&apos;t write to folder: &quot;%1&quot;.<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta: «%1».<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Password must be greater than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener más de %1 caracteres.</translation>
     </message>
     <message>
         <source>Password must be less than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener menos de %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>ShownSize</name>
     <message>
         <source>%1 bytes (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes (%2)</translation>
     </message>
 </context>
 <context>
@@ -431,319 +455,321 @@ Try increasing the diced filesize.</source>
         <source>Cuts a file into a numbered set of diced files and joins such a set back.
 FILE is taken as if dropped on the window: a diced file (NAME-NN.qvl) opens its set
 for restoring, any other file is planned for dicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta un archivo en un conjunto numerado de fragmentos y vuelve a unir un conjunto así.
+FILE se trata como si se soltara en la ventana: un fragmento (NAME-NN.qvl) abre su conjunto
+para restaurarlo; cualquier otro archivo se prepara para fragmentarlo.</translation>
     </message>
     <message>
         <source>A file to dice, or any diced file of a set to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo para fragmentar, o cualquier fragmento de un conjunto para restaurar.</translation>
     </message>
     <message>
         <source>Name one file at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un archivo como máximo.</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAbout</name>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo del programa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAutoPWrd</name>
     <message>
         <source>Automatic Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña automática</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmDiceSize</name>
     <message>
         <source>Default (1.4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado (1,4 MB)</translation>
     </message>
     <message>
         <source>Kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilobytes</translation>
     </message>
     <message>
         <source>Megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Megabytes</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro tamaño</translation>
     </message>
     <message>
         <source> Diced file size: %1 ( %2 bytes )</source>
-        <translation type="unfinished"></translation>
+        <translation> Tamaño de fragmento: %1 ( %2 bytes )</translation>
     </message>
     <message>
         <source>No diced file size cuts this file into %1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tamaño de fragmento corta este archivo en %1 fragmentos</translation>
     </message>
     <message>
         <source>Diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fragmento</translation>
     </message>
     <message>
         <source>Size in steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño por pasos</translation>
     </message>
     <message>
         <source>Larger size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño mayor</translation>
     </message>
     <message>
         <source>Unit of the other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del otro tamaño</translation>
     </message>
     <message>
         <source>Into a number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>En un número de fragmentos</translation>
     </message>
     <message>
         <source>Number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de fragmentos</translation>
     </message>
     <message>
         <source>Choose diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el tamaño de fragmento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Into</source>
-        <translation type="unfinished"></translation>
+        <translation>En</translation>
     </message>
     <message>
         <source>pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmentos</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmMain</name>
     <message>
         <source>Dicing progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la fragmentación</translation>
     </message>
     <message>
         <source>Restoring progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la restauración</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cciones</translation>
     </message>
     <message>
         <source>&amp;Dice File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragmentar archivo</translation>
     </message>
     <message>
         <source>&amp;Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar archivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Change Diced File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;tamaño de fragmento...</translation>
     </message>
     <message>
         <source>Change &amp;Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;contraseña...</translation>
     </message>
     <message>
         <source>&amp;Auto...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automática...</translation>
     </message>
     <message>
         <source>&amp;Manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;About Quarvel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quarvel...</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo:</translation>
     </message>
     <message>
         <source>Target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino:</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar...</translation>
     </message>
     <message>
         <source># of diced files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de fragmentos:</translation>
     </message>
     <message>
         <source>Diced filesize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fragmento:</translation>
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluir contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la carpeta de destino</translation>
     </message>
     <message>
         <source>Change diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de fragmento</translation>
     </message>
     <message>
         <source>Restored file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo restaurado:</translation>
     </message>
     <message>
         <source>Restored file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño restaurado:</translation>
     </message>
     <message>
         <source>Rebuilding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Checking progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la comprobación</translation>
     </message>
     <message>
         <source>Rebuilding progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la reconstrucción</translation>
     </message>
     <message>
         <source>%1 Diced File&apos;s Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1 fragmento</translation>
     </message>
     <message>
         <source>%1 Diced Files&apos; Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1 fragmentos</translation>
     </message>
     <message>
         <source>Recovery data: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de recuperación: ninguno</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced file&apos;s worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de recuperación: para %1 fragmento</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced files&apos; worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de recuperación: para %1 fragmentos</translation>
     </message>
     <message>
         <source>&amp;Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de &amp;recuperación</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguno</translation>
     </message>
 </context>
 </TS>
