@@ -247,7 +247,7 @@ ma już %2 części w tym folderze.</translation>
     </message>
     <message>
         <source>Bad Password</source>
-        <translation>Złe hasło</translation>
+        <translation>Nieprawidłowe hasło</translation>
     </message>
     <message>
         <source>The password may only hold characters of the Western European (Windows-1252) character set.</source>
@@ -271,7 +271,7 @@ ma już %2 części w tym folderze.</translation>
     </message>
     <message>
         <source>Bad Password.</source>
-        <translation>Złe hasło.</translation>
+        <translation>Nieprawidłowe hasło.</translation>
     </message>
     <message>
         <source>The recovery data could not be written: %1<byte value="xd"/>
