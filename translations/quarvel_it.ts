@@ -5,424 +5,448 @@
     <name>AboutPictures</name>
     <message>
         <source>dice and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>dividi e ricomponi</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quarvel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Quarvel</translation>
     </message>
     <message>
         <source>Cannot open the help file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della guida:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Quarvel</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Select File to Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file da dividere</translation>
     </message>
     <message>
         <source>Select any Diced File to Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una parte qualsiasi da ricomporre</translation>
     </message>
     <message>
         <source>Diced files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti (*.qvl)</translation>
     </message>
     <message>
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parti conterranno la password:<byte value="xd"/>
+%1<byte value="xd"/>
+Procedere?</translation>
     </message>
     <message>
         <source>Dicing cancelled. No diced file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione annullata. Nessuna parte è stata conservata.</translation>
     </message>
     <message>
         <source>Restoring cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomposizione annullata. Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Stopping...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto in corso... attendere...</translation>
     </message>
     <message>
         <source>A job is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;operazione è ancora in corso. Interromperla e uscire?</translation>
     </message>
     <message>
         <source>You have chosen:<byte value="xd"/>
 %1<byte value="xd"/>
 as your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scelto:<byte value="xd"/>
+%1<byte value="xd"/>
+come password.<byte value="xd"/>
+Ricordala!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>You have not chosen a Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai scelto una password.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 is still your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+è ancora la tua password.<byte value="xd"/>
+Ricordala!</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
     <message>
         <source>Enter a Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una password:</translation>
     </message>
     <message>
         <source>Checking cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica annullata. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Rebuilding cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruzione annullata. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Checking diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica delle parti in corso... attendere...</translation>
     </message>
     <message>
         <source>Rebuilding diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruzione delle parti in corso... attendere...</translation>
     </message>
     <message>
         <source>The set could not be rebuilt from its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile ricostruire la serie dai suoi dati di recupero.</translation>
     </message>
     <message>
         <source>Select target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di destinazione:</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita.</translation>
     </message>
     <message>
         <source>Can&apos;t copy diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare le parti.</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Can&apos;t restore file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricomporre il file.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t find file: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not a Quarvel File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file di Quarvel.</translation>
     </message>
     <message>
         <source>Wrong File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di file errato</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 Restored file is corrupted.You may wish to try restoring file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!<byte value="xd"/>
+Il file ricomposto è corrotto. Prova a ricomporlo di nuovo.</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 The set is corrupted: it does not give back the file it was diced from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!<byte value="xd"/>
+La serie è corrotta: non restituisce il file che era stato diviso.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Damaged diced file: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte danneggiata: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No file name to restore to: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il nome del file da ricomporre: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+La sua intestazione è danneggiata.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its length does not fit the set.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+La sua lunghezza non corrisponde alla serie.</translation>
     </message>
     <message>
         <source>File: <byte value="xd"/>
 %1<byte value="xd"/>
 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>File: <byte value="xd"/>
+%1<byte value="xd"/>
+esiste già.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascriverlo?</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>File esistente</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has 1 diced file in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie: <byte value="xd"/>
+%1<byte value="xd"/>
+ha già 1 parte in questa cartella.</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has %2 diced files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie: <byte value="xd"/>
+%1<byte value="xd"/>
+ha già %2 parti in questa cartella.</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirla?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirle?</translation>
     </message>
     <message>
         <source>Diced Files Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti esistenti</translation>
     </message>
     <message>
         <source>Bad Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata</translation>
     </message>
     <message>
         <source>The password may only hold characters of the Western European (Windows-1252) character set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password può contenere solo caratteri della codifica dell&apos;Europa occidentale (Windows-1252).</translation>
     </message>
     <message>
         <source>Can&apos;t Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricomporre il file</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>No Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna password.</translation>
     </message>
     <message>
         <source>Bad Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata.</translation>
     </message>
     <message>
         <source>The recovery data could not be written: %1<byte value="xd"/>
 The diced files were removed as well: nothing was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere i dati di recupero: %1<byte value="xd"/>
+Anche le parti sono state rimosse: non è stato conservato nulla.</translation>
     </message>
     <message>
         <source>Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di recupero</translation>
     </message>
     <message>
         <source>Making recovery data...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei dati di recupero... attendere...</translation>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una password prima di dividere con &quot;Includi password&quot; selezionato.</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti create in modo errato!<byte value="xd"/>
+Prova a dividere di nuovo il file.</translation>
     </message>
     <message>
         <source>File changed while it was diced: &quot;%1&quot;.<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è cambiato durante la divisione: &quot;%1&quot;.<byte value="xd"/>
+Prova a dividerlo di nuovo.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: It is the file being diced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere &quot;%1&quot;: è il file che si sta dividendo.</translation>
     </message>
     <message>
         <source>Dicing file...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione del file in corso... attendere...</translation>
     </message>
     <message>
         <source>1.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>1,4 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 GB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB - 1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Done!<byte value="xd"/>
 Open Target Folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto!<byte value="xd"/>
+Aprire la cartella di destinazione?</translation>
     </message>
     <message>
         <source>Can&apos;t open folder: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>File is smaller than size of diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è più piccolo della dimensione delle parti.</translation>
     </message>
     <message>
         <source>No dice files needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non servono parti.</translation>
     </message>
     <message>
         <source>Destination drive is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità di destinazione non è disponibile.</translation>
     </message>
     <message>
         <source>Destination drive is too full or too small to copy diced files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità di destinazione è troppo piena o troppo piccola per copiarvi le parti.</translation>
     </message>
     <message>
         <source>Number of diced files is greater than %1.<byte value="xd"/>
 Try increasing the diced filesize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di parti supera %1.<byte value="xd"/>
+Prova ad aumentare la dimensione delle parti.</translation>
     </message>
     <message>
         <source>The smallest diced file size that fits is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione delle parti più piccola possibile è %1.</translation>
     </message>
     <message>
         <source>Even the largest diced file size, %1, gives more than %2 diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche la dimensione delle parti più grande, %1, dà più di %2 parti.</translation>
     </message>
     <message>
         <source>More than %1 diced files at this size</source>
-        <translation type="unfinished"></translation>
+        <translation>Più di %1 parti con questa dimensione</translation>
     </message>
     <message>
         <source>Type 32 MB to 65535 MB, in whole MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita da 32 MB a 65535 MB, in MB interi</translation>
     </message>
     <message>
         <source>Large set: Quarvel 2 or later restores it</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie grande: la ricompone Quarvel 2 o successivo</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è danneggiato.</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manca.</translation>
     </message>
     <message>
         <source>Rebuild it from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruirlo dai dati di recupero?</translation>
     </message>
     <message>
         <source>%1 diced files are missing or damaged:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parti mancano o sono danneggiate:</translation>
     </message>
     <message>
         <source>Rebuild them from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruirle dai dati di recupero?</translation>
     </message>
     <message>
         <source>Rebuilt from the recovery data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruiti dai dati di recupero:</translation>
     </message>
     <message>
         <source>Put back under its own name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimessi con il proprio nome:</translation>
     </message>
     <message>
         <source>The rebuilt set does not pass its own check: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie ricostruita non supera la propria verifica: ogni file è stato riportato com&apos;era.</translation>
     </message>
     <message>
         <source>The rebuilt set was not checked: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie ricostruita non è stata verificata: ogni file è stato riportato com&apos;era.</translation>
     </message>
     <message>
         <source>Restoring files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomposizione del file in corso... attendere...</translation>
     </message>
     <message>
         <source>Destination drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità di destinazione è di sola lettura.</translation>
     </message>
     <message>
         <source>Can&apos;t write to folder: &quot;%1&quot;.<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella: &quot;%1&quot;.<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Password must be greater than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve essere più lunga di %1 caratteri.</translation>
     </message>
     <message>
         <source>Password must be less than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve essere più corta di %1 caratteri.</translation>
     </message>
 </context>
 <context>
     <name>ShownSize</name>
     <message>
         <source>%1 bytes (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte (%2)</translation>
     </message>
 </context>
 <context>
@@ -431,319 +455,321 @@ Try increasing the diced filesize.</source>
         <source>Cuts a file into a numbered set of diced files and joins such a set back.
 FILE is taken as if dropped on the window: a diced file (NAME-NN.qvl) opens its set
 for restoring, any other file is planned for dicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide un file in una serie numerata di parti e ricompone una tale serie.
+FILE è trattato come se fosse trascinato sulla finestra: una parte (NAME-NN.qvl) apre la sua serie
+per ricomporla, qualsiasi altro file viene preparato per la divisione.</translation>
     </message>
     <message>
         <source>A file to dice, or any diced file of a set to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file da dividere, o una parte qualsiasi di una serie da ricomporre.</translation>
     </message>
     <message>
         <source>Name one file at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica al massimo un file.</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAbout</name>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo del programma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAutoPWrd</name>
     <message>
         <source>Automatic Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password automatica</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmDiceSize</name>
     <message>
         <source>Default (1.4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita (1,4 MB)</translation>
     </message>
     <message>
         <source>Kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilobyte</translation>
     </message>
     <message>
         <source>Megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Megabyte</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Più grande</translation>
     </message>
     <message>
         <source>Other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra dimensione</translation>
     </message>
     <message>
         <source> Diced file size: %1 ( %2 bytes )</source>
-        <translation type="unfinished"></translation>
+        <translation> Dimensione delle parti: %1 ( %2 byte )</translation>
     </message>
     <message>
         <source>No diced file size cuts this file into %1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna dimensione divide questo file in %1 parti</translation>
     </message>
     <message>
         <source>Diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione delle parti</translation>
     </message>
     <message>
         <source>Size in steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione a passi</translation>
     </message>
     <message>
         <source>Larger size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione più grande</translation>
     </message>
     <message>
         <source>Unit of the other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità dell&apos;altra dimensione</translation>
     </message>
     <message>
         <source>Into a number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>In un numero di parti</translation>
     </message>
     <message>
         <source>Number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di parti</translation>
     </message>
     <message>
         <source>Choose diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la dimensione delle parti</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Into</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>parti</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmMain</name>
     <message>
         <source>Dicing progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della divisione</translation>
     </message>
     <message>
         <source>Restoring progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della ricomposizione</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azioni</translation>
     </message>
     <message>
         <source>&amp;Dice File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dividi file</translation>
     </message>
     <message>
         <source>&amp;Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricomponi file</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Change Diced File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia &amp;dimensione delle parti...</translation>
     </message>
     <message>
         <source>Change &amp;Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia &amp;password...</translation>
     </message>
     <message>
         <source>&amp;Auto...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatica...</translation>
     </message>
     <message>
         <source>&amp;Manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuale...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;About Quarvel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Quarvel...</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomponi</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file:</translation>
     </message>
     <message>
         <source>Target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione:</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia...</translation>
     </message>
     <message>
         <source># of diced files:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di parti:</translation>
     </message>
     <message>
         <source>Diced filesize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione parti:</translation>
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi &amp;password</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Change target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la cartella di destinazione</translation>
     </message>
     <message>
         <source>Change diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la dimensione delle parti</translation>
     </message>
     <message>
         <source>Restored file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file ricomposto:</translation>
     </message>
     <message>
         <source>Restored file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file ricomposto:</translation>
     </message>
     <message>
         <source>Rebuilding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruzione...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica...</translation>
     </message>
     <message>
         <source>Checking progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della verifica</translation>
     </message>
     <message>
         <source>Rebuilding progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della ricostruzione</translation>
     </message>
     <message>
         <source>%1 Diced File&apos;s Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parte</translation>
     </message>
     <message>
         <source>%1 Diced Files&apos; Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parti</translation>
     </message>
     <message>
         <source>Recovery data: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di recupero: nessuno</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced file&apos;s worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di recupero: pari a %1 parte</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced files&apos; worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di recupero: pari a %1 parti</translation>
     </message>
     <message>
         <source>&amp;Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di &amp;recupero</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa %1</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nessuno</translation>
     </message>
 </context>
 </TS>
