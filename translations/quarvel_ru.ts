@@ -381,7 +381,7 @@ Try increasing the diced filesize.</source>
     </message>
     <message>
         <source>Large set: Quarvel 2 or later restores it</source>
-        <translation>Большой набор: собирается Quarvel 2 и новее</translation>
+        <translation>Большой набор: собирает только Quarvel 2 и новее</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
