@@ -5,424 +5,448 @@
     <name>AboutPictures</name>
     <message>
         <source>dice and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>разрезать и собрать</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Quarvel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Quarvel</translation>
     </message>
     <message>
         <source>Cannot open the help file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл справки:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Quarvel</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>Select File to Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для разрезания</translation>
     </message>
     <message>
         <source>Select any Diced File to Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите любую часть набора для сборки</translation>
     </message>
     <message>
         <source>Diced files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Части (*.qvl)</translation>
     </message>
     <message>
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Части будут зашифрованы паролем:<byte value="xd"/>
+%1<byte value="xd"/>
+Продолжить?</translation>
     </message>
     <message>
         <source>Dicing cancelled. No diced file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезание отменено. Ни одна часть не сохранена.</translation>
     </message>
     <message>
         <source>Restoring cancelled. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборка отменена. Ничего не записано.</translation>
     </message>
     <message>
         <source>Stopping...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка... подождите...</translation>
     </message>
     <message>
         <source>A job is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание ещё выполняется. Остановить его и выйти?</translation>
     </message>
     <message>
         <source>You have chosen:<byte value="xd"/>
 %1<byte value="xd"/>
 as your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выбрали:<byte value="xd"/>
+%1<byte value="xd"/>
+в качестве пароля.<byte value="xd"/>
+Запомните его!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>You have not chosen a Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы не выбрали пароль.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 is still your Password.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+остаётся вашим паролем.<byte value="xd"/>
+Запомните его!</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить пароль</translation>
     </message>
     <message>
         <source>Enter a Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль:</translation>
     </message>
     <message>
         <source>Checking cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка отменена. Ничего не изменено.</translation>
     </message>
     <message>
         <source>Rebuilding cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление отменено. Ничего не изменено.</translation>
     </message>
     <message>
         <source>Checking diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка частей... подождите...</translation>
     </message>
     <message>
         <source>Rebuilding diced files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление частей... подождите...</translation>
     </message>
     <message>
         <source>The set could not be rebuilt from its recovery data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить набор по данным восстановления.</translation>
     </message>
     <message>
         <source>Select target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку назначения:</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти.</translation>
     </message>
     <message>
         <source>Can&apos;t copy diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся скопировать части.</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Can&apos;t restore file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся собрать файл.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1»: %2.</translation>
     </message>
     <message>
         <source>Can&apos;t find file: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: «%1».</translation>
     </message>
     <message>
         <source>Not a Quarvel File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл Quarvel.</translation>
     </message>
     <message>
         <source>Wrong File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат файла</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 Restored file is corrupted.You may wish to try restoring file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!<byte value="xd"/>
+Собранный файл испорчен. Попробуйте собрать файл ещё раз.</translation>
     </message>
     <message>
         <source>Warning!<byte value="xd"/>
 The set is corrupted: it does not give back the file it was diced from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!<byte value="xd"/>
+Набор испорчен: из него не собирается исходный файл.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: %2.</translation>
     </message>
     <message>
         <source>Damaged diced file: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждённая часть: «%1»</translation>
     </message>
     <message>
         <source>No file name to restore to: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет имени файла для сборки: «%1».</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Её заголовок повреждён.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its length does not fit the set.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Её длина не соответствует набору.</translation>
     </message>
     <message>
         <source>File: <byte value="xd"/>
 %1<byte value="xd"/>
 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл: <byte value="xd"/>
+%1<byte value="xd"/>
+уже существует.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать?</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл существует</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has 1 diced file in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор: <byte value="xd"/>
+%1<byte value="xd"/>
+уже имеет в этой папке 1 часть.</translation>
     </message>
     <message>
         <source>Set: <byte value="xd"/>
 %1<byte value="xd"/>
 already has %2 diced files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор: <byte value="xd"/>
+%1<byte value="xd"/>
+уже имеет в этой папке частей: %2.</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить её?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить их?</translation>
     </message>
     <message>
         <source>Diced Files Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Части уже существуют</translation>
     </message>
     <message>
         <source>Bad Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый пароль</translation>
     </message>
     <message>
         <source>The password may only hold characters of the Western European (Windows-1252) character set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль может содержать только символы западноевропейской кодировки (Windows-1252).</translation>
     </message>
     <message>
         <source>Can&apos;t Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся собрать файл</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод пароля</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>No Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет пароля.</translation>
     </message>
     <message>
         <source>Bad Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>The recovery data could not be written: %1<byte value="xd"/>
 The diced files were removed as well: nothing was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные восстановления: %1<byte value="xd"/>
+Части тоже удалены: ничего не сохранено.</translation>
     </message>
     <message>
         <source>Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные восстановления</translation>
     </message>
     <message>
         <source>Making recovery data...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание данных восстановления... подождите...</translation>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено «Зашифровать паролем»: выберите пароль перед разрезанием.</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл разрезан с ошибками!<byte value="xd"/>
+Попробуйте разрезать ещё раз.</translation>
     </message>
     <message>
         <source>File changed while it was diced: &quot;%1&quot;.<byte value="xd"/>
 You may wish to try dicing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменился во время разрезания: «%1».<byte value="xd"/>
+Попробуйте разрезать ещё раз.</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot;: It is the file being diced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать «%1»: это разрезаемый файл.</translation>
     </message>
     <message>
         <source>Dicing file...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезание файла... подождите...</translation>
     </message>
     <message>
         <source>1.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>1,4 МБ</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ГБ</translation>
     </message>
     <message>
         <source>%1 GB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ГБ - 1 байт</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Done!<byte value="xd"/>
 Open Target Folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово!<byte value="xd"/>
+Открыть папку назначения?</translation>
     </message>
     <message>
         <source>Can&apos;t open folder: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть папку: «%1».</translation>
     </message>
     <message>
         <source>File is smaller than size of diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл меньше размера части.</translation>
     </message>
     <message>
         <source>No dice files needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезать не нужно.</translation>
     </message>
     <message>
         <source>Destination drive is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск назначения недоступен.</translation>
     </message>
     <message>
         <source>Destination drive is too full or too small to copy diced files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>На диске назначения не хватает места для частей.</translation>
     </message>
     <message>
         <source>Number of diced files is greater than %1.<byte value="xd"/>
 Try increasing the diced filesize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число частей больше %1.<byte value="xd"/>
+Попробуйте увеличить размер части.</translation>
     </message>
     <message>
         <source>The smallest diced file size that fits is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьший подходящий размер части: %1.</translation>
     </message>
     <message>
         <source>Even the largest diced file size, %1, gives more than %2 diced files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Даже при наибольшем размере части (%1) частей больше %2.</translation>
     </message>
     <message>
         <source>More than %1 diced files at this size</source>
-        <translation type="unfinished"></translation>
+        <translation>При этом размере частей больше %1</translation>
     </message>
     <message>
         <source>Type 32 MB to 65535 MB, in whole MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от 32 до 65535 МБ</translation>
     </message>
     <message>
         <source>Large set: Quarvel 2 or later restores it</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой набор: собирает только Quarvel 2 и новее</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 повреждён.</translation>
     </message>
     <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 отсутствует.</translation>
     </message>
     <message>
         <source>Rebuild it from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить его по данным восстановления?</translation>
     </message>
     <message>
         <source>%1 diced files are missing or damaged:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствуют или повреждены части (%1):</translation>
     </message>
     <message>
         <source>Rebuild them from the recovery data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить их по данным восстановления?</translation>
     </message>
     <message>
         <source>Rebuilt from the recovery data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено по данным восстановления:</translation>
     </message>
     <message>
         <source>Put back under its own name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвращено под прежним именем:</translation>
     </message>
     <message>
         <source>The rebuilt set does not pass its own check: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановленный набор не прошёл собственную проверку: все файлы возвращены как были.</translation>
     </message>
     <message>
         <source>The rebuilt set was not checked: every file was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановленный набор не проверен: все файлы возвращены как были.</translation>
     </message>
     <message>
         <source>Restoring files...please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборка файлов... подождите...</translation>
     </message>
     <message>
         <source>Destination drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск назначения доступен только для чтения.</translation>
     </message>
     <message>
         <source>Can&apos;t write to folder: &quot;%1&quot;.<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в папку: «%1».<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Password must be greater than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина пароля должна быть больше %1.</translation>
     </message>
     <message>
         <source>Password must be less than %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина пароля должна быть меньше %1.</translation>
     </message>
 </context>
 <context>
     <name>ShownSize</name>
     <message>
         <source>%1 bytes (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт (%2)</translation>
     </message>
 </context>
 <context>
@@ -431,319 +455,321 @@ Try increasing the diced filesize.</source>
         <source>Cuts a file into a numbered set of diced files and joins such a set back.
 FILE is taken as if dropped on the window: a diced file (NAME-NN.qvl) opens its set
 for restoring, any other file is planned for dicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезает файл на пронумерованный набор частей и собирает такой набор обратно.
+FILE принимается так, будто его перетащили в окно: часть (NAME-NN.qvl) открывает свой набор
+для сборки, любой другой файл готовится к разрезанию.</translation>
     </message>
     <message>
         <source>A file to dice, or any diced file of a set to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл для разрезания или любая часть набора для сборки.</translation>
     </message>
     <message>
         <source>Name one file at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите не более одного файла.</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAbout</name>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип программы</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmAutoPWrd</name>
     <message>
         <source>Automatic Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический пароль</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmDiceSize</name>
     <message>
         <source>Default (1.4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию (1,4 МБ)</translation>
     </message>
     <message>
         <source>Kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Килобайты</translation>
     </message>
     <message>
         <source>Megabytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Мегабайты</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше</translation>
     </message>
     <message>
         <source>Other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой размер</translation>
     </message>
     <message>
         <source> Diced file size: %1 ( %2 bytes )</source>
-        <translation type="unfinished"></translation>
+        <translation> Размер части: %1 ( %2 байт )</translation>
     </message>
     <message>
         <source>No diced file size cuts this file into %1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл нельзя разрезать на такое число частей: %1</translation>
     </message>
     <message>
         <source>Diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер части</translation>
     </message>
     <message>
         <source>Size in steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала размеров</translation>
     </message>
     <message>
         <source>Larger size</source>
-        <translation type="unfinished"></translation>
+        <translation>Больший размер</translation>
     </message>
     <message>
         <source>Unit of the other size</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица другого размера</translation>
     </message>
     <message>
         <source>Into a number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>На заданное число частей</translation>
     </message>
     <message>
         <source>Number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Число частей</translation>
     </message>
     <message>
         <source>Choose diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор размера части</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Частей:</translation>
     </message>
     <message>
         <source>pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>шт.</translation>
     </message>
 </context>
 <context>
     <name>quarvel::TFrmMain</name>
     <message>
         <source>Dicing progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход разрезания</translation>
     </message>
     <message>
         <source>Restoring progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход сборки</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Действия</translation>
     </message>
     <message>
         <source>&amp;Dice File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разрезать файл</translation>
     </message>
     <message>
         <source>&amp;Restore File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Собрать файл</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;Change Diced File Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить &amp;размер части...</translation>
     </message>
     <message>
         <source>Change &amp;Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить &amp;пароль...</translation>
     </message>
     <message>
         <source>&amp;Auto...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Автоматически...</translation>
     </message>
     <message>
         <source>&amp;Manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вручную...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>&amp;About Quarvel...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Quarvel...</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезать</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Собрать</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла:</translation>
     </message>
     <message>
         <source>Target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка назначения:</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source># of diced files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число частей:</translation>
     </message>
     <message>
         <source>Diced filesize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер части:</translation>
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать &amp;паролем</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить папку назначения</translation>
     </message>
     <message>
         <source>Change diced file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер части</translation>
     </message>
     <message>
         <source>Restored file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя собранного файла:</translation>
     </message>
     <message>
         <source>Restored file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер собранного файла:</translation>
     </message>
     <message>
         <source>Rebuilding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление...</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка...</translation>
     </message>
     <message>
         <source>Checking progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход проверки</translation>
     </message>
     <message>
         <source>Rebuilding progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход восстановления</translation>
     </message>
     <message>
         <source>%1 Diced File&apos;s Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём %1 части</translation>
     </message>
     <message>
         <source>%1 Diced Files&apos; Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём %1 частей</translation>
     </message>
     <message>
         <source>Recovery data: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные восстановления: нет</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced file&apos;s worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные восстановления: объём %1 части</translation>
     </message>
     <message>
         <source>Recovery data: %1 diced files&apos; worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные восстановления: объём %1 частей</translation>
     </message>
     <message>
         <source>&amp;Recovery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Данные восстановления</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать %1</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 </TS>
