@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "common/secret_bytes.h"
+
 namespace quarvel {
 
 // A new password to seal sets with, chosen by one rule at the window and at the console: the
@@ -35,5 +37,12 @@ std::string MakeAutoPassword();
 // The same from any source of random bytes; a byte that would favour some letters is drawn again.
 using RandomByteSource = std::function<uint8_t()>;
 std::string MakeAutoPassword(const RandomByteSource& nextByte);
+
+// A proposed passphrase for an encrypted set, in the same form with seven groups: 28 letters of
+// log2(26) bits each, about 131 bits, more than the 128 a key of the set is worth. Made straight
+// into locked memory.
+constexpr size_t kAutoPassphraseLength = 34;
+SecretBytes MakeAutoPassphrase();
+SecretBytes MakeAutoPassphrase(const RandomByteSource& nextByte);
 
 }  // namespace quarvel
