@@ -62,6 +62,7 @@ TFrmMain::TFrmMain(JobState& state, WindowPrompts& prompts, PlanEnvironment envi
     setCentralWidget(edge);
     BuildToolBar(client);
     BuildPanel(client);
+    BuildProtectionChoice();
 
     ui_ = std::make_unique<WindowDialogue>(prompts, LblWait, ProgressBar1);
     SetCommands(false, false);
@@ -107,6 +108,7 @@ void TFrmMain::ShowDiceRows(bool shown) {
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
     LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
+    ShowProtectionLine(shown);
     // Named by the job the plan leads to; a check or a rebuild names it for its own run.
     ProgressBar1->setAccessibleName(shown ? tr("Dicing progress") : tr("Restoring progress"));
     ShowRecoveryPlan(shown);
@@ -140,7 +142,8 @@ void TFrmMain::MnuDiceClick() {
         if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
         // An older set of the same name in the folder may be the only copy of an older file.
         if (!ConfirmReplaceSet(Ui(), state_)) return;
-        const bool includePassword = ChkPassword->isChecked();
+        // Only a scrambled set holds its password; an encrypted one holds nothing of it to confirm.
+        const bool includePassword = ChkPassword->isChecked() && ProtectionKind() == Protection::Scramble;
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question = Question(
                 "Diced files will contain the Password:\r\n" + PasswordToText(state_.CurrentPassword) + "\r\n" + "Proceed?",
@@ -148,6 +151,7 @@ void TFrmMain::MnuDiceClick() {
             if (!Ui().confirmDice(question)) return;
         }
         state_.IncludePassword = includePassword;
+        SyncDiceProtection();
         const std::unique_ptr<WrittenSetObserver> recovery = RecoveryForDice();
         RunJob(
             [this, &recovery](UserDialogue& ui) {

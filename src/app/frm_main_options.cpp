@@ -55,6 +55,7 @@ void TFrmMain::BtnChangeDiceSizeClick() {
 }
 
 void TFrmMain::MnuAutoPWrdClick() {
+    if (ProtectionKind() == Protection::Encrypt) return AutoPassphraseClick();
     RunCommand(Ui(), [this] {
         const std::string password = MakeAutoPassword();
         FrmAutoPWrd->TxtAutoPWrd->setText(QString::fromStdString(password));
@@ -73,6 +74,7 @@ void TFrmMain::MnuAutoPWrdClick() {
 // Cancelling the input box gives back the current password, which is then chosen again (or,
 // with none, cleared again).
 void TFrmMain::MnuManualPWrdClick() {
+    if (ProtectionKind() == Protection::Encrypt) return ManualPassphraseClick();
     RunCommand(Ui(), [this] {
         const NewPassword chosen = ChooseNewPassword(Ui().askNewPassword(
             TextPrompt{"Change Password", "Enter a Password:", PasswordToText(state_.CurrentPassword), InputEcho::Normal}));

@@ -39,7 +39,8 @@ void TFrmMain::ShowRefusal(const Refusal& refusal) {
 
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
-        ChkPassword->setEnabled(!state_.CurrentPassword.empty());
+        ChkPassword->setEnabled(PasswordChosen());
+        SyncDiceProtection();  // the plan counts an encrypted payload's bytes
         const auto outcome = PlanDice(path.toStdString(), state_, environment_);
         if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
             ShowRefusal(*refusal);

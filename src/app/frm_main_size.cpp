@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/dice_payload.h"
 #include "app/frm_main.h"
 #include "app/kept_dice_size.h"
 #include "common/command_boundary.h"
@@ -51,7 +52,8 @@ void TFrmMain::ShowSizeFault(DiceSizeFault fault) {
     if (LblSizeFault == nullptr) BuildSizeFault();
     const bool shown = fault != DiceSizeFault::None;
     const std::optional<int64_t> fitting =
-        fault == DiceSizeFault::TooManyFiles ? SmallestFittingDiceSize(state_.SourceSize) : std::nullopt;
+        fault == DiceSizeFault::TooManyFiles ? SmallestFittingDiceSize(DicePayloadSize(state_))
+                                             : std::nullopt;
     MarkLabel(LblDicedFileNumber, shown);
     MarkLabel(LblSizeFault, shown);
     LblDicedFileNumber->setToolTip(
@@ -88,7 +90,7 @@ void TFrmMain::TakeDiceSize(int64_t size) {
         KeepDiceSize(size);
         return;
     }
-    const auto outcome = ResizeDicePlan(state_.SourceSize, size);
+    const auto outcome = ResizeDicePlan(DicePayloadSize(state_), size);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         ShowRefusal(*refusal);
         return;
