@@ -111,7 +111,7 @@ void AddRestore(CLI::App& app, CommandLine& line) {
     AddDicedFile(*restore, line);
     AddTarget(*restore, line, "Folder for the restored file (default: the set's folder)");
     AddPasswordFile(*restore, line,
-                    "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
+                    "Password of a sealed set or passphrase of an encrypted set, on the first line of PATH (- for standard input; else it is asked at "
                     "the terminal)");
     restore->add_flag("-f,--force", line.force, "Replace an existing restored file without asking")
         ->disable_flag_override();
@@ -126,7 +126,7 @@ void AddVerify(CLI::App& app, CommandLine& line) {
                            ->callback([&line] { line.subcommand = Subcommand::Verify; });
     AddDicedFile(*verify, line);
     AddPasswordFile(*verify, line,
-                    "Password of a sealed set, on the first line of PATH (- for standard input; else it is asked at "
+                    "Password of a sealed set or passphrase of an encrypted set, on the first line of PATH (- for standard input; else it is asked at "
                     "the terminal)");
     AddRecoveryFile(*verify, line);
     AddJson(*verify, line);
@@ -137,7 +137,7 @@ void AddRepair(CLI::App& app, CommandLine& line) {
                            ->callback([&line] { line.subcommand = Subcommand::Repair; });
     AddDicedFile(*repair, line);
     AddPasswordFile(*repair, line,
-                    "Password of a sealed set, for the check of the rebuilt set (without it a sealed set is rebuilt "
+                    "Password of a sealed set or passphrase of an encrypted set, for the check of the rebuilt set (without it a sealed set is rebuilt "
                     "and checked against its recovery data only; a restore checks the rest)");
     AddRecoveryFile(*repair, line);
     AddMemory(*repair, line);

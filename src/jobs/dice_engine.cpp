@@ -26,6 +26,7 @@ namespace quarvel {
 namespace {
 
 const Refusal kNoPasswordChosen{"Choose a password before dicing with \"Include Password\" ticked.", "Password"};
+const Refusal kNoPassphraseChosen{"Choose a passphrase before dicing with encryption.", "Password"};
 const Refusal kDicedIncorrectly{"Files diced incorrectly!\r\nYou may wish to try dicing again.", kDiceFailureCaption,
                                  MessageIcon::Error};
 
@@ -289,9 +290,11 @@ DiceEnd WriteDicedSet(JobState& state, ProgressSink& ui, const std::string& sour
 
 JobOutcome DiceFile(JobState& state, UserDialogue& ui, WrittenSetObserver* observer) {
     const Protection protection = ChosenProtection(state);
-    const bool noPassword = protection == Protection::Encrypt ? !state.Passphrase || state.Passphrase->empty()
-                                                              : state.CurrentPassword.empty();
-    if (protection != Protection::None && noPassword) {
+    if (protection == Protection::Encrypt && (!state.Passphrase || state.Passphrase->empty())) {
+        ui.showRefusal(kNoPassphraseChosen);
+        return JobOutcome::Refused;
+    }
+    if (protection == Protection::Scramble && state.CurrentPassword.empty()) {
         ui.showRefusal(kNoPasswordChosen);
         return JobOutcome::Refused;
     }

@@ -45,6 +45,32 @@ TEST_F(DiceRestoreTest, SealsWithThePasswordFileAndRestoresOnlyWithIt) {
     EXPECT_EQ(ReadFileBytes(restored + "/data.bin"), data);
 }
 
+// A passphrase is taken as given, blanks and all; the set's info says how it is protected.
+TEST_F(DiceRestoreTest, EncryptsWithThePassphraseFileAndRestoresOnlyWithIt) {
+    const std::string diced = subfolder("diced");
+    const std::string restored = subfolder("restored");
+    const CliRun unkeyed = RunCli({"dice", source, "--size", "32k", "--target", diced, "--encrypt"});
+    EXPECT_EQ(unkeyed.status, 1);
+    EXPECT_FALSE(Exists(member(1, diced)));
+    diceSource({"--target", diced, "--encrypt", "--password-file", passwordFile("  open sesame \n", "dice-pw")});
+
+    const CliRun trimmed =
+        RunCli({"restore", member(1, diced), "--target", restored, "--password-file", passwordFile("open sesame")});
+    EXPECT_EQ(trimmed.status, 1);
+    EXPECT_EQ(trimmed.err, "quarvel-cli: Bad Password.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(restored));
+
+    const CliRun checked = RunCli({"verify", member(2, diced)});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    const CliRun info = RunCli({"info", member(1, diced), "--json"});
+    EXPECT_NE(info.out.find("\"protection\": \"encrypted (age, scrypt 2^18)\""), std::string::npos) << info.out;
+
+    const CliRun right = RunCli(
+        {"restore", member(2, diced), "--target", restored, "--password-file", passwordFile("  open sesame ")});
+    ASSERT_EQ(right.status, 0) << right.err;
+    EXPECT_EQ(ReadFileBytes(restored + "/data.bin"), data);
+}
+
 TEST_F(DiceRestoreTest, RefusesASetWithAMissingMemberAndWritesNothing) {
     diceSource();
     std::filesystem::remove(source);
