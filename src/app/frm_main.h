@@ -223,10 +223,12 @@ private:
     void BuildProtectionChoice();
     Protection ProtectionKind() const;
     bool PasswordChosen() const;
-    void SyncDiceProtection();
+    bool SyncDiceProtection();  // whether DiceProtection changed
     void TakeProtection(Protection kind);
     void ProtectionChanged();
     void ShowProtectionLine(bool dicePlan);
+    // The size of the file the set on show restores: an encrypted set records its payload's.
+    int64_t RestoredSize() const;
     void AutoPassphraseClick();
     void ManualPassphraseClick();
 

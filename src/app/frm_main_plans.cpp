@@ -94,7 +94,7 @@ bool TFrmMain::ShowRestorePlan(const QString& folder) {
 
         SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
         // The header's size is unsigned on disk; a top bit set is a size, not a sign.
-        SetLabel(LblFileSize, Decimal(RecordedSourceSize(state_.Header)));
+        SetLabel(LblFileSize, Decimal(RestoredSize()));
         state_.TargetFolder = folder.toStdString();
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
         SetLabel(LblDicedFileSize, Decimal(state_.DiceSize));

@@ -17,6 +17,7 @@
 #include "app/kept_protection.h"
 #include "common/command_boundary.h"
 #include "common/secret_bytes.h"
+#include "format/diced_set.h"
 #include "protect/new_password.h"
 #include "protect/set_passphrase.h"
 
@@ -73,9 +74,11 @@ bool TFrmMain::PasswordChosen() const {
     return !state_.CurrentPassword.empty();
 }
 
-void TFrmMain::SyncDiceProtection() {
+bool TFrmMain::SyncDiceProtection() {
     const bool encrypts = ChkPassword->isChecked() && ProtectionKind() == Protection::Encrypt;
+    const Protection before = state_.DiceProtection;
     state_.DiceProtection = encrypts ? Protection::Encrypt : Protection::None;
+    return state_.DiceProtection != before;
 }
 
 // The box follows the password of the kind chosen; a tick stays, as it does when a password is
@@ -86,12 +89,13 @@ void TFrmMain::TakeProtection(Protection kind) {
     ProtectionChanged();
 }
 
-// An encrypted payload is longer than its source: the plan on show counts its diced files again.
+// An encrypted payload is longer than its source: the plan on show counts its diced files again
+// when encryption comes or goes (scrambling keeps the length).
 void TFrmMain::ProtectionChanged() {
-    SyncDiceProtection();
+    const bool payloadChanged = SyncDiceProtection();
     if (!DicePlanShown()) return;
     ShowProtectionLine(true);
-    TakeDiceSize(state_.DiceSize);
+    if (payloadChanged) TakeDiceSize(state_.DiceSize);
 }
 
 void TFrmMain::ShowProtectionLine(bool dicePlan) {
@@ -107,6 +111,15 @@ void TFrmMain::ShowProtectionLine(bool dicePlan) {
     LblProtection->setMaximumWidth((dicePlan ? kLineRight : PnlFileInfo->width() - kRestoreLineLeft) - left);
     SetLabel(LblProtection, line);
     LblProtection->setVisible(!line.isEmpty());
+}
+
+// An encrypted set whose age header cannot be read leaves its payload's size on show; Restore
+// says what is wrong.
+int64_t TFrmMain::RestoredSize() const {
+    uint64_t size = RecordedSourceSize(state_.Header);
+    if (IsEncryptedSet(state_.Header))
+        size = EncryptedSourceSize(state_.Header, FindDicedMember(state_.DicedBase, 1)).value_or(size);
+    return static_cast<int64_t>(size);
 }
 
 void TFrmMain::AutoPassphraseClick() {

@@ -229,6 +229,7 @@ private slots:
         b.f.openFile(b.member(2));
         QCOMPARE(CommandState(b.w), std::string("restore"));
         QCOMPARE(b.line(), QString("Encrypted: Restore asks for its passphrase."));
+        QCOMPARE(b.f.text("LblFileSize"), QString::number(b.bytes.size()));  // the file's, not the payload's
         b.f.changeFolder(b.restoreFolder.path().string());
 
         b.f.ui.textKinds.clear();
