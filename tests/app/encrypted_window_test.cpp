@@ -201,6 +201,8 @@ private slots:
         b.w.MnuAutoPWrd->trigger();
         QVERIFY(answer.ran());
         QVERIFY(QRegularExpression("^[A-Z]{4}(-[A-Z]{4}){6}$").match(offered).hasMatch());
+        const QLineEdit* box = dialog.TxtAutoPWrd;
+        QVERIFY2(box->fontMetrics().horizontalAdvance(offered) < box->width() - 6, "the box shows it whole");
         QVERIFY(dialog.TxtAutoPWrd->text().isEmpty());
         QCOMPARE(Secret(b.f.state), taken ? offered.toStdString() : std::string("(none)"));
         QCOMPARE(b.f.ui.messageTexts(),
