@@ -1,5 +1,7 @@
 #include "common/secret_bytes.h"
 
+#include "common/memory.h"
+
 #include <new>
 #include <string.h>
 #include <sys/mman.h>
@@ -19,6 +21,10 @@ size_t WholePages(size_t size) {
 // Whole pages of their own: munlock works on pages, so a secret sharing a page with another
 // would unlock it when let go.
 void* AllocateSecretPages(size_t size) {
+    // From the first secret on, no core dump: the buffers a key passes through on its way (scrypt's
+    // and libcrypto's) are not ours to lock.
+    static const bool keptPrivate = (KeepMemoryPrivate(), true);
+    (void)keptPrivate;
     const size_t length = WholePages(size);
     void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();

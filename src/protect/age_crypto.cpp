@@ -16,21 +16,21 @@ namespace {
 
 // A one-byte stand-in for an empty buffer: some OpenSSL calls refuse a null pointer.
 const uint8_t kNothing = 0;
-const uint8_t* Bytes(std::span<const uint8_t> data) { return data.empty() ? &kNothing : data.data(); }
+const uint8_t* NonNull(std::span<const uint8_t> data) { return data.empty() ? &kNothing : data.data(); }
 
 }  // namespace
 
 Sha256Digest Sha256Of(std::span<const uint8_t> data) {
     Sha256Digest digest{};
     unsigned int length = 0;
-    if (EVP_Digest(Bytes(data), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) Fail("SHA-256");
+    if (EVP_Digest(NonNull(data), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) Fail("SHA-256");
     return digest;
 }
 
 Sha256Digest HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> data) {
     Sha256Digest mac{};
     unsigned int length = 0;
-    if (HMAC(EVP_sha256(), Bytes(key), static_cast<int>(key.size()), Bytes(data), data.size(), mac.data(), &length) == nullptr)
+    if (HMAC(EVP_sha256(), NonNull(key), static_cast<int>(key.size()), NonNull(data), data.size(), mac.data(), &length) == nullptr)
         Fail("HMAC-SHA256");
     return mac;
 }
@@ -40,8 +40,8 @@ void HkdfSha256(std::span<const uint8_t> ikm, std::span<const uint8_t> salt, std
     size_t length = out.size();
     const bool done = context != nullptr && EVP_PKEY_derive_init(context) == 1 &&
                       EVP_PKEY_CTX_set_hkdf_md(context, EVP_sha256()) == 1 &&
-                      EVP_PKEY_CTX_set1_hkdf_salt(context, Bytes(salt), static_cast<int>(salt.size())) == 1 &&
-                      EVP_PKEY_CTX_set1_hkdf_key(context, Bytes(ikm), static_cast<int>(ikm.size())) == 1 &&
+                      EVP_PKEY_CTX_set1_hkdf_salt(context, NonNull(salt), static_cast<int>(salt.size())) == 1 &&
+                      EVP_PKEY_CTX_set1_hkdf_key(context, NonNull(ikm), static_cast<int>(ikm.size())) == 1 &&
                       EVP_PKEY_CTX_add1_hkdf_info(context, reinterpret_cast<const uint8_t*>(info.data()), static_cast<int>(info.size())) == 1 &&
                       EVP_PKEY_derive(context, out.data(), &length) == 1 && length == out.size();
     EVP_PKEY_CTX_free(context);
@@ -53,7 +53,7 @@ void ScryptKey(std::span<const uint8_t> passphrase, std::span<const uint8_t> sal
     const uint64_t r = 8, p = 1;
     // OpenSSL refuses more memory than it is told to allow: the V array and a little besides.
     const uint64_t memory = 128 * r * (n + p + 2);
-    if (EVP_PBE_scrypt(reinterpret_cast<const char*>(Bytes(passphrase)), passphrase.size(), Bytes(salt), salt.size(), n, r, p, memory,
+    if (EVP_PBE_scrypt(reinterpret_cast<const char*>(NonNull(passphrase)), passphrase.size(), NonNull(salt), salt.size(), n, r, p, memory,
                        out.data(), out.size()) != 1)
         throw std::bad_alloc();
 }

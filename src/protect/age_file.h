@@ -71,7 +71,8 @@ struct AgeHeaderRead {
     AgeProblem problem;
     std::optional<AgeHeaderFacts> facts;  // when problem is None or WorkFactorTooHigh
 };
-// firstBytes: the file's start, a few KiB at most needed (a longer header is Malformed).
+// firstBytes: the file's start; a passphrase header takes under 200 bytes, and one that does not
+// end within firstBytes is Malformed, so a few KiB (or the whole file, when shorter) will do.
 AgeHeaderRead ReadAgeHeader(std::span<const uint8_t> firstBytes);
 
 // Opens a payload sealed for a passphrase, one chunk at a time.

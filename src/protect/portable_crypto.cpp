@@ -131,11 +131,12 @@ void RoMix(uint8_t* block, uint64_t n, uint32_t r, uint32_t* v, uint32_t* x, uin
 
 // ---- ChaCha20 and Poly1305 (RFC 8439) ----
 
-void QuarterRound(uint32_t* s, int a, int b, int c, int d) {
-    s[a] += s[b]; s[d] = Rotl(s[d] ^ s[a], 16);
-    s[c] += s[d]; s[b] = Rotl(s[b] ^ s[c], 12);
-    s[a] += s[b]; s[d] = Rotl(s[d] ^ s[a], 8);
-    s[c] += s[d]; s[b] = Rotl(s[b] ^ s[c], 7);
+// On named words rather than an array, so that the sixteen stay in registers.
+inline void QuarterRound(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d) {
+    a += b; d = Rotl(d ^ a, 16);
+    c += d; b = Rotl(b ^ c, 12);
+    a += b; d = Rotl(d ^ a, 8);
+    c += d; b = Rotl(b ^ c, 7);
 }
 
 void ChaChaBlock(const uint8_t key[32], uint32_t counter, const uint8_t nonce[12], uint8_t out[64]) {
@@ -143,17 +144,17 @@ void ChaChaBlock(const uint8_t key[32], uint32_t counter, const uint8_t nonce[12
     for (int i = 0; i < 8; ++i) state[4 + i] = Load32(key + 4 * i);
     state[12] = counter;
     for (int i = 0; i < 3; ++i) state[13 + i] = Load32(nonce + 4 * i);
-    uint32_t x[16];
-    std::memcpy(x, state, sizeof x);
+    uint32_t x0 = state[0], x1 = state[1], x2 = state[2], x3 = state[3], x4 = state[4], x5 = state[5], x6 = state[6],
+             x7 = state[7], x8 = state[8], x9 = state[9], x10 = state[10], x11 = state[11], x12 = state[12],
+             x13 = state[13], x14 = state[14], x15 = state[15];
     for (int i = 0; i < 10; ++i) {
-        QuarterRound(x, 0, 4, 8, 12); QuarterRound(x, 1, 5, 9, 13);
-        QuarterRound(x, 2, 6, 10, 14); QuarterRound(x, 3, 7, 11, 15);
-        QuarterRound(x, 0, 5, 10, 15); QuarterRound(x, 1, 6, 11, 12);
-        QuarterRound(x, 2, 7, 8, 13); QuarterRound(x, 3, 4, 9, 14);
+        QuarterRound(x0, x4, x8, x12); QuarterRound(x1, x5, x9, x13);
+        QuarterRound(x2, x6, x10, x14); QuarterRound(x3, x7, x11, x15);
+        QuarterRound(x0, x5, x10, x15); QuarterRound(x1, x6, x11, x12);
+        QuarterRound(x2, x7, x8, x13); QuarterRound(x3, x4, x9, x14);
     }
+    const uint32_t x[16] = {x0, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15};
     for (int i = 0; i < 16; ++i) Store32(out + 4 * i, x[i] + state[i]);
-    WipeSecret(state, sizeof state);
-    WipeSecret(x, sizeof x);
 }
 
 // The accumulator in five 26-bit limbs, so that every product fits 64 bits.
@@ -406,10 +407,20 @@ void Scrypt(std::span<const uint8_t> password, std::span<const uint8_t> salt, ui
 
 void ChaCha20(const uint8_t key[32], uint32_t counter, const uint8_t nonce[12], const uint8_t* in, size_t count, uint8_t* out) {
     uint8_t stream[64];
-    for (size_t at = 0; at < count; at += 64, ++counter) {
+    size_t at = 0;
+    for (; count - at >= 64; at += 64, ++counter) {
         ChaChaBlock(key, counter, nonce, stream);
-        const size_t take = std::min<size_t>(64, count - at);
-        for (size_t i = 0; i < take; ++i) out[at + i] = in[at + i] ^ stream[i];
+        for (size_t i = 0; i < 64; i += 8) {  // eight bytes at a time: a byte loop costs as much as the block
+            uint64_t word, pad;
+            std::memcpy(&word, in + at + i, 8);
+            std::memcpy(&pad, stream + i, 8);
+            word ^= pad;
+            std::memcpy(out + at + i, &word, 8);
+        }
+    }
+    if (at < count) {
+        ChaChaBlock(key, counter, nonce, stream);
+        for (size_t i = 0; at + i < count; ++i) out[at + i] = in[at + i] ^ stream[i];
     }
     WipeSecret(stream, sizeof stream);
 }

@@ -30,7 +30,7 @@ check() {
 
 check "crc dice info repair restore verify" quarvel-cli ""
 check "--help --version" quarvel-cli --
-check "--force --help --memory --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
+check "--encrypt --force --help --memory --no-sync --password --password-file --quiet --recovery --size --target" quarvel-cli dice --
 check "--force --help --no-sync --password-file --quiet --target" quarvel-cli restore --
 check "--help --memory --no-sync --password-file --quiet --recovery-file" quarvel-cli repair --
 check "--help --json --password-file --recovery-file" quarvel-cli verify --

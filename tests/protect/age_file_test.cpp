@@ -85,6 +85,39 @@ TEST(AgeFile, TellsAWrongPassphraseFromAChangedHeaderOrPayload) {
     EXPECT_EQ(partial.plaintext, Bytes(plaintext.begin(), plaintext.begin() + kAgeChunkLength));
 }
 
+// Our own header with one rule of age's broken at a time; the strictness is judged before any key
+// is derived (the conformance vectors test it further where they can be had).
+TEST(AgeFile, ReadsHeadersAsStrictlyAsAge) {
+    const Bytes file = Encrypt(Random(10));
+    const std::string header(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(AgeHeaderLength(kQuickWorkFactor)));
+    struct Row {
+        const char* what;
+        std::string from, to;
+        AgeProblem problem;
+    };
+    const Row rows[] = {
+        {"as written", "", "", AgeProblem::None},
+        {"another version", "org/v1\n", "org/v2\n", AgeProblem::NotAge},
+        {"a CR before the newline", "org/v1\n", "org/v1\r\n", AgeProblem::NotAge},
+        {"a leading zero in the work factor", " 10\n", " 010\n", AgeProblem::Malformed},
+        {"a sign before the work factor", " 10\n", " +10\n", AgeProblem::Malformed},
+        {"an argument too many", " 10\n", " 10 x\n", AgeProblem::Malformed},
+        {"two spaces between arguments", " 10\n", "  10\n", AgeProblem::Malformed},
+        {"another stanza beside it", "\n---", "\n-> other\n\n---", AgeProblem::Malformed},
+        {"a stanza of another kind", "-> scrypt", "-> Scrypt", AgeProblem::NotPassphrase},
+        {"no space after the MAC mark", "--- ", "---", AgeProblem::Malformed},
+        {"two spaces after the MAC mark", "--- ", "---  ", AgeProblem::Malformed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string text = header;
+        if (!row.from.empty()) text.replace(text.find(row.from), row.from.size(), row.to);
+        EXPECT_EQ(ReadAgeHeader(Bytes(text.begin(), text.end())).problem, row.problem);
+    }
+    // The nonce cut short by a byte.
+    EXPECT_EQ(ReadAgeHeader(Bytes(header.begin(), header.end() - 1)).problem, AgeProblem::Malformed);
+}
+
 // A header of a work factor far beyond the limit returns at once: scrypt at 2^40 would need
 // 128 TiB.
 TEST(AgeFile, RefusesAWorkFactorAboveTheLimitBeforeDerivingAKey) {
