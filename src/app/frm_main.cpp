@@ -63,6 +63,7 @@ TFrmMain::TFrmMain(JobState& state, WindowPrompts& prompts, PlanEnvironment envi
     setCentralWidget(edge);
     BuildToolBar(client);
     BuildPanel(client);
+    BuildProtectionChoice();
 
     ui_ = std::make_unique<WindowDialogue>(prompts, LblWait, ProgressBar1);
     SetCommands(false, false);
@@ -110,6 +111,7 @@ void TFrmMain::ShowDiceRows(bool shown) {
     // Beside the size, which a language's unit may make longer than the room the panel gives it.
     LblLargeSet->move(std::max(kLargeSetLeft, LblFileSize->geometry().right() + 8), LblLargeSet->y());
     LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
+    ShowProtectionLine(shown);
     // Named by the job the plan leads to; a check or a rebuild names it for its own run.
     ProgressBar1->setAccessibleName(shown ? tr("Dicing progress") : tr("Restoring progress"));
     ShowRecoveryPlan(shown);
@@ -144,7 +146,8 @@ void TFrmMain::MnuDiceClick() {
         if (!PlanTargetTakesFiles(kDiceRefusalCaption)) return;
         // An older set of the same name in the folder may be the only copy of an older file.
         if (!ConfirmReplaceSet(Ui(), state_)) return;
-        const bool includePassword = ChkPassword->isChecked();
+        // Only a scrambled set holds its password; an encrypted one holds nothing of it to confirm.
+        const bool includePassword = ChkPassword->isChecked() && ProtectionKind() == Protection::Scramble;
         if (includePassword && !state_.CurrentPassword.empty()) {
             const Message question =
                 Question(Said(QV_TEXT("Quarvel", "Diced files will contain the Password:\r\n%1\r\nProceed?"),
@@ -153,6 +156,7 @@ void TFrmMain::MnuDiceClick() {
             if (!Ui().confirmDice(question)) return;
         }
         state_.IncludePassword = includePassword;
+        SyncDiceProtection();
         const std::unique_ptr<WrittenSetObserver> recovery = RecoveryForDice();
         RunJob(
             [this, &recovery](UserDialogue& ui) {

@@ -103,6 +103,8 @@ public:
     QMenu* MnuChngPwrd = nullptr;
     QAction* MnuAutoPWrd = nullptr;
     QAction* MnuManualPWrd = nullptr;
+    QAction* MnuScramble = nullptr;  // what "Include Password" does, frm_main_protection.cpp
+    QAction* MnuEncrypt = nullptr;
     QMenu* MnuRecovery = nullptr;  // frm_main_recovery.cpp
     QMenu* MnuHelp = nullptr;
     QAction* MnuContents = nullptr;
@@ -144,6 +146,8 @@ public:
     // take at once (frm_main_size.cpp).
     QLabel* LblSizeFault = nullptr;
     QPushButton* BtnUseFittingSize = nullptr;
+    // The plan's word on its protection: what the box gives a dice, or an encrypted set on show.
+    QLabel* LblProtection = nullptr;
 
     // The dialog forms (frm_main_options.cpp creates them).
     TFrmAbout* FrmAbout = nullptr;
@@ -217,6 +221,20 @@ private:
     // The same, the program to quit once the job has cleaned up; the first asks the user first.
     bool AskToStopAndQuit();
     void StopToQuit();
+
+    // Scrambling or encryption, frm_main_protection.cpp: the kind chosen, whether it has its
+    // password, the state's DiceProtection set from the box, and the plan's line.
+    void BuildProtectionChoice();
+    Protection ProtectionKind() const;
+    bool PasswordChosen() const;
+    bool SyncDiceProtection();  // whether DiceProtection changed
+    void TakeProtection(Protection kind);
+    void ProtectionChanged();
+    void ShowProtectionLine(bool dicePlan);
+    // The size of the file the set on show restores: an encrypted set records its payload's.
+    int64_t RestoredSize() const;
+    void AutoPassphraseClick();
+    void ManualPassphraseClick();
 
     JobState& state_;
     std::vector<recovery::KeptCopy> keptAside_;  // damaged diced files moved aside by a rebuild

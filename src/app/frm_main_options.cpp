@@ -56,6 +56,7 @@ void TFrmMain::BtnChangeDiceSizeClick() {
 }
 
 void TFrmMain::MnuAutoPWrdClick() {
+    if (ProtectionKind() == Protection::Encrypt) return AutoPassphraseClick();
     RunCommand(Ui(), [this] {
         const std::string password = MakeAutoPassword();
         FrmAutoPWrd->TxtAutoPWrd->setText(QString::fromStdString(password));
@@ -74,6 +75,7 @@ void TFrmMain::MnuAutoPWrdClick() {
 // Cancelling the input box gives back the current password, which is then chosen again (or,
 // with none, cleared again).
 void TFrmMain::MnuManualPWrdClick() {
+    if (ProtectionKind() == Protection::Encrypt) return ManualPassphraseClick();
     RunCommand(Ui(), [this] {
         const NewPassword chosen = ChooseNewPassword(Ui().askNewPassword(
             TextPrompt{QV_TEXT("Quarvel", "Change Password"), QV_TEXT("Quarvel", "Enter a Password:"),

@@ -38,7 +38,8 @@ void TFrmMain::ShowRefusal(const Refusal& refusal) {
 
 void TFrmMain::ShowDicePlan(const QString& path) {
     RunCommand(Ui(), [this, &path] {
-        ChkPassword->setEnabled(!state_.CurrentPassword.empty());
+        ChkPassword->setEnabled(PasswordChosen());
+        SyncDiceProtection();  // the plan counts an encrypted payload's bytes
         const auto outcome = PlanDice(path.toStdString(), state_, environment_);
         if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
             ShowRefusal(*refusal);
@@ -92,7 +93,7 @@ bool TFrmMain::ShowRestorePlan(const QString& folder) {
 
         SetPathLabel(LblFileName, FileNamePart(state_.DicedBase, environment_.rules));
         // The header's size is unsigned on disk; a top bit set is a size, not a sign.
-        SetLabel(LblFileSize, BytesShown(RecordedSourceSize(state_.Header)));
+        SetLabel(LblFileSize, BytesShown(RestoredSize()));
         state_.TargetFolder = folder.toStdString();
         SetPathLabel(LblTargetFolder, state_.TargetFolder);
         SetLabel(LblDicedFileSize, BytesShown(state_.DiceSize));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/dice_payload.h"
 #include "app/frm_main.h"
 #include "app/kept_dice_size.h"
 #include "app/shown_size.h"
@@ -52,7 +53,8 @@ void TFrmMain::ShowSizeFault(DiceSizeFault fault) {
     if (LblSizeFault == nullptr) BuildSizeFault();
     const bool shown = fault != DiceSizeFault::None;
     const std::optional<int64_t> fitting =
-        fault == DiceSizeFault::TooManyFiles ? SmallestFittingDiceSize(state_.SourceSize) : std::nullopt;
+        fault == DiceSizeFault::TooManyFiles ? SmallestFittingDiceSize(DicePayloadSize(state_))
+                                             : std::nullopt;
     MarkLabel(LblDicedFileNumber, shown);
     MarkLabel(LblSizeFault, shown);
     LblDicedFileNumber->setToolTip(
@@ -89,7 +91,7 @@ void TFrmMain::TakeDiceSize(int64_t size) {
         KeepDiceSize(size);
         return;
     }
-    const auto outcome = ResizeDicePlan(state_.SourceSize, size);
+    const auto outcome = ResizeDicePlan(DicePayloadSize(state_), size);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         ShowRefusal(*refusal);
         return;

@@ -16,6 +16,7 @@
 #include "app/shown_focus.h"
 #include "app/help_viewer.h"
 #include "app/last_folder.h"
+#include "common/secret_bytes.h"
 
 namespace quarvel {
 
@@ -50,6 +51,18 @@ MessageAnswer AnswerOf(int button) {
 
 // Paths leave the dialogs with the platform's own separators, as the core expects them.
 std::string NativePath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+// A hidden entry (a password) is taken out of the box, which is emptied, and this side's copies of
+// it are wiped: the string returned is the one left to hold it.
+std::string TakeHiddenText(QInputDialog& box) {
+    QString text = box.textValue();
+    box.setTextValue(QString());  // text is now the only owner of its characters
+    QByteArray utf8 = text.toUtf8();
+    std::string taken(utf8.constData(), static_cast<size_t>(utf8.size()));
+    WipeSecret(utf8.data(), static_cast<size_t>(utf8.size()));
+    WipeSecret(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    return taken;
+}
 
 }  // namespace
 
@@ -92,6 +105,7 @@ std::string QtDialogue::askText(const TextPrompt& prompt) {
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->setAutoDefault(false);
     ShowFocusOnOpening(&box);
     if (box.exec() != QDialog::Accepted) return prompt.defaultText;
+    if (prompt.echo == InputEcho::Hidden) return TakeHiddenText(box);
     return box.textValue().toStdString();
 }
 

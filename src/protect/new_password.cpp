@@ -46,19 +46,42 @@ char FairLetter(const RandomByteSource& nextByte) {
     }
 }
 
+// Letters in groups of four joined by hyphens, written into out (length bytes).
+void FillLetterGroups(char* out, size_t length, const RandomByteSource& nextByte) {
+    for (size_t position = 1; position <= length; ++position)
+        out[position - 1] = position % 5 == 0 ? '-' : FairLetter(nextByte);
+}
+
 }  // namespace
 
 std::string MakeAutoPassword(const RandomByteSource& nextByte) {
-    std::string password;
-    password.reserve(kAutoPasswordLength);
-    for (size_t position = 1; position <= kAutoPasswordLength; ++position)
-        password += position % 5 == 0 ? '-' : FairLetter(nextByte);
+    std::string password(kAutoPasswordLength, '\0');
+    FillLetterGroups(password.data(), password.size(), nextByte);
     return password;
 }
 
 std::string MakeAutoPassword() {
     SecureRandomBytes source;
     return MakeAutoPassword([&source] { return source.next(); });
+}
+
+SecretBytes MakeAutoPassphrase(const RandomByteSource& nextByte) {
+    SecretBytes passphrase(kAutoPassphraseLength);
+    FillLetterGroups(reinterpret_cast<char*>(passphrase.data()), passphrase.size(), nextByte);
+    return passphrase;
+}
+
+// The random bytes are drawn into locked memory too: they spell the passphrase.
+SecretBytes MakeAutoPassphrase() {
+    SecretBytes pool(64);
+    size_t used = pool.size();
+    return MakeAutoPassphrase([&pool, &used] {
+        if (used == pool.size()) {
+            FillSecureRandom(pool.data(), pool.size());
+            used = 0;
+        }
+        return pool.data()[used++];
+    });
 }
 
 }  // namespace quarvel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/phrase.h"
+#include "common/secret_bytes.h"
 
 namespace quarvel {
 
@@ -38,5 +39,12 @@ std::string MakeAutoPassword();
 // The same from any source of random bytes; a byte that would favour some letters is drawn again.
 using RandomByteSource = std::function<uint8_t()>;
 std::string MakeAutoPassword(const RandomByteSource& nextByte);
+
+// A proposed passphrase for an encrypted set, in the same form with seven groups: 28 letters of
+// log2(26) bits each, about 131 bits, more than the 128 a key of the set is worth. Made straight
+// into locked memory.
+constexpr size_t kAutoPassphraseLength = 34;
+SecretBytes MakeAutoPassphrase();
+SecretBytes MakeAutoPassphrase(const RandomByteSource& nextByte);
 
 }  // namespace quarvel

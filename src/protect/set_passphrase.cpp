@@ -74,4 +74,10 @@ std::string ProtectionDescription(const DicedHeader& header, const std::string& 
     return "encrypted (age, " + WorkFactorText(read.facts->workFactor) + ")";
 }
 
+std::optional<uint64_t> EncryptedSourceSize(const DicedHeader& header, const std::string& dicedFileOne) {
+    const AgeHeaderRead read = ReadAgeHeader(PayloadStart(dicedFileOne));
+    if (read.problem != AgeProblem::None || !read.facts) return std::nullopt;
+    return AgePlaintextLength(RecordedSourceSize(header), read.facts->headerLength);
+}
+
 }  // namespace quarvel

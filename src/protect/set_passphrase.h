@@ -24,4 +24,9 @@ std::optional<AgeDecryptor> OpenEncryptedSet(JobQuestions& ui, const std::string
 // that cannot be read).
 std::string ProtectionDescription(const DicedHeader& header, const std::string& dicedFileOne);
 
+// The size of the file an encrypted set restores, worked out from its payload's length and the age
+// header at the start of diced file 1's payload; nullopt when that header cannot be read or no
+// run of chunks has the payload's length.
+std::optional<uint64_t> EncryptedSourceSize(const DicedHeader& header, const std::string& dicedFileOne);
+
 }  // namespace quarvel

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(NamesOf(w.MnuFile->actions()), QStringList({"MnuNew", "MnuOpen", "N1", "MnuExit"}));
         QCOMPARE(NamesOf(w.MnuActions->actions()), QStringList({"MnuDice", "MnuRestore"}));
         QCOMPARE(NamesOf(w.MnuOptions->actions()), QStringList({"MnuDiceFileSize", "MnuChngPwrd", "MnuRecovery"}));
-        QCOMPARE(NamesOf(w.MnuChngPwrd->actions()), QStringList({"MnuAutoPWrd", "MnuManualPWrd"}));
+        QCOMPARE(NamesOf(w.MnuChngPwrd->actions()), QStringList({"MnuAutoPWrd", "MnuManualPWrd", "N3", "MnuScramble", "MnuEncrypt"}));
         QCOMPARE(NamesOf(w.MnuHelp->actions()), QStringList({"MnuContents", "N2", "MnuAbout"}));
         QVERIFY(w.N1->isSeparator() && w.N2->isSeparator());
         QCOMPARE(w.MnuContents->shortcut(), QKeySequence(Qt::Key_F1));

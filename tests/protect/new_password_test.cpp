@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -109,6 +110,34 @@ TEST(AutoPasswordTest, SystemSourceSpreadsTheLettersEvenly) {
     for (int count : counts) chiSquare += (count - expected) * (count - expected) / expected;
     // 25 degrees of freedom: a fair source exceeds 80 about once in ten million runs.
     EXPECT_LT(chiSquare, 80.0);
+}
+
+// An encrypted set's proposed passphrase: seven groups of four capitals, 28 letters, so at least
+// 128 bits (26^28 > 2^131); each one new.
+TEST(AutoPassphraseTest, SevenGroupsOfFourCapitalsWorthMoreThan128Bits) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const SecretBytes passphrase = MakeAutoPassphrase();
+        const std::string text(passphrase.view());
+        ASSERT_EQ(text.size(), 34u) << text;
+        int letters = 0;
+        for (size_t k = 0; k < text.size(); ++k) {
+            if ((k + 1) % 5 == 0) {
+                EXPECT_EQ(text[k], '-') << text;
+            } else {
+                EXPECT_TRUE(text[k] >= 'A' && text[k] <= 'Z') << text;
+                ++letters;
+            }
+        }
+        EXPECT_GE(letters * std::log2(26.0), 128.0);
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 200u);
+}
+
+TEST(AutoPassphraseTest, LettersFollowTheBytesInOrderAsThePasswordsDo) {
+    const SecretBytes passphrase = MakeAutoPassphrase(CountingBytes());
+    EXPECT_EQ(passphrase.view(), "ABCD-EFGH-IJKL-MNOP-QRST-UVWX-YZAB");
 }
 
 }  // namespace
