@@ -441,6 +441,23 @@ Try increasing the diced filesize.</source>
         <source>Password must be less than %1 characters long.</source>
         <translation>Длина пароля должна быть меньше %1.</translation>
     </message>
+    <message>
+        <source>Choose a passphrase before dicing with encryption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>
+Its encrypted bytes fail authentication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its encryption header cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>
@@ -770,6 +787,67 @@ FILE принимается так, будто его перетащили в о
     <message>
         <source>&amp;None</source>
         <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambling hides a set from a casual look; encryption protects it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypted: protects the set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled: hidden from a casual look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypted: Restore asks for its passphrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have chosen a new Passphrase.<byte value="xd"/>
+Please remember it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">Пароль</translation>
+    </message>
+    <message>
+        <source>Your Passphrase is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not chosen a Passphrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a Passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Passphrase is 1 to 1,024 bytes long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the Passphrase again:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two Passphrases differ; it is unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

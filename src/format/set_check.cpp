@@ -44,8 +44,9 @@ Refusal DamagedLength(const std::string& member) {
 }
 
 Refusal DamagedChunk(const std::string& member) {
-    return Refusal{DamagedMemberText(member) + ".\r\nIts encrypted bytes fail authentication.", kRestoreFailureCaption,
-                   MessageIcon::Warning};
+    return RefusalOf(Said(QV_TEXT("Quarvel", "%1.\r\nIts encrypted bytes fail authentication."),
+                          {DamagedMemberPhrase(member)}),
+                     kRestoreFailureCaption, MessageIcon::Warning);
 }
 
 std::optional<Refusal> LayoutRefusal(const JobState& state) {

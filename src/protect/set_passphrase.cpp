@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/phrase.h"
 #include "common/secret_bytes.h"
 #include "files/disk_file.h"
 #include "format/diced_header.h"
@@ -11,7 +12,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr const char* kRefusalCaption = "Can't Restore File";
+const char* const kRefusalCaption = QV_TEXT("Quarvel", "Can't Restore File");
 // An age header with one passphrase stanza takes about 200 bytes; a longer one is not ours.
 constexpr size_t kAgeHeaderBytes = 4096;
 
@@ -26,16 +27,17 @@ std::vector<uint8_t> PayloadStart(const std::string& dicedFileOne) {
 
 std::string WorkFactorText(int workFactor) { return "scrypt 2^" + std::to_string(workFactor); }
 
-std::string RefusalText(AgeProblem problem, const std::string& dicedFileOne, const std::vector<uint8_t>& start) {
+Phrase RefusalText(AgeProblem problem, const std::string& dicedFileOne, const std::vector<uint8_t>& start) {
     switch (problem) {
-    case AgeProblem::WrongPassphrase: return "Bad Password.";
+    case AgeProblem::WrongPassphrase: return Said(QV_TEXT("Quarvel", "Bad Password."));
     case AgeProblem::WorkFactorTooHigh: {
         const AgeHeaderRead read = ReadAgeHeader(start);
         const int factor = read.facts ? read.facts->workFactor : 0;
-        return "The set's key takes " + WorkFactorText(factor) + ", more than the " + WorkFactorText(kAgeMaxWorkFactor) +
-               " Quarvel accepts.";
+        return Said(QV_TEXT("Quarvel", "The set's key takes %1, more than the %2 Quarvel accepts."),
+                    {Verbatim(WorkFactorText(factor)), Verbatim(WorkFactorText(kAgeMaxWorkFactor))});
     }
-    default: return DamagedMemberText(dicedFileOne) + ": its encryption header cannot be read.";
+    default:
+        return Said(QV_TEXT("Quarvel", "%1: its encryption header cannot be read."), {DamagedMemberPhrase(dicedFileOne)});
     }
 }
 
@@ -48,11 +50,11 @@ bool PassphraseFits(const std::string& passphrase) {
 std::optional<AgeDecryptor> OpenEncryptedSet(JobQuestions& ui, const std::string& dicedFileOne,
                                              const std::string& passphrase) {
     if (passphrase.empty()) {
-        ui.showNote(Note("No Password.", kRefusalCaption));
+        ui.showNote(Note(Said(QV_TEXT("Quarvel", "No Password.")), kRefusalCaption));
         return std::nullopt;
     }
     if (!PassphraseFits(passphrase)) {
-        ui.showNote(Note("Bad Password.", kRefusalCaption));
+        ui.showNote(Note(Said(QV_TEXT("Quarvel", "Bad Password.")), kRefusalCaption));
         return std::nullopt;
     }
     const std::vector<uint8_t> start = PayloadStart(dicedFileOne);

@@ -131,8 +131,8 @@ private slots:
         // A size on the panel: German digits, and a unit a person reads beside the bytes.
         f.sizeByPath["/data/file.bin"] = 2000000;
         f.newFile("/data/file.bin");
-        QCOMPARE(f.text("LblFileSize"), QString("2.000.000 bytes (1,9 MiB)"));
-        QCOMPARE(f.text("LblDicedFileSize"), QString("1.400.832 bytes (1,3 MiB)"));
+        QCOMPARE(f.text("LblFileSize"), QString("2.000.000 Byte (1,9 MiB)"));
+        QCOMPARE(f.text("LblDicedFileSize"), QString("1.400.832 Byte (1,3 MiB)"));
         QLocale::setDefault(QLocale::c());
     }
 };
