@@ -443,20 +443,21 @@ Versuchen Sie eine größere Teildateigröße.</translation>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Passphrase, bevor Sie mit Verschlüsselung zerteilen.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Die verschlüsselten Bytes bestehen die Authentifizierung nicht.</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel des Satzes erfordert %1; Quarvel nimmt höchstens %2 an.</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Verschlüsselungskopf kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ ihren Satz zum Wiederherstellen, jede andere Datei wird zum Zerteilen vorgesehen
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschleiern</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;schlüsseln</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleiern verbirgt einen Satz vor einem flüchtigen Blick; Verschlüsseln schützt ihn.</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt: schützt den Satz</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschleiert: vor einem flüchtigen Blick verborgen</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt: Beim Wiederherstellen wird die Passphrase abgefragt.</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine neue Passphrase gewählt.<byte value="xd"/>
+Bitte merken Sie sie sich!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Passphrase ist unverändert.</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Passphrase gewählt.</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase ändern</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase eingeben:</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Passphrase ist 1 bis 1.024 Byte lang.</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase erneut eingeben:</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passphrasen unterscheiden sich; sie bleibt unverändert.</translation>
     </message>
 </context>
 </TS>

@@ -443,20 +443,21 @@ Essayez une taille de morceau plus grande.</translation>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une phrase secrète avant de découper avec chiffrement.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Ses octets chiffrés ne passent pas l&apos;authentification.</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé du jeu exige %1, plus que les %2 qu&apos;accepte Quarvel.</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: son en-tête de chiffrement ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ pour la restauration, tout autre fichier est préparé pour le découpage.</tran
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brouiller</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrer</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le brouillage cache un jeu à un regard distrait&#xa0;; le chiffrement le protège.</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffré&#xa0;: protège le jeu</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillé&#xa0;: caché à un regard distrait</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffré&#xa0;: la restauration demande sa phrase secrète.</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une nouvelle phrase secrète.<byte value="xd"/>
+Ne l&apos;oubliez pas&#xa0;!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre phrase secrète est inchangée.</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de phrase secrète.</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la phrase secrète</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une phrase secrète&#xa0;:</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une phrase secrète compte de 1 à 1&#xa0;024 octets.</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez à nouveau la phrase secrète&#xa0;:</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux phrases secrètes diffèrent&#xa0;; elle reste inchangée.</translation>
     </message>
 </context>
 </TS>
