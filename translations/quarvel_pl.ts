@@ -443,20 +443,21 @@ Spróbuj zwiększyć rozmiar części.</translation>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz frazę szyfrującą przed podzieleniem z szyfrowaniem.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Jej zaszyfrowane bajty nie przechodzą uwierzytelniania.</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz zestawu wymaga %1, a program Quarvel dopuszcza najwyżej %2.</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać jej nagłówka szyfrowania.</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ do scalenia, każdy inny plik jest przygotowywany do podzielenia.</translation>
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamaskuj</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;szyfruj</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskowanie ukrywa zestaw przed przypadkowym spojrzeniem; szyfrowanie go chroni.</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaszyfrowany: zestaw jest chroniony</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamaskowany: ukryty przed przypadkowym spojrzeniem</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaszyfrowany: scalanie wymaga jego frazy szyfrującej.</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano nową frazę szyfrującą.<byte value="xd"/>
+Zapamiętaj ją!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Hasło</translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraza szyfrująca nie została zmieniona.</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano frazy szyfrującej.</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień frazę szyfrującą</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz frazę szyfrującą:</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraza szyfrująca ma od 1 do 1024 bajtów.</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz frazę szyfrującą ponownie:</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie frazy szyfrujące się różnią; fraza nie została zmieniona.</translation>
     </message>
 </context>
 </TS>
