@@ -443,20 +443,21 @@ Try increasing the diced filesize.</source>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化して分割する前にパスフレーズを選んでください。</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。<byte value="xd"/>
+暗号化されたバイトが認証に失敗しました。</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセットの鍵には %1 が必要で、Quarvel が受け付ける %2 を超えています。</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：暗号化ヘッダーを読み取れません。</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ FILE はウィンドウにドロップしたものとして扱われます：分
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>スクランブル(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化(&amp;E)</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクランブルはセットを一見して分からなくするだけです。暗号化はセットを保護します。</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化：セットを保護します</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>スクランブル：一見して分からなくするだけです</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化済み：結合時にパスフレーズを尋ねます。</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスフレーズを選択しました。<byte value="xd"/>
+忘れないでください！</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">パスワード</translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズは変更されていません。</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズが選択されていません。</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズの変更</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズを入力してください：</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズは 1～1,024 バイトの長さです。</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスフレーズをもう一度入力してください：</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つのパスフレーズが一致しません。変更されていません。</translation>
     </message>
 </context>
 </TS>

@@ -443,20 +443,21 @@ Try increasing the diced filesize.</source>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите парольную фразу перед разрезанием с шифрованием.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Её зашифрованные байты не проходят проверку подлинности.</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ набора требует %1, больше допустимых для Quarvel %2.</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать заголовок шифрования.</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ FILE принимается так, будто его перетащили в о
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Маскировать</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шифровать</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маскировка скрывает набор от беглого взгляда; шифрование защищает его.</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование: набор защищён</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>Маскировка: набор скрыт от беглого взгляда</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифрован: при сборке будет запрошена парольная фраза.</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выбрали новую парольную фразу.<byte value="xd"/>
+Запомните её!</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша парольная фраза не изменилась.</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы не выбрали парольную фразу.</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить парольную фразу</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите парольную фразу:</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина парольной фразы — от 1 до 1024 байт.</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите парольную фразу ещё раз:</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Парольные фразы не совпадают; она не изменена.</translation>
     </message>
 </context>
 </TS>

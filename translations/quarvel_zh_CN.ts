@@ -443,20 +443,21 @@ Try increasing the diced filesize.</source>
     </message>
     <message>
         <source>Choose a passphrase before dicing with encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用加密分割前，请先选择密码短语。</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 Its encrypted bytes fail authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。<byte value="xd"/>
+其加密字节未通过认证。</translation>
     </message>
     <message>
         <source>The set&apos;s key takes %1, more than the %2 Quarvel accepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>该分卷组的密钥需要 %1，超过 Quarvel 接受的 %2。</translation>
     </message>
     <message>
         <source>%1: its encryption header cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取其加密文件头。</translation>
     </message>
 </context>
 <context>
@@ -790,64 +791,65 @@ FILE 的处理方式与拖放到窗口上相同：分卷 (NAME-NN.qvl) 会打开
     </message>
     <message>
         <source>&amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>混淆(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>加密(&amp;E)</translation>
     </message>
     <message>
         <source>Scrambling hides a set from a casual look; encryption protects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>混淆只让分卷组不被随意看到；加密才能保护它。</translation>
     </message>
     <message>
         <source>Encrypted: protects the set</source>
-        <translation type="unfinished"></translation>
+        <translation>加密：保护分卷组</translation>
     </message>
     <message>
         <source>Scrambled: hidden from a casual look</source>
-        <translation type="unfinished"></translation>
+        <translation>混淆：仅防随意查看</translation>
     </message>
     <message>
         <source>Encrypted: Restore asks for its passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>已加密：合并时将要求输入其密码短语。</translation>
     </message>
     <message>
         <source>You have chosen a new Passphrase.<byte value="xd"/>
 Please remember it!</source>
-        <translation type="unfinished"></translation>
+        <translation>您选择了新的密码短语。<byte value="xd"/>
+请牢记！</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Your Passphrase is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密码短语未更改。</translation>
     </message>
     <message>
         <source>You have not chosen a Passphrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>您尚未选择密码短语。</translation>
     </message>
     <message>
         <source>Change Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>更改密码短语</translation>
     </message>
     <message>
         <source>Enter a Passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码短语：</translation>
     </message>
     <message>
         <source>A Passphrase is 1 to 1,024 bytes long.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码短语长度为 1 到 1,024 字节。</translation>
     </message>
     <message>
         <source>Enter the Passphrase again:</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入密码短语：</translation>
     </message>
     <message>
         <source>The two Passphrases differ; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码短语不一致；未作更改。</translation>
     </message>
 </context>
 </TS>
