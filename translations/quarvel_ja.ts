@@ -47,7 +47,7 @@
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation>分割ファイルは次のパスワードで暗号化されます：<byte value="xd"/>
+        <translation>分割ファイルには次のパスワードが含まれます：<byte value="xd"/>
 %1<byte value="xd"/>
 続行しますか？</translation>
     </message>
@@ -289,7 +289,7 @@ The diced files were removed as well: nothing was kept.</source>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation>「パスワードで暗号化」がオンです：分割する前にパスワードを選んでください。</translation>
+        <translation>「パスワードを含める」がオンです：分割する前にパスワードを選んでください。</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
@@ -719,7 +719,7 @@ FILE はウィンドウにドロップしたものとして扱われます：分
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation>パスワードで暗号化(&amp;P)</translation>
+        <translation>パスワードを含める(&amp;P)</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -47,7 +47,7 @@
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation>Части будут зашифрованы паролем:<byte value="xd"/>
+        <translation>Части будут содержать пароль:<byte value="xd"/>
 %1<byte value="xd"/>
 Продолжить?</translation>
     </message>
@@ -289,7 +289,7 @@ The diced files were removed as well: nothing was kept.</source>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation>Отмечено «Зашифровать паролем»: выберите пароль перед разрезанием.</translation>
+        <translation>Отмечено «Включить пароль»: выберите пароль перед разрезанием.</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
@@ -719,7 +719,7 @@ FILE принимается так, будто его перетащили в о
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation>Зашифровать &amp;паролем</translation>
+        <translation>Включить &amp;пароль</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -47,7 +47,7 @@
         <source>Diced files will contain the Password:<byte value="xd"/>
 %1<byte value="xd"/>
 Proceed?</source>
-        <translation>分卷将使用以下密码加密：<byte value="xd"/>
+        <translation>分卷将包含以下密码：<byte value="xd"/>
 %1<byte value="xd"/>
 是否继续？</translation>
     </message>
@@ -289,7 +289,7 @@ The diced files were removed as well: nothing was kept.</source>
     </message>
     <message>
         <source>Choose a password before dicing with &quot;Include Password&quot; ticked.</source>
-        <translation>已勾选“使用密码加密”：请在分割前选择密码。</translation>
+        <translation>已勾选“包含密码”：请在分割前选择密码。</translation>
     </message>
     <message>
         <source>Files diced incorrectly!<byte value="xd"/>
@@ -719,7 +719,7 @@ FILE 的处理方式与拖放到窗口上相同：分卷 (NAME-NN.qvl) 会打开
     </message>
     <message>
         <source>Include &amp;Password</source>
-        <translation>使用密码加密(&amp;P)</translation>
+        <translation>包含密码(&amp;P)</translation>
     </message>
     <message>
         <source>Cancel</source>
