@@ -1,6 +1,7 @@
 #include "jobs/dice_engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -321,7 +322,10 @@ std::optional<DiceEnd> SettleStreamPlan(DiceJob& job) {
 void PutSourceTimes(DiceJob& job) {
     if (!job.stream) return job.stamp.putTimesOn(job.diced.back().file());
     SavedFileTimes now;
-    std::timespec_get(&now.lastWrite, TIME_UTC);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    now.lastWrite.tv_sec = static_cast<time_t>(seconds.count());
+    now.lastWrite.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
     now.lastAccess = now.creation = now.lastWrite;
     PutFileTimes(job.diced.back().file().descriptor(), now);
 }
