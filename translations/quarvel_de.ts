@@ -459,6 +459,10 @@ Die verschlüsselten Bytes bestehen die Authentifizierung nicht.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: Der Verschlüsselungskopf kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Verschlüsselter Satz: erst ab Quarvel 3 wiederherstellbar</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

@@ -459,6 +459,10 @@ Sus bytes cifrados no superan la autenticación.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: su cabecera de cifrado no se puede leer.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Conjunto cifrado: lo restaura Quarvel 3 o posterior</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

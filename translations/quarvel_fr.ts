@@ -459,6 +459,10 @@ Ses octets chiffrés ne passent pas l&apos;authentification.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1&#xa0;: son en-tête de chiffrement ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Jeu chiffré&#xa0;: restauré par Quarvel 3 ou ultérieur</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

@@ -459,6 +459,10 @@ I suoi byte crittografati non superano l&apos;autenticazione.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: impossibile leggere la sua intestazione di crittografia.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Serie crittografata: la ricompone Quarvel 3 o successivo</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

@@ -459,6 +459,10 @@ Its encrypted bytes fail authentication.</source>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1：暗号化ヘッダーを読み取れません。</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>暗号化セット：結合には Quarvel 3 以降が必要</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

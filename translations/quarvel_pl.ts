@@ -459,6 +459,10 @@ Jej zaszyfrowane bajty nie przechodzą uwierzytelniania.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: nie można odczytać jej nagłówka szyfrowania.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Zaszyfrowany zestaw: scali go Quarvel 3 lub nowszy</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

@@ -459,6 +459,10 @@ Os bytes criptografados não passam na autenticação.</translation>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: não é possível ler o cabeçalho de criptografia.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Conjunto criptografado: só o Quarvel 3 ou posterior o restaura</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

@@ -459,6 +459,10 @@ Its encrypted bytes fail authentication.</source>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1: не удаётся прочитать заголовок шифрования.</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>Зашифрованный набор: собирает только Quarvel 3 и новее</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

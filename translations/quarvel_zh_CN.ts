@@ -459,6 +459,10 @@ Its encrypted bytes fail authentication.</source>
         <source>%1: its encryption header cannot be read.</source>
         <translation>%1：无法读取其加密文件头。</translation>
     </message>
+    <message>
+        <source>Encrypted set: Quarvel 3 or later restores it</source>
+        <translation>加密分卷组：需 Quarvel 3 或更高版本合并</translation>
+    </message>
 </context>
 <context>
     <name>ShownSize</name>

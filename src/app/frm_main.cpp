@@ -28,6 +28,7 @@
 #include "jobs/restore_engine.h"
 #include "protect/password.h"
 #include "jobs/native_plan_environment.h"
+#include "jobs/plan_texts.h"
 
 namespace quarvel {
 
@@ -103,14 +104,21 @@ void TFrmMain::SetCommands(bool dice, bool restore) {
     TlbtnRestore->setEnabled(restore);
 }
 
+// Which readers restore the set the plan makes: a large set's, an encrypted set's.
+void TFrmMain::ShowReadersLine(bool dicePlan) {
+    // Beside the size, which a language's unit may make longer than the room the panel gives it.
+    LblLargeSet->move(std::max(kLargeSetLeft, LblFileSize->geometry().right() + 8), LblLargeSet->y());
+    const char* readers = ReadersLine(ChosenProtection(state_) == Protection::Encrypt, state_.SourceSize);
+    if (readers) LblLargeSet->setText(CoreText(readers));
+    LblLargeSet->setVisible(dicePlan && readers != nullptr);
+}
+
 void TFrmMain::ShowDiceRows(bool shown) {
     for (QWidget* row : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(LblDicedFileSize),
                          static_cast<QWidget*>(BtnChangeDiceSize), static_cast<QWidget*>(Bevel3),
                          static_cast<QWidget*>(ChkPassword)})
         row->setVisible(shown);
-    // Beside the size, which a language's unit may make longer than the room the panel gives it.
-    LblLargeSet->move(std::max(kLargeSetLeft, LblFileSize->geometry().right() + 8), LblLargeSet->y());
-    LblLargeSet->setVisible(shown && MakesLargeSet(state_.SourceSize));
+    ShowReadersLine(shown);
     ShowProtectionLine(shown);
     // Named by the job the plan leads to; a check or a rebuild names it for its own run.
     ProgressBar1->setAccessibleName(shown ? tr("Dicing progress") : tr("Restoring progress"));

@@ -195,6 +195,7 @@ private:
     void FitWindow();
     void SetCommands(bool dice, bool restore);
     void ShowDiceRows(bool shown);
+    void ShowReadersLine(bool dicePlan);
     void SetLabel(QLabel* label, const QString& text);
     void SetPathLabel(QLabel* label, const std::string& path);
     void ShowSetAtWork(const QString& doing);  // frm_main_rebuild.cpp

@@ -94,6 +94,7 @@ void TFrmMain::TakeProtection(Protection kind) {
 void TFrmMain::ProtectionChanged() {
     const bool payloadChanged = SyncDiceProtection();
     if (!DicePlanShown()) return;
+    ShowReadersLine(true);
     ShowProtectionLine(true);
     if (payloadChanged) TakeDiceSize(state_.DiceSize);
 }

@@ -176,7 +176,8 @@ int RunDiceStream(const CommandLine& line, CliContext& context) {
     if (outcome != JobOutcome::Done) return kExitFailed;
     if (line.quiet) return kExitDone;
     // Known only now: the stream's end settled the set's kind.
-    if (MakesLargeSet(state.SourceSize)) context.out << kLargeSetText << '\n';
+    if (const char* line = ReadersLine(ChosenProtection(state) == Protection::Encrypt, state.SourceSize))
+        context.out << line << '\n';
     PrintDicedNames(state, context.out);
     return kExitDone;
 }
@@ -195,7 +196,9 @@ int RunDice(const CommandLine& line, CliContext& context) {
         return kExitFailed;
     state.FlushToDevice = !line.noSync;
     // Said before the job, as the window's plan says it: whoever restores the set needs to know.
-    if (!line.quiet && MakesLargeSet(state.SourceSize)) context.out << kLargeSetText << '\n' << std::flush;
+    if (const char* readers = ReadersLine(ChosenProtection(state) == Protection::Encrypt, state.SourceSize);
+        readers && !line.quiet)
+        context.out << readers << '\n' << std::flush;
     JobOutcome outcome = JobOutcome::Failed;
     const std::unique_ptr<recovery::RecoveryInJob> recovery = RecoveryFor(line, state);
     {

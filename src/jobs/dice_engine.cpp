@@ -80,7 +80,7 @@ struct DiceJob {
     SourceStamp stamp;
     std::vector<PartialFile> diced;
     TransferBlock block;
-    std::unique_ptr<PayloadProtection> protection;
+    std::unique_ptr<PayloadProtection> protection{};
     // Taken by the reading thread, and looked at once it has ended: the CRC-32 the header's
     // TotalCrc records (of every source byte read, unless the payload is a format of its own).
     Crc32 sourceCrc{};
@@ -89,7 +89,7 @@ struct DiceJob {
     uint64_t read = 0;     // source bytes read into payloads
     int64_t written = 0;   // payload bytes the diced files hold on disk
     int32_t queued = 0;    // the payloads handed to the reading thread so far
-    ReadAhead::Reader payload;  // the payload's bytes, made of the source's by the protection
+    ReadAhead::Reader payload{};  // the payload's bytes, made of the source's by the protection
     bool ended = false;    // the stream ended: the diced file written last is the set's last
     // The permission bits of every diced file, asked of the system once rather than per file.
     mode_t fileMode = NewFileMode();

@@ -1,5 +1,7 @@
 #include "jobs/plan_texts.h"
 
+#include "format/diced_header.h"
+
 namespace quarvel {
 
 const char* const kTooSmallText = QV_TEXT("Quarvel", "File is smaller than size of diced files.");
@@ -29,5 +31,11 @@ Phrase TooManyFilesLine(int32_t maxDicedFiles) {
 const char* const kOtherSizeRuleText = QV_TEXT("Quarvel", "Type 32 MB to 65535 MB, in whole MB");
 
 const char* const kLargeSetText = QV_TEXT("Quarvel", "Large set: Quarvel 2 or later restores it");
+const char* const kEncryptedSetText = QV_TEXT("Quarvel", "Encrypted set: Quarvel 3 or later restores it");
+
+const char* ReadersLine(bool encrypted, int64_t sourceSize) {
+    if (encrypted) return kEncryptedSetText;
+    return MakesLargeSet(sourceSize) ? kLargeSetText : nullptr;
+}
 
 }  // namespace quarvel

@@ -18,6 +18,10 @@ Phrase TooManyFilesLine(int32_t maxDicedFiles);  // "More than 99 diced files at
 extern const char* const kOtherSizeRuleText;  // "Type 32 MB to 65535 MB, in whole MB"
 // The plan's line for a source that makes a large set.
 extern const char* const kLargeSetText;  // "Large set: Quarvel 2 or later restores it"
+extern const char* const kEncryptedSetText;  // "Encrypted set: Quarvel 3 or later restores it"
+// The line that tells which readers restore the set a dice makes: an encrypted set's at any size,
+// a large set's from 2 GiB; nullptr for a set every version restores.
+const char* ReadersLine(bool encrypted, int64_t sourceSize);
 extern const char* const kTooSmallText;          // "File is smaller than size of diced files."
 extern const char* const kNoDiceNeededCaption;   // "No dice files needed."
 extern const char* const kDriveUnavailableText;  // "Destination drive is unavailable."

@@ -90,7 +90,7 @@ private slots:
         TFrmAbout& box = *f.about;
         QCOMPARE(box.windowTitle(), QString("About Quarvel"));
         QCOMPARE(box.LblAppName->text(), QString("Quarvel"));
-        QCOMPARE(box.LblVersion->text(), QString("Version 2.0"));
+        QCOMPARE(box.LblVersion->text(), QString("Version 3.0"));
         QCOMPARE(box.LblCopyright->text(), QString::fromUtf8("\u00A9 2026 The Quarvel Project"));
         QCOMPARE(box.LblAddress->text().split('\n').size(), 3);
         QVERIFY(box.LblAddress->text().startsWith("The Quarvel Project\n"));

@@ -128,7 +128,7 @@ TEST(CliOptionsTest, HelpAndVersionEndWithStatus0OnStandardOutput) {
 
     const Parse version = ParseArgs({"--version"});
     EXPECT_EQ(version.parsed.exitStatus, 0);
-    EXPECT_EQ(version.out, "quarvel-cli 2.0\n");
+    EXPECT_EQ(version.out, "quarvel-cli 3.0\n");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(CrcUsageTest, AnswersHelpAndVersionWithStatus0) {
     EXPECT_NE(subcommandHelp.out.find("--password-file"), std::string::npos);
     const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "quarvel-cli 2.0\n");
+    EXPECT_EQ(version.out, "quarvel-cli 3.0\n");
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ TEST_F(DiceRestoreTest, EncryptsWithThePassphraseFileAndRestoresOnlyWithIt) {
     const CliRun unkeyed = RunCli({"dice", source, "--size", "32k", "--target", diced, "--encrypt"});
     EXPECT_EQ(unkeyed.status, 1);
     EXPECT_FALSE(Exists(member(1, diced)));
-    diceSource({"--target", diced, "--encrypt", "--password-file", passwordFile("  open sesame \n", "dice-pw")});
+    const CliRun keyed = RunCli({"dice", source, "--size", "32k", "--target", diced, "--encrypt", "--password-file",
+                                 passwordFile("  open sesame \n", "dice-pw")});
+    ASSERT_EQ(keyed.status, 0) << keyed.err;
+    // Whoever restores it must know that only a reader of encrypted sets can, at any size.
+    EXPECT_EQ(keyed.out.rfind("Encrypted set: Quarvel 3 or later restores it\n", 0), 0u) << keyed.out;
 
     const CliRun trimmed =
         RunCli({"restore", member(1, diced), "--target", restored, "--password-file", passwordFile("open sesame")});

@@ -12,7 +12,7 @@ case $out in *"Usage: "*"quarvel [options] [FILE]"*) ;; *) fail "--help: $out" ;
 
 out=$("${nodisplay[@]}" "$QUARVEL" --version 2>"$scratch/err")
 status=$?
-[ $status -eq 0 ] && [ "$out" = "Quarvel 2.0" ] || fail "--version: status $status, '$out'"
+[ $status -eq 0 ] && [ "$out" = "Quarvel 3.0" ] || fail "--version: status $status, '$out'"
 
 # status, then the text expected on standard error, then the arguments.
 expect_refusal() {
