@@ -15,6 +15,9 @@ namespace quarvel {
 namespace {
 
 constexpr int kClientWidth = 267;
+constexpr int kBoxWidth = 245;
+// The room a line edit keeps beside its text: frame and margins.
+constexpr int kBoxMargins = 12;
 constexpr int kClientHeight = 100;
 const QPoint kScreenPlace(452, 129);
 
@@ -36,7 +39,7 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     TxtAutoPWrd->setObjectName("TxtAutoPWrd");
     TxtAutoPWrd->setReadOnly(true);
     const int editHeight = std::max(21, TxtAutoPWrd->sizeHint().height());
-    TxtAutoPWrd->setGeometry(11, 34, 245, editHeight);
+    TxtAutoPWrd->setGeometry(11, 34, kBoxWidth, editHeight);
     Label1->setBuddy(TxtAutoPWrd);  // names the box for a screen reader
     const int growth = editHeight - 21;
 
@@ -60,6 +63,14 @@ TFrmAutoPWrd::TFrmAutoPWrd(QWidget* parent) : QDialog(parent) {
     connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(this, kHelpPassword); });
     move(kScreenPlace);
     ShowFocusOnOpening(this);
+}
+
+void TFrmAutoPWrd::Offer(const QString& text) {
+    TxtAutoPWrd->setText(text);
+    const int needed = TxtAutoPWrd->fontMetrics().horizontalAdvance(text) + kBoxMargins;
+    const int grow = std::max(0, needed - kBoxWidth);
+    TxtAutoPWrd->resize(kBoxWidth + grow, TxtAutoPWrd->height());
+    setFixedSize(kClientWidth + grow, height());
 }
 
 // Each showing starts on OK, the first control of the tab order.

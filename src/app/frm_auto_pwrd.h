@@ -16,6 +16,9 @@ class TFrmAutoPWrd : public QDialog {
 
 public:
     explicit TFrmAutoPWrd(QWidget* parent = nullptr);
+    // Shows text in the box, widening the box and the dialog where it would not show whole (a
+    // passphrase is longer than a password, and its letters' widths vary).
+    void Offer(const QString& text);
 
     QLabel* Label1 = nullptr;
     QLineEdit* TxtAutoPWrd = nullptr;

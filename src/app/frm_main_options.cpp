@@ -59,7 +59,7 @@ void TFrmMain::MnuAutoPWrdClick() {
     if (ProtectionKind() == Protection::Encrypt) return AutoPassphraseClick();
     RunCommand(Ui(), [this] {
         const std::string password = MakeAutoPassword();
-        FrmAutoPWrd->TxtAutoPWrd->setText(QString::fromStdString(password));
+        FrmAutoPWrd->Offer(QString::fromStdString(password));
         if (FrmAutoPWrd->exec() == QDialog::Accepted) {
             ChoosePassword(*this, password);
         } else if (state_.CurrentPassword.empty()) {

@@ -127,7 +127,7 @@ void TFrmMain::AutoPassphraseClick() {
     RunCommand(Ui(), [this] {
         auto offered = std::make_shared<const SecretBytes>(MakeAutoPassphrase());
         QLineEdit* box = FrmAutoPWrd->TxtAutoPWrd;
-        box->setText(QString::fromLatin1(offered->view().data(), static_cast<qsizetype>(offered->size())));
+        FrmAutoPWrd->Offer(QString::fromLatin1(offered->view().data(), static_cast<qsizetype>(offered->size())));
         const bool taken = FrmAutoPWrd->exec() == QDialog::Accepted;
         box->clear();  // the dialog lets go of the text it showed
         if (taken) {
