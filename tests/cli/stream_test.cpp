@@ -90,6 +90,26 @@ TEST_F(StreamTest, ASetFromAPipeIsTheSetFromAFileAndComesBackEitherWay) {
     }
 }
 
+// An encrypted set has a fresh key and nonce each time, so no two are alike: one from a pipe is
+// judged by what it gives back. Its age stream finds its last chunk at the stream's end, also when
+// the stream ends on a whole chunk, and the set restores through a pipe.
+TEST_F(StreamTest, AnEncryptedSetFromAPipeRestoresToTheSameBytes) {
+    const std::vector<std::string> key{"--password-file", passwordFile("open sesame")};
+    for (const size_t length : {size_t{65536}, size_t{200000}}) {
+        SCOPED_TRACE(length);
+        const Bytes bytes = RandomBytes(length, 5);
+        const std::string fromPipe = subfolder("encrypted " + std::to_string(length));
+        const CliRun dice = RunCliWithInput(
+            Joined({"dice", "-", "--name", "data.bin", "--size", "32k", "--target", fromPipe, "--encrypt"}, key),
+            TextOf(bytes));
+        ASSERT_EQ(dice.status, 0) << dice.err;
+        EXPECT_EQ(dice.out.rfind("Encrypted set: Quarvel 3 or later restores it\n", 0), 0u) << dice.out;
+        const CliRun piped = RunCli(Joined({"restore", fromPipe + "/data.bin-01.qvl", "--output", "-"}, key));
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_TRUE(piped.out == TextOf(bytes));
+    }
+}
+
 // A stream is held to what a file of its length gets: too small for two diced files (empty, ending
 // in diced file 1, no longer than one diced file) or too long for 99, said in the same words and
 // keeping nothing; a stream that fills 99 diced files exactly is a set.
