@@ -10,10 +10,6 @@ namespace quarvel {
 
 namespace {
 
-ChunkWork TakeCrc(Crc32& crc) {
-    return [&crc](uint8_t* data, size_t count, uint64_t) { crc.update(data, count); };
-}
-
 // Hands out the age file of the source's bytes, sealing a chunk whenever the one before is given
 // out; a source read that fails or comes short ends the stream short, as the source's own would.
 // A source of kStreamLength bytes is a stream whose end its reads show: a full chunk is sealed as
@@ -107,8 +103,6 @@ public:
         auto stream = std::make_shared<AgeStream>(encryptor_, std::move(source), sourceLength_);
         return [stream](uint8_t* data, size_t count) { return stream->read(data, count); };
     }
-    ChunkWork protect(int32_t, uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
-    ChunkWork unprotect(uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
 
 private:
     std::shared_ptr<AgeEncryptor> encryptor_;
@@ -119,8 +113,6 @@ private:
 class EncryptedReader : public PayloadProtection {
 public:
     Protection kind() const override { return Protection::Encrypt; }
-    ChunkWork protect(int32_t, uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
-    ChunkWork unprotect(uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
 };
 
 }  // namespace

@@ -11,16 +11,14 @@ namespace quarvel {
 
 namespace {
 
+// The chunks as they are, into the payload's CRC-32.
+ChunkWork TakeCrc(Crc32& crc) {
+    return [&crc](uint8_t* data, size_t count, uint64_t) { crc.update(data, count); };
+}
+
 class Plain : public PayloadProtection {
 public:
     Protection kind() const override { return Protection::None; }
-    ChunkWork protect(int32_t, uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
-    ChunkWork unprotect(uint64_t, Crc32& payloadCrc) override { return TakeCrc(payloadCrc); }
-
-private:
-    static ChunkWork TakeCrc(Crc32& crc) {
-        return [&crc](uint8_t* data, size_t count, uint64_t) { crc.update(data, count); };
-    }
 };
 
 // The words of sealing stay here: a job asks for a payload protected or unprotected.
@@ -64,6 +62,9 @@ private:
 };
 
 }  // namespace
+
+ChunkWork PayloadProtection::protect(int32_t, uint64_t, Crc32& payloadCrc) { return TakeCrc(payloadCrc); }
+ChunkWork PayloadProtection::unprotect(uint64_t, Crc32& payloadCrc) { return TakeCrc(payloadCrc); }
 
 std::unique_ptr<PayloadProtection> PlainPayload() { return std::make_unique<Plain>(); }
 

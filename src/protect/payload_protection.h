@@ -37,8 +37,8 @@ public:
     virtual ReadAhead::Reader payloadReader(ReadAhead::Reader source) { return source; }
     // Dicing: the reading thread's work on each chunk of diced file number's payload, of
     // memberPayload bytes, as read from payloadReader: protects it in place, and takes into
-    // payloadCrc the bytes the header's TotalCrc covers.
-    virtual ChunkWork protect(int32_t number, uint64_t memberPayload, Crc32& payloadCrc) = 0;
+    // payloadCrc the bytes the header's TotalCrc covers. By default the chunk moves as it is.
+    virtual ChunkWork protect(int32_t number, uint64_t memberPayload, Crc32& payloadCrc);
     // Dicing: the header's PasswordCheck, once every chunk was protected, for a set of the kind
     // largeSet tells (a stream's is known only at its end).
     virtual uint32_t passwordCheck(bool /*largeSet*/) const { return 0; }
@@ -46,7 +46,7 @@ public:
     // Restoring: the reading thread's work on each chunk of a diced file's payload as read from
     // the set: unprotects it in place where a diced file is protected on its own, and takes into
     // payloadCrc the bytes the header's TotalCrc covers.
-    virtual ChunkWork unprotect(uint64_t memberPayload, Crc32& payloadCrc) = 0;
+    virtual ChunkWork unprotect(uint64_t memberPayload, Crc32& payloadCrc);
 };
 
 // The payload as the source's bytes.
